@@ -1,0 +1,32 @@
+// Clock: the one source of time for the engine and the game.
+// The desktop host follows the wall clock; the headless host and tests use simulated time that only moves
+// when advance() is called, so a run is exact and repeatable. Depends on nothing else in the engine.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <sys/time.h>
+
+namespace engine {
+
+class Clock {
+public:
+    static Clock& instance();
+
+    // Simulated mode starts at the given Unix time (seconds) and moves only with advance().
+    void useSimulated(std::int64_t startUnixSeconds);
+    void useWallClock();
+    bool isSimulated() const { return simulated_; }
+    void advance(double seconds);
+
+    std::int64_t nowMicros() const;     // microseconds since the Unix epoch
+    timeval timeOfDay() const;          // like gettimeofday
+    std::time_t unixTime() const;       // like time(nullptr)
+    std::tm localTime() const;          // like localtime of unixTime()
+
+private:
+    bool simulated_ = false;
+    std::int64_t simulatedMicros_ = 0;
+};
+
+}  // namespace engine

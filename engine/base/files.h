@@ -1,0 +1,42 @@
+// Files: search paths, full-path lookup, whole-file reads and writes, rename and remove.
+// Reads look through the search paths in order (the writable directory first once the game adds it).
+// Names from data or the network go through confine(), which keeps them inside the writable directory.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    static Files& instance();
+
+    void setWritableDir(const std::string& dir);   // created when missing
+    const std::string& writableDir() const { return writableDir_; }
+
+    void addSearchPath(const std::string& dir, bool atFront = false);
+    void setSearchPaths(std::vector<std::string> dirs);
+    const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+    // An absolute path is returned as it is when the file exists; a relative name is tried under each
+    // search path in order. Empty when not found.
+    std::string fullPathFor(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    std::optional<std::string> readAll(const std::string& name) const;   // bytes, via fullPathFor
+
+    // Writable-directory operations. `name` is relative to the writable directory and confined to it.
+    bool writeAll(const std::string& name, const std::string& bytes);   // atomic: temp file + rename
+    bool rename(const std::string& from, const std::string& to);
+    bool remove(const std::string& name);
+    // Absolute path inside the writable directory, or empty (and a log line) for an absolute name, a
+    // ".." component, or a path that escapes through a symlink.
+    std::string confine(const std::string& name) const;
+
+private:
+    std::string writableDir_;
+    std::vector<std::string> searchPaths_;
+};
+
+}  // namespace engine
