@@ -26,7 +26,12 @@ public:
 
 private:
     bool simulated_ = false;
-    std::int64_t simulatedMicros_ = 0;
+    std::int64_t simulatedMicros_ = 0;      // current simulated time, rounded to the microsecond
+    // Exact run of simulated time since useSimulated(): whole nanoseconds plus the part of one still
+    // owed, so sixty 1/60 s steps make exactly one second however long the run.
+    std::int64_t startMicros_ = 0;
+    std::int64_t elapsedNanos_ = 0;
+    double nanoFraction_ = 0.0;
 };
 
 }  // namespace engine

@@ -36,8 +36,10 @@ public:
 
 private:
     struct Store;
+    Store& ensureStore();   // a store that was never opened still keeps values in memory
     std::unique_ptr<Store> store_;
     std::string path_;
+    bool openAttempted_ = false;   // instance() opens the default file only when nobody called open()
 };
 
 }  // namespace engine
