@@ -1,0 +1,32 @@
+#include "game/economy/profile_first_run.h"
+
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "game/economy/profile_catalogue.h"
+#include "game/economy/profile_keys.h"
+#include "game/economy/profile_mirrors.h"
+
+namespace vk::profile {
+
+bool initializeFirstRun() {
+    engine::Settings& store = engine::Settings::instance();
+    if (store.getBool(key::isONE)) {
+        return false;
+    }
+    for (const ProfileKeyInfo& info : profileCatalogue()) {
+        if (!info.writtenAtFirstRun) {
+            continue;
+        }
+        if (info.type == ProfileValueType::Bool) {
+            store.setBool(info.key, info.firstRunValue != 0);
+        } else {
+            store.setInt(info.key, info.firstRunValue);
+        }
+    }
+    TIRED = store.getInt(key::tired);
+    TIRED_CHIP = store.getInt(key::tired_chip);
+    engine::log("Profile: first-run values written");
+    return true;
+}
+
+}  // namespace vk::profile
