@@ -64,6 +64,14 @@ void reportUnconvertible(const std::string& key, const Value& value, const char*
         value.text.c_str(), wanted);
 }
 
+// The integrity report spans lines; the log keeps one line per event.
+std::string onOneLine(std::string text) {
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) {
+        text.replace(at, 1, "; ");
+    }
+    return text;
+}
+
 enum class OpenOutcome { Ready, Unreadable, Failed };
 
 struct OpenResult {
@@ -132,27 +140,36 @@ struct Settings::Store {
     }
 
     OpenResult prepare() {
-        // WAL with a full sync: each set is one committed, fsync'd transaction before it returns.
-        for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
-            const int rc = sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK) return problem(rc, pragma);
-        }
-
+        // Checked before anything is written, so a damaged file is moved aside exactly as it was found.
         sqlite3_stmt* check = nullptr;
         int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
         if (rc != SQLITE_OK) return problem(rc, "integrity check");
         rc = sqlite3_step(check);
         const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
-        const std::string firstLine = verdict ? reinterpret_cast<const char*>(verdict) : "";
+        std::string report = verdict ? reinterpret_cast<const char*>(verdict) : "";
         sqlite3_finalize(check);
         if (rc != SQLITE_ROW) return problem(rc, "integrity check");
-        if (firstLine != "ok") return {OpenOutcome::Unreadable, "integrity check: " + firstLine};
+        if (report != "ok") return {OpenOutcome::Unreadable, "integrity check: " + onOneLine(report)};
 
-        rc = sqlite3_exec(db,
-                          "CREATE TABLE IF NOT EXISTS kv("
-                          "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, type INTEGER NOT NULL)",
-                          nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return problem(rc, "table kv");
+        // Reading a row proves an existing table is readable, not only the file.
+        sqlite3_stmt* probe = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = 'kv'", -1, &probe, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(probe);
+        sqlite3_finalize(probe);
+        if (rc == SQLITE_ROW) {
+            rc = sqlite3_prepare_v2(db, "SELECT key, value, type FROM kv LIMIT 1", -1, &probe, nullptr);
+            if (rc == SQLITE_OK) rc = sqlite3_step(probe);
+            sqlite3_finalize(probe);
+        }
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return problem(rc, "table kv");
+
+        // WAL with a full sync: each set is one committed, fsync'd transaction before it returns.
+        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                                "CREATE TABLE IF NOT EXISTS kv("
+                                "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, type INTEGER NOT NULL)"}) {
+            rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) return problem(rc, sql);
+        }
 
         const std::pair<sqlite3_stmt**, const char*> statements[] = {
             {&select, "SELECT value, type FROM kv WHERE key = ?1"},
@@ -163,12 +180,6 @@ struct Settings::Store {
             rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
             if (rc != SQLITE_OK) return problem(rc, "table kv");
         }
-        // Reading one row proves the table itself is readable, not only its schema.
-        sqlite3_stmt* probe = nullptr;
-        rc = sqlite3_prepare_v2(db, "SELECT key, value, type FROM kv LIMIT 1", -1, &probe, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(probe);
-        sqlite3_finalize(probe);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE && rc != SQLITE_OK) return problem(rc, "table kv");
         return {OpenOutcome::Ready, {}};
     }
 
@@ -255,6 +266,7 @@ Settings& Settings::instance() {
     return settings;
 }
 
+Settings::Settings() = default;
 Settings::~Settings() = default;
 
 bool Settings::open(const std::string& path) {

@@ -12,6 +12,7 @@ namespace engine {
 class Settings {
 public:
     static Settings& instance();
+    Settings();
     ~Settings();
 
     // Opens (or creates) the store file; the default file is "settings.sqlite" in the writable directory.

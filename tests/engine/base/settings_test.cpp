@@ -1,0 +1,296 @@
+#include "engine/base/settings.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/clock.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "tests/engine/base/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::instance().useSimulated(kNow);
+        ASSERT_TRUE(store.open(path));
+    }
+
+    static constexpr std::int64_t kNow = 1'700'000'000;
+    vk::test::TempDir dir;
+    const std::string path = dir / "settings.sqlite";
+    engine::Settings store;
+};
+
+TEST_F(SettingsTest, TypedValuesRoundTrip) {
+    const struct {
+        const char* what;
+        std::function<void(engine::Settings&)> write;
+        std::function<void(const engine::Settings&)> check;
+    } cases[] = {
+        {"int", [](auto& s) { s.setInt("gold", 1250); }, [](auto& s) { EXPECT_EQ(s.getInt("gold"), 1250); }},
+        {"int min", [](auto& s) { s.setInt("lo", INT_MIN); }, [](auto& s) { EXPECT_EQ(s.getInt("lo"), INT_MIN); }},
+        {"int max", [](auto& s) { s.setInt("hi", INT_MAX); }, [](auto& s) { EXPECT_EQ(s.getInt("hi"), INT_MAX); }},
+        {"slot -1", [](auto& s) { s.setInt("first_prop", -1); },
+         [](auto& s) { EXPECT_EQ(s.getInt("first_prop", 0), -1); }},
+        {"bool true", [](auto& s) { s.setBool("BGM", true); },
+         [](auto& s) { EXPECT_TRUE(s.getBool("BGM", false)); }},
+        {"bool false", [](auto& s) { s.setBool("Sound", false); },
+         [](auto& s) { EXPECT_FALSE(s.getBool("Sound", true)); }},
+        {"string", [](auto& s) { s.setString("MORE_GAME_LOCAL_1", "id|name|http://x/y.png"); },
+         [](auto& s) { EXPECT_EQ(s.getString("MORE_GAME_LOCAL_1"), "id|name|http://x/y.png"); }},
+        {"empty string", [](auto& s) { s.setString("blank", ""); },
+         [](auto& s) { EXPECT_EQ(s.getString("blank", "fallback"), ""); }},
+        {"string with NUL and UTF-8", [](auto& s) { s.setString("raw", std::string("a\0b\xC3\xA9", 5)); },
+         [](auto& s) { EXPECT_EQ(s.getString("raw"), std::string("a\0b\xC3\xA9", 5)); }},
+        {"float", [](auto& s) { s.setFloat("volume", 0.1f); },
+         [](auto& s) { EXPECT_EQ(s.getFloat("volume"), 0.1f); }},
+        {"double", [](auto& s) { s.setDouble("ratio", 0.1); },
+         [](auto& s) { EXPECT_EQ(s.getDouble("ratio"), 0.1); }},
+        {"tiny double", [](auto& s) { s.setDouble("tiny", 5e-324); },
+         [](auto& s) { EXPECT_EQ(s.getDouble("tiny"), 5e-324); }},
+        {"overwrite with another type", [](auto& s) { s.setInt("x", 5); s.setString("x", "five"); },
+         [](auto& s) { EXPECT_EQ(s.getString("x"), "five"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.write(store);
+        c.check(store);
+    }
+    store.close();
+    engine::Settings reopened;
+    ASSERT_TRUE(reopened.open(path));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " after reopening");
+        c.check(reopened);
+    }
+}
+
+TEST_F(SettingsTest, MissingKeysYieldTheFallback) {
+    EXPECT_FALSE(store.has("gold"));
+    EXPECT_EQ(store.getInt("gold"), 0);
+    EXPECT_EQ(store.getInt("gem", 3), 3);
+    EXPECT_FALSE(store.getBool("isONE"));
+    EXPECT_TRUE(store.getBool("firstTimeOfEndlessLevel", true));
+    EXPECT_EQ(store.getString("MORE_GAME_SERVER_1"), "");
+    EXPECT_EQ(store.getString("s", "dflt"), "dflt");
+    EXPECT_EQ(store.getFloat("f", 2.5f), 2.5f);
+    EXPECT_EQ(store.getDouble("d", -1.0), -1.0);
+
+    store.setInt("gold", 10);
+    EXPECT_TRUE(store.has("gold"));
+    store.remove("gold");
+    EXPECT_FALSE(store.has("gold"));
+    EXPECT_EQ(store.getInt("gold", 7), 7);
+}
+
+TEST_F(SettingsTest, ReadingAnotherTypeConverts) {
+    store.setString("twelve", "12");
+    store.setString("real", "12.75");
+    store.setString("word", "abc");
+    store.setString("huge", "3000000000");
+    store.setString("yes", "TRUE");
+    store.setBool("flag", true);
+    store.setInt("zero", 0);
+    store.setInt("three", 3);
+    store.setDouble("half", 0.5);
+
+    EXPECT_EQ(store.getInt("twelve"), 12);
+    EXPECT_EQ(store.getDouble("twelve"), 12.0);
+    EXPECT_EQ(store.getInt("real"), 12);
+    EXPECT_EQ(store.getFloat("real"), 12.75f);
+    EXPECT_TRUE(store.getBool("yes"));
+    EXPECT_EQ(store.getInt("flag"), 1);
+    EXPECT_EQ(store.getString("flag"), "true");
+    EXPECT_FALSE(store.getBool("zero", true));
+    EXPECT_TRUE(store.getBool("three"));
+    EXPECT_EQ(store.getString("three"), "3");
+    EXPECT_EQ(store.getDouble("three"), 3.0);
+    EXPECT_EQ(store.getInt("half", 9), 0);
+    EXPECT_EQ(store.getString("half"), "0.5");
+
+    engine::LogCapture capture;
+    EXPECT_EQ(store.getInt("word", 4), 4);
+    EXPECT_EQ(store.getInt("huge", 5), 5);
+    EXPECT_TRUE(store.getBool("word", true));
+    EXPECT_EQ(store.getDouble("word", 1.5), 1.5);
+    EXPECT_EQ(capture.count("using the default"), 4);
+    EXPECT_TRUE(capture.contains("\"word\""));
+}
+
+TEST_F(SettingsTest, SqlTextInKeysAndValuesIsStoredLiterally) {
+    const std::string nasty[] = {
+        "'; DROP TABLE kv; --",
+        "it's",
+        "\"quoted\"",
+        "a'); DELETE FROM kv WHERE ('1'='1",
+        "%s%n?1",
+    };
+    store.setInt("canary", 77);
+    for (const std::string& text : nasty) store.setString(text, text + " value");
+    store.close();
+
+    engine::Settings reopened;
+    ASSERT_TRUE(reopened.open(path));
+    EXPECT_EQ(reopened.getInt("canary"), 77);
+    for (const std::string& text : nasty) EXPECT_EQ(reopened.getString(text), text + " value") << text;
+}
+
+TEST_F(SettingsTest, UnreadableStoreIsMovedAsideAndAFreshOneStarts) {
+    const std::string aside = path + ".corrupt-" + std::to_string(kNow);
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        std::string expectedAside;
+    } cases[] = {
+        {"garbage bytes",
+         [&] {
+             std::ofstream out(path, std::ios::binary | std::ios::trunc);
+             for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(i * 7 + 3));
+         },
+         aside},
+        {"a kv table of another shape",
+         [&] {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+             sqlite3_exec(db, "CREATE TABLE kv(name TEXT)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         aside + "-2"},
+        {"a damaged page",
+         [&] {
+             ASSERT_TRUE(store.open(path));
+             for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(200, 'v'));
+             store.close();
+             std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+             file.seekp(4096 * 2);
+             for (int i = 0; i < 4096; ++i) file.put('\x5a');
+         },
+         aside + "-3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.close();
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix);
+        c.damage();
+        std::ifstream original(path, std::ios::binary);
+        const std::string damagedBytes((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+
+        engine::LogCapture capture;
+        ASSERT_TRUE(store.open(path));
+        EXPECT_EQ(capture.count("moved it aside to " + c.expectedAside), 1);
+        EXPECT_TRUE(capture.contains("store " + path + " is unreadable"));
+        std::ifstream kept(c.expectedAside, std::ios::binary);
+        EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()) ==
+                    damagedBytes)
+            << "the damaged file is kept as it was";
+
+        EXPECT_EQ(store.getInt("key1", -1), -1);
+        store.setInt("gem", 3);
+        store.close();
+        ASSERT_TRUE(store.open(path));
+        EXPECT_EQ(store.getInt("gem"), 3);
+    }
+}
+
+TEST_F(SettingsTest, UnopenedStoreKeepsValuesInMemoryAndSaysSoOnce) {
+    engine::Settings memoryOnly;
+    engine::LogCapture capture;
+    EXPECT_FALSE(memoryOnly.open(dir / "missing-dir/settings.sqlite"));
+    EXPECT_TRUE(capture.contains("cannot open store"));
+    EXPECT_FALSE(memoryOnly.isOpen());
+    EXPECT_EQ(memoryOnly.getInt("gold", 5), 5);
+
+    const auto linesAfterOpen = capture.lines().size();
+    memoryOnly.setInt("gold", 40);
+    memoryOnly.setBool("BGM", true);
+    EXPECT_EQ(memoryOnly.getInt("gold"), 40);
+    EXPECT_TRUE(memoryOnly.getBool("BGM"));
+    EXPECT_EQ(capture.lines().size(), linesAfterOpen);
+    EXPECT_FALSE(fs::exists(dir / "missing-dir"));
+
+    engine::Settings neverOpened;
+    neverOpened.setString("a", "b");
+    neverOpened.setString("c", "d");
+    EXPECT_EQ(neverOpened.getString("a"), "b");
+    EXPECT_EQ(capture.count("kept in memory only"), 1);
+}
+
+TEST_F(SettingsTest, InstanceOpensTheDefaultFileInTheWritableDirectory) {
+    engine::Files::instance().setWritableDir(dir.path());
+    engine::Settings& shared = engine::Settings::instance();
+    EXPECT_TRUE(shared.isOpen());
+    EXPECT_EQ(shared.path(), dir / "settings.sqlite");
+    EXPECT_EQ(&engine::Settings::instance(), &shared);
+    shared.close();
+}
+
+// A child writes fresh keys as fast as it can and reports each one after its set returned; the parent
+// kills it at a different point each round. Every reported value (this round's and all earlier ones)
+// must be there after reopening, and the store must never need to be moved aside.
+TEST_F(SettingsTest, SigkillDuringWritesLosesNoCompletedWrite) {
+    store.close();
+    const int killAfter[] = {1, 23, 64, 7, 150};
+    std::vector<int> reportedPerRound;
+    auto keyOf = [](int round, int i) { return "r" + std::to_string(round) + "_k" + std::to_string(i); };
+    auto valueOf = [](int round, int i) { return round * 100000 + i * 3 + 1; };
+
+    for (int round = 0; round < static_cast<int>(std::size(killAfter)); ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            engine::Log::setEchoToStderr(false);
+            engine::Settings writer;
+            if (!writer.open(path)) ::_exit(2);
+            for (int i = 0; i < 100000; ++i) {
+                writer.setInt(keyOf(round, i), valueOf(round, i));
+                if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        int reported = -1;
+        int received = 0;
+        int value = 0;
+        while (received < killAfter[round] && ::read(pipeFds[0], &value, sizeof value) == sizeof value) {
+            reported = value;
+            ++received;
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        while (::read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
+        ::close(pipeFds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with status " << status;
+        ASSERT_GE(reported, killAfter[round] - 1);
+        reportedPerRound.push_back(reported);
+
+        engine::LogCapture capture;
+        engine::Settings reader;
+        ASSERT_TRUE(reader.open(path));
+        EXPECT_FALSE(capture.contains("unreadable"));
+        for (int r = 0; r <= round; ++r) {
+            for (int i = 0; i <= reportedPerRound[r]; ++i) {
+                ASSERT_EQ(reader.getInt(keyOf(r, i), -1), valueOf(r, i)) << keyOf(r, i);
+            }
+        }
+        const int inProgress = reader.getInt(keyOf(round, reported + 1), -1);
+        EXPECT_TRUE(inProgress == -1 || inProgress == valueOf(round, reported + 1));
+    }
+}
+
+}  // namespace
