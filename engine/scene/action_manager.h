@@ -20,7 +20,8 @@ public:
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
-    // Starts the action on the target. `paused` applies to the target when it has no actions yet.
+    // Starts the action on the target. `paused` applies when the target has no actions yet; later
+    // pauseTarget/resumeTarget calls switch all of its actions.
     void add(Action* action, Node* target, bool paused);
     void remove(Action* action);
     void removeAllFromTarget(Node* target);
@@ -51,6 +52,7 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Node*, Entry*> byTarget_;
     int updating_ = 0;
+    bool needsCompaction_ = false;
 };
 
 }  // namespace engine

@@ -171,7 +171,6 @@ private:
     std::string name_;
     int tag_ = kInvalidTag;
     int localZOrder_ = 0;
-    std::uint64_t arrivalOrder_ = 0;
 
     Vec2 position_;
     Vec2 anchorPoint_;

@@ -27,7 +27,8 @@ public:
     void unscheduleUpdate(const void* target);
 
     // Fires after `delay` (or after the first interval when delay is 0), then every `interval`;
-    // `repeat` n fires n + 1 times. An interval of 0 fires every frame. Rescheduling a key replaces it.
+    // `repeat` n fires n + 1 times. An interval of 0 fires every frame. Rescheduling a key starts it
+    // over with the new settings. Intervals are kept to the microsecond.
     // `paused` pauses the whole target (as pauseTarget does). dt is the interval covered by the fire.
     void schedule(const void* target, const std::string& key, Callback fn, float interval,
                   unsigned repeat = kRepeatForever, float delay = 0, bool paused = false);
@@ -57,7 +58,7 @@ private:
         std::int64_t intervalNs;
         std::int64_t delayNs;
         std::int64_t elapsedNs = 0;    // since the last fire (or since scheduling)
-        unsigned firesLeft;            // kRepeatForever: no limit
+        std::uint64_t firesLeft;       // kUnlimited: no limit
         bool started = false;          // the first fire (after the delay) has happened
         bool dead = false;
     };
@@ -70,16 +71,22 @@ private:
     };
 
     Timer* findTimer(const void* target, const std::string& key) const;
+    void kill(Timer& timer);
     void compact();
-    void fireTimer(Timer& timer, std::int64_t stepNs, float frameDt);
+    void runTimer(Timer& timer, std::int64_t stepNs, float frameDt);
+    bool paused(const void* target) const { return !pausedTargets_.empty() && pausedTargets_.count(target); }
 
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<Update>> updates_;   // kept sorted by (priority, order)
     std::unordered_map<const void*, int> timersPerTarget_;
     std::unordered_set<const void*> pausedTargets_;
+    static constexpr std::uint64_t kUnlimited = ~std::uint64_t{0};
+
     std::uint64_t nextUpdateOrder_ = 0;
+    double stepResidual_ = 0;   // rounding carried between steps, so the nanosecond total never drifts
     int updating_ = 0;
     bool needsCompaction_ = false;
+    bool updatesUnsorted_ = false;
 };
 
 }  // namespace engine

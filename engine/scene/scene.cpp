@@ -1,0 +1,12 @@
+#include "engine/scene/scene.h"
+
+#include "engine/scene/director.h"
+
+namespace engine {
+
+bool Scene::init() {
+    setContentSize(Director::instance().winSize());
+    return true;
+}
+
+}  // namespace engine
