@@ -1,0 +1,85 @@
+// Equipment records and the per-level tables of the attack equipment (Data/AttackEquips.csv) and of
+// the defences (Data/DefenceEquips.csv). Filled once per process by the AttackEquipPanel loaders; the
+// level row of a table is the profile level - 1.
+#pragma once
+
+#include "engine/scene/geometry.h"
+
+#include <array>
+
+inline constexpr const char* AttackEquipsDataPath = "Data/AttackEquips.csv";
+inline constexpr const char* DefenseEquipsDataPath = "Data/DefenceEquips.csv";
+
+enum DROP_ITEM_TYPE : int {
+    DROP_BLOOD_PILL = 0,
+    DROP_GUN = 1,
+    DROP_ATTACK_EQUIP = 2,
+    DROP_COINS = 3,
+};
+
+// One attack-equipment entry of a loadout or of a drop.
+struct ATTACK_EQUIP_ICON_INFO {
+    int type = 0;            // prop index
+    unsigned count = 0;
+    int level = 0;           // level row, 0-based
+    bool isEmpty = false;    // count was 0 when the entry was made
+};
+
+// One owned defence.
+struct DEFENSE_EQUIP_INFO {
+    int type = 0;    // defence index
+    int level = 0;   // profile level, 1-based
+};
+
+// An area-damage level: full damage inside `inner` (its origin stays 0), reduced damage inside `outer`.
+struct EQUIP_INFO {
+    int damage = 0;
+    engine::Rect inner;
+    engine::Size outer;
+};
+
+// One area of the molotov, the ice and the gas cylinder: damage, freeze seconds or blast value.
+struct EQUIP_AREA_INFO {
+    int value = 0;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+inline constexpr int EXPLODER_LV_CNT = 5;
+inline constexpr int MOLOTOV_LV_CNT = 5;
+inline constexpr int ICE_LV_CNT = 4;
+inline constexpr int GAS_CYLINDER_LV_CNT = 5;
+inline constexpr int ARROW_RAIN_LV_CNT = 2;
+inline constexpr int STOP_SIGN_LV_CNT = 3;
+inline constexpr int LIGHTING_LV_CNT = 1;
+inline constexpr int ATTACK_EQUIP_ROWS = EXPLODER_LV_CNT + MOLOTOV_LV_CNT + ICE_LV_CNT + GAS_CYLINDER_LV_CNT +
+                                         ARROW_RAIN_LV_CNT + STOP_SIGN_LV_CNT + LIGHTING_LV_CNT;
+
+inline constexpr int ROCK_LV_CNT = 4;
+inline constexpr int PLATE_LV_CNT = 4;
+inline constexpr int MISSILE_LV_CNT = 4;
+inline constexpr int FENCE_LV_CNT = 3;
+inline constexpr int MINE_LV_CNT = 3;
+inline constexpr int DEFENSE_EQUIP_ROWS = ROCK_LV_CNT + PLATE_LV_CNT + MISSILE_LV_CNT + FENCE_LV_CNT + MINE_LV_CNT;
+
+// Columns of both equipment files (0 name and 1 level are not read): the value, then the inner area
+// width and height, then the outer area width and height where a table has them.
+inline constexpr int EQUIP_COL_VALUE = 2;
+inline constexpr int EQUIP_COL_WIDTH = 3;
+inline constexpr int EQUIP_COL_HEIGHT = 4;
+inline constexpr int EQUIP_COL_OUTER_WIDTH = 5;
+inline constexpr int EQUIP_COL_OUTER_HEIGHT = 6;
+
+extern std::array<EQUIP_INFO, EXPLODER_LV_CNT> EXPLODER_INFO;
+extern std::array<EQUIP_AREA_INFO, MOLOTOV_LV_CNT> MOLOTOVE_INFO;
+extern std::array<EQUIP_AREA_INFO, ICE_LV_CNT> ICE_INFO;
+extern std::array<EQUIP_AREA_INFO, GAS_CYLINDER_LV_CNT> GAS_CYLINDER_INFO;
+extern std::array<int, ARROW_RAIN_LV_CNT> ARROW_RAIN_INFO;   // damage of the whole rain
+extern std::array<int, STOP_SIGN_LV_CNT> STOP_SIGN_INFO;     // a roadblock's full hit points
+extern std::array<int, LIGHTING_LV_CNT> LIGHTING_INFO;       // damage
+
+extern std::array<int, ROCK_LV_CNT> ROCK_INFO;
+extern std::array<int, PLATE_LV_CNT> PLATE_INFO;
+extern std::array<EQUIP_INFO, MISSILE_LV_CNT> MISSILE_INFO;
+extern std::array<int, FENCE_LV_CNT> FENCE_INFO;             // damage per second
+extern std::array<EQUIP_INFO, MINE_LV_CNT> MINE_INFO;
