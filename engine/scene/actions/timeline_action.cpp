@@ -1,0 +1,46 @@
+#include "engine/scene/actions/timeline_action.h"
+
+#include <algorithm>
+
+namespace engine {
+
+TimelineAction::Child::Child(FiniteTimeAction* a)
+    : action(a), timeline(dynamic_cast<TimelineAction*>(a)), duration(a->duration()) {}
+
+void TimelineAction::Child::advanceTo(double seconds) const {
+    if (timeline) {
+        timeline->seekTo(std::clamp(seconds, 0.0, duration));
+        return;
+    }
+    const double t = duration > 0 ? seconds / duration : 1.0;
+    action->update(static_cast<float>(std::clamp(t, 0.0, 1.0)));
+}
+
+void TimelineAction::startWithTarget(Node* target) {
+    IntervalAction::startWithTarget(target);
+    ++runId_;
+}
+
+void TimelineAction::stop() {
+    ++runId_;
+    IntervalAction::stop();
+}
+
+void TimelineAction::step(float dt) {
+    if (done_) return;
+    RefPtr<Action> hold(this);
+    elapsed_ += dt > 0 ? dt : 0;
+    double at = elapsed_;
+    if (elapsed_ + kEndTolerance >= duration_) {
+        done_ = true;
+        at = duration_;
+    }
+    seekTo(at);
+}
+
+void TimelineAction::update(float t) {
+    RefPtr<Action> hold(this);
+    seekTo(static_cast<double>(t) * duration_);
+}
+
+}  // namespace engine

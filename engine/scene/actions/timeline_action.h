@@ -1,0 +1,42 @@
+// TimelineAction: the base of actions that run other actions on a shared clock (sequence, parallel,
+// repeat). It keeps its own time in double-precision seconds and hands each child its local time, so
+// boundaries land on the exact step and long repeats never drift. Children that stop the whole action
+// from a callback (remove the node, stop actions) end the pass at once.
+#pragma once
+
+#include "engine/scene/action.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+class TimelineAction : public IntervalAction {
+public:
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    void update(float t) override;
+
+    // A child with its local clock: timeline children get seconds, others a fraction.
+    struct Child {
+        RefPtr<FiniteTimeAction> action;
+        TimelineAction* timeline = nullptr;   // the same object when the child is a timeline
+        double duration = 0;
+
+        explicit Child(FiniteTimeAction* a);
+        void start(Node* target) const { action->startWithTarget(target); }
+        void advanceTo(double seconds) const;
+    };
+
+protected:
+    // Applies the state at `seconds` of local time (0..duration); time only moves forward within a run.
+    virtual void seekTo(double seconds) = 0;
+
+    // Count of starts and stops: a pass that sees it change knows a callback ended or restarted it.
+    unsigned runId() const { return runId_; }
+    bool stillRunning(unsigned run) const { return run == runId_ && target_ != nullptr; }
+
+private:
+    unsigned runId_ = 0;
+};
+
+}  // namespace engine
