@@ -5,7 +5,6 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -23,24 +22,13 @@ namespace {
 // Written beside each value so the file reads well in an SQL shell; reads convert from the text itself.
 enum class ValueType : int { Int = 0, Bool = 1, String = 2, Float = 3, Double = 4 };
 
-struct Value {
-    std::string text;
-    ValueType type = ValueType::String;
-};
-
-std::optional<long long> integerOf(const std::string& text) {
-    long long value = 0;
+// The whole text must be the number: "12abc" is not 12.
+template <typename Number>
+std::optional<Number> numberOf(const std::string& text) {
+    Number value{};
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
-
-std::optional<double> realOf(const std::string& text) {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
     return value;
 }
 
@@ -59,9 +47,9 @@ std::string textOf(Number value) {
     return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
 }
 
-void reportUnconvertible(const std::string& key, const Value& value, const char* wanted) {
-    log("Settings: key \"%s\" holds \"%s\", which is not %s; using the default", key.c_str(),
-        value.text.c_str(), wanted);
+void reportUnconvertible(const std::string& key, const std::string& text, const char* wanted) {
+    log("Settings: key \"%s\" holds \"%s\", which is not %s; using the default", key.c_str(), text.c_str(),
+        wanted);
 }
 
 // The integrity report spans lines; the log keeps one line per event.
@@ -88,7 +76,7 @@ std::string moveAside(const std::string& path) {
     const std::string base = path + ".corrupt-" + std::to_string(Clock::instance().unixTime());
     std::string aside = base;
     for (int n = 2; exists(aside); ++n) aside = base + "-" + std::to_string(n);
-    if (std::rename(path.c_str(), aside.c_str()) != 0 && exists(path)) return {};
+    if (std::rename(path.c_str(), aside.c_str()) != 0) return {};
     for (const char* companion : {"-wal", "-shm", "-journal"}) {
         const std::string from = path + companion;
         if (exists(from)) std::rename(from.c_str(), (aside + companion).c_str());
@@ -105,7 +93,7 @@ struct Settings::Store {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* erase = nullptr;
     // Values the file could not take (or every value when no file is open), so the game runs on.
-    std::map<std::string, Value> memory;
+    std::map<std::string, std::string> memory;
     bool reportedMemoryOnly = false;
     bool writesFailing = false;
 
@@ -172,7 +160,7 @@ struct Settings::Store {
         }
 
         const std::pair<sqlite3_stmt**, const char*> statements[] = {
-            {&select, "SELECT value, type FROM kv WHERE key = ?1"},
+            {&select, "SELECT value FROM kv WHERE key = ?1"},
             {&upsert, "INSERT OR REPLACE INTO kv(key, value, type) VALUES(?1, ?2, ?3)"},
             {&erase, "DELETE FROM kv WHERE key = ?1"},
         };
@@ -192,18 +180,17 @@ struct Settings::Store {
         sqlite3_clear_bindings(statement);
     }
 
-    std::optional<Value> find(const std::string& key) {
+    std::optional<std::string> find(const std::string& key) {
         std::lock_guard<std::mutex> lock(mutex);
         if (const auto kept = memory.find(key); kept != memory.end()) return kept->second;
         if (!db) return std::nullopt;
         bindKey(select, key);
-        std::optional<Value> found;
+        std::optional<std::string> found;
         const int rc = sqlite3_step(select);
         if (rc == SQLITE_ROW) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
             const int size = sqlite3_column_bytes(select, 0);
-            found = Value{text ? std::string(text, static_cast<std::size_t>(size)) : std::string(),
-                          static_cast<ValueType>(sqlite3_column_int(select, 1))};
+            found = text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
         } else if (rc != SQLITE_DONE) {
             log("Settings: cannot read key \"%s\": %s; using the default", key.c_str(), sqlite3_errmsg(db));
         }
@@ -211,7 +198,7 @@ struct Settings::Store {
         return found;
     }
 
-    void put(const std::string& key, Value value) {
+    void put(const std::string& key, std::string text, ValueType type) {
         std::lock_guard<std::mutex> lock(mutex);
         if (!db) {
             if (!reportedMemoryOnly) {
@@ -219,12 +206,12 @@ struct Settings::Store {
                     key.c_str());
                 reportedMemoryOnly = true;
             }
-            memory[key] = std::move(value);
+            memory[key] = std::move(text);
             return;
         }
         bindKey(upsert, key);
-        sqlite3_bind_text(upsert, 2, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(upsert, 3, static_cast<int>(value.type));
+        sqlite3_bind_text(upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(upsert, 3, static_cast<int>(type));
         const int rc = sqlite3_step(upsert);
         finish(upsert);
         if (rc == SQLITE_DONE) {
@@ -238,7 +225,7 @@ struct Settings::Store {
                 key.c_str(), sqlite3_errmsg(db));
         }
         writesFailing = true;
-        memory[key] = std::move(value);
+        memory[key] = std::move(text);
     }
 
     void drop(const std::string& key) {
@@ -303,51 +290,48 @@ bool Settings::isOpen() const {
 }
 
 int Settings::getInt(const std::string& key, int fallback) const {
-    const std::optional<Value> value = store_ ? store_->find(key) : std::nullopt;
-    if (!value) return fallback;
-    if (const auto whole = integerOf(value->text)) {
+    const std::optional<std::string> text = store_ ? store_->find(key) : std::nullopt;
+    if (!text) return fallback;
+    if (const auto whole = numberOf<long long>(*text)) {
         if (*whole >= INT_MIN && *whole <= INT_MAX) return static_cast<int>(*whole);
-    } else if (const auto flag = wordFlagOf(value->text)) {
+    } else if (const auto flag = wordFlagOf(*text)) {
         return *flag ? 1 : 0;
-    } else if (const auto real = realOf(value->text)) {
+    } else if (const auto real = numberOf<double>(*text)) {
         if (*real > double(INT_MIN) - 1.0 && *real < double(INT_MAX) + 1.0) return static_cast<int>(*real);
     }
-    reportUnconvertible(key, *value, "a 32-bit integer");
+    reportUnconvertible(key, *text, "a 32-bit integer");
     return fallback;
 }
 
 bool Settings::getBool(const std::string& key, bool fallback) const {
-    const std::optional<Value> value = store_ ? store_->find(key) : std::nullopt;
-    if (!value) return fallback;
-    if (const auto flag = wordFlagOf(value->text)) return *flag;
-    if (const auto real = realOf(value->text)) return *real != 0.0;
-    reportUnconvertible(key, *value, "a boolean");
+    const std::optional<std::string> text = store_ ? store_->find(key) : std::nullopt;
+    if (!text) return fallback;
+    if (const auto flag = wordFlagOf(*text)) return *flag;
+    if (const auto real = numberOf<double>(*text)) return *real != 0.0;
+    reportUnconvertible(key, *text, "a boolean");
     return fallback;
 }
 
 std::string Settings::getString(const std::string& key, const std::string& fallback) const {
-    const std::optional<Value> value = store_ ? store_->find(key) : std::nullopt;
-    return value ? value->text : fallback;
+    const std::optional<std::string> text = store_ ? store_->find(key) : std::nullopt;
+    return text ? *text : fallback;
 }
 
 float Settings::getFloat(const std::string& key, float fallback) const {
-    const std::optional<Value> value = store_ ? store_->find(key) : std::nullopt;
-    if (!value) return fallback;
-    float number = 0.0f;
-    const char* end = value->text.data() + value->text.size();
-    const auto [ptr, ec] = std::from_chars(value->text.data(), end, number);
-    if (ec == std::errc() && ptr == end && !value->text.empty()) return number;
-    if (const auto flag = wordFlagOf(value->text)) return *flag ? 1.0f : 0.0f;
-    reportUnconvertible(key, *value, "a number");
+    const std::optional<std::string> text = store_ ? store_->find(key) : std::nullopt;
+    if (!text) return fallback;
+    if (const auto real = numberOf<float>(*text)) return *real;
+    if (const auto flag = wordFlagOf(*text)) return *flag ? 1.0f : 0.0f;
+    reportUnconvertible(key, *text, "a number");
     return fallback;
 }
 
 double Settings::getDouble(const std::string& key, double fallback) const {
-    const std::optional<Value> value = store_ ? store_->find(key) : std::nullopt;
-    if (!value) return fallback;
-    if (const auto real = realOf(value->text)) return *real;
-    if (const auto flag = wordFlagOf(value->text)) return *flag ? 1.0 : 0.0;
-    reportUnconvertible(key, *value, "a number");
+    const std::optional<std::string> text = store_ ? store_->find(key) : std::nullopt;
+    if (!text) return fallback;
+    if (const auto real = numberOf<double>(*text)) return *real;
+    if (const auto flag = wordFlagOf(*text)) return *flag ? 1.0 : 0.0;
+    reportUnconvertible(key, *text, "a number");
     return fallback;
 }
 
@@ -361,23 +345,23 @@ Settings::Store& Settings::ensureStore() {
 }
 
 void Settings::setInt(const std::string& key, int value) {
-    ensureStore().put(key, {textOf(value), ValueType::Int});
+    ensureStore().put(key, textOf(value), ValueType::Int);
 }
 
 void Settings::setBool(const std::string& key, bool value) {
-    ensureStore().put(key, {value ? "true" : "false", ValueType::Bool});
+    ensureStore().put(key, value ? "true" : "false", ValueType::Bool);
 }
 
 void Settings::setString(const std::string& key, const std::string& value) {
-    ensureStore().put(key, {value, ValueType::String});
+    ensureStore().put(key, value, ValueType::String);
 }
 
 void Settings::setFloat(const std::string& key, float value) {
-    ensureStore().put(key, {textOf(value), ValueType::Float});
+    ensureStore().put(key, textOf(value), ValueType::Float);
 }
 
 void Settings::setDouble(const std::string& key, double value) {
-    ensureStore().put(key, {textOf(value), ValueType::Double});
+    ensureStore().put(key, textOf(value), ValueType::Double);
 }
 
 void Settings::remove(const std::string& key) {

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -243,7 +244,11 @@ TEST_F(SettingsTest, SigkillDuringWritesLosesNoCompletedWrite) {
     store.close();
     const int killAfter[] = {1, 23, 64, 7, 150};
     std::vector<int> reportedPerRound;
-    auto keyOf = [](int round, int i) { return "r" + std::to_string(round) + "_k" + std::to_string(i); };
+    auto keyOf = [](int round, int i) {
+        char key[32];
+        std::snprintf(key, sizeof key, "r%d_k%d", round, i);
+        return std::string(key);
+    };
     auto valueOf = [](int round, int i) { return round * 100000 + i * 3 + 1; };
 
     for (int round = 0; round < static_cast<int>(std::size(killAfter)); ++round) {
