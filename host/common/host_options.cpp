@@ -1,0 +1,97 @@
+#include "host/common/host_options.h"
+
+#include <cstdlib>
+
+namespace host {
+namespace {
+
+bool parseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0';
+}
+
+bool parseInt(const std::string& text, long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtol(text.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+
+bool parseScreenshot(const std::string& text, Screenshot& out) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 >= text.size()) return false;
+    out.file = text.substr(colon + 1);
+    return parseNumber(text.substr(0, colon), out.atSeconds) && out.atSeconds >= 0;
+}
+
+bool parseLevel(const std::string& text, QuickStart& out) {
+    const auto dash = text.find('-');
+    long chapter = 0, level = 0;
+    if (dash == std::string::npos || !parseInt(text.substr(0, dash), chapter) ||
+        !parseInt(text.substr(dash + 1), level))
+        return false;
+    if (chapter < 1 || chapter > 4 || level < 1 || level > 5) return false;
+    out = {QuickStart::Kind::Level, static_cast<int>(chapter), static_cast<int>(level)};
+    return true;
+}
+
+}  // namespace
+
+HostOptions parseHostOptions(const std::vector<std::string>& args) {
+    HostOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        const std::string value = hasValue ? args[i + 1] : std::string();
+        auto takeValue = [&](bool ok) {
+            if (!hasValue || !ok) o.errors.push_back("bad or missing value for " + a);
+            if (hasValue) ++i;
+        };
+        double number = 0;
+        long integer = 0;
+        if (a == "--seconds") {
+            takeValue(parseNumber(value, number) && number >= 0);
+            o.seconds = number;
+        } else if (a == "--seed") {
+            takeValue(parseInt(value, integer));
+            o.seed = integer;
+        } else if (a == "--data-dir") {
+            takeValue(!value.empty());
+            o.dataDir = value;
+        } else if (a == "--assets") {
+            takeValue(!value.empty());
+            o.assetsDir = value;
+        } else if (a == "--screenshot-at") {
+            Screenshot shot;
+            takeValue(parseScreenshot(value, shot));
+            o.screenshots.push_back(shot);
+        } else if (a == "--background-at" || a == "--foreground-at") {
+            takeValue(parseNumber(value, number) && number >= 0);
+            (a == "--background-at" ? o.backgroundAt : o.foregroundAt).push_back(number);
+        } else if (a == "--level") {
+            takeValue(parseLevel(value, o.quickStart));
+        } else if (a == "--endless") {
+            takeValue(parseInt(value, integer) && integer >= 1 && integer <= 3);
+            o.quickStart = {QuickStart::Kind::Endless, 0, static_cast<int>(integer)};
+        } else if (a == "--tutorial") {
+            o.quickStart = {QuickStart::Kind::Tutorial, 0, 0};
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--quiet") {
+            o.quiet = true;
+        } else {
+            o.errors.push_back("unknown argument " + a);
+        }
+    }
+    return o;
+}
+
+std::string hostUsage() {
+    return "options: --seconds N  --seed S  --data-dir DIR  --assets DIR  --screenshot-at T:FILE.png\n"
+           "         --background-at T  --foreground-at T  --level C-L  --tutorial  --endless T\n"
+           "         --autoplay  --quiet\n";
+}
+
+}  // namespace host

@@ -1,0 +1,40 @@
+// HostOptions: the command line both hosts understand, parsed once at start.
+// Unknown or malformed arguments are reported in `errors` and the host refuses to start.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Screenshot {
+    double atSeconds = 0;
+    std::string file;
+};
+
+struct QuickStart {
+    enum class Kind { None, Level, Tutorial, Endless };
+    Kind kind = Kind::None;
+    int chapter = 0;   // 1–4 for a level
+    int level = 0;     // 1–5 for a level, the tier 1–3 for the endless mode
+};
+
+struct HostOptions {
+    double seconds = 10;                 // headless: how long to run in simulated time
+    std::optional<long> seed;            // fixed random seed; otherwise from the clock
+    std::string dataDir;                 // writable directory; headless default: a fresh temporary one
+    std::string assetsDir;               // packaged assets
+    std::vector<Screenshot> screenshots;
+    std::vector<double> backgroundAt;
+    std::vector<double> foregroundAt;
+    QuickStart quickStart;
+    bool autoplay = false;
+    bool quiet = false;                  // no log lines on stderr (the log file still gets them)
+    std::vector<std::string> errors;
+};
+
+HostOptions parseHostOptions(const std::vector<std::string>& args);
+std::string hostUsage();
+
+}  // namespace host
