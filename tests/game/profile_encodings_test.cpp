@@ -1,8 +1,9 @@
 #include "engine/base/log.h"
+#include "engine/base/settings.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_encodings.h"
 #include "game/economy/profile_keys.h"
-#include "tests/game/profile_test_store.h"
+#include "tests/support/engine_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,10 @@ TEST(ProfileEncodings, ArmedSlots) {
     EXPECT_EQ(vk::encodeArmedSlot(0, GUN_SHOTGUN), 0);
 }
 
-using ProfileValuesTest = ProfileStoreTest;
+class ProfileValuesTest : public vktest::EngineFixture {
+protected:
+    engine::Settings& store() { return engine::Settings::instance(); }
+};
 
 TEST_F(ProfileValuesTest, HelpersRoundTripThroughTheStore) {
     vk::profile::setGunLevel(GUN_AK47, 3);
@@ -85,7 +89,7 @@ TEST_F(ProfileValuesTest, HelpersRoundTripThroughTheStore) {
     vk::profile::setDefenceLevel(3, 3);
     vk::profile::setFurthestLevel({3, 4});
     vk::profile::setGold(777);
-    reopen();
+    reopenSettings();
 
     EXPECT_EQ(vk::profile::gunLevel(GUN_AK47), 3);
     EXPECT_EQ(vk::profile::gunLevel(GUN_SHOTGUN), 6);
@@ -208,7 +212,7 @@ TEST_F(ProfileValuesTest, TimeStampRoundTrip) {
     written.tm_sec = 59;
     written.tm_isdst = -1;
     vk::profile::writeStamp(today_time, written);
-    reopen();
+    reopenSettings();
     const std::tm read = vk::profile::readStamp(today_time);
     EXPECT_EQ(read.tm_year, 124);
     EXPECT_EQ(read.tm_mon, 1);

@@ -1,17 +1,21 @@
 #include "engine/base/log.h"
+#include "engine/base/settings.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_catalogue.h"
 #include "game/economy/profile_encodings.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_mirrors.h"
-#include "tests/game/profile_test_store.h"
+#include "tests/support/engine_fixture.h"
 
 #include <vector>
 
 namespace {
 
-using ProfileFirstRunTest = ProfileStoreTest;
+class ProfileFirstRunTest : public vktest::EngineFixture {
+protected:
+    engine::Settings& store() { return engine::Settings::instance(); }
+};
 
 TEST_F(ProfileFirstRunTest, FreshProfileHoldsTheStartingValues) {
     TIRED = 0;
@@ -81,7 +85,7 @@ TEST_F(ProfileFirstRunTest, LaterStartsKeepWhatThePlayerHas) {
     store().setBool(vk::key::BGM, false);
 
     EXPECT_FALSE(vk::profile::initializeFirstRun());
-    reopen();
+    reopenSettings();
     EXPECT_FALSE(vk::profile::initializeFirstRun());
 
     EXPECT_EQ(vk::profile::gold(), 4200);
