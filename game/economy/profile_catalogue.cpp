@@ -40,7 +40,7 @@ std::vector<ProfileKeyInfo> buildCatalogue() {
     add(firstRun(key::two_line, T::Int, 0));
     add(firstRun(key::bullet_up_shotgun, T::Int, vk::SHOTGUN_MAGAZINE_PRICES[0]));
     for (int g = 0; g < GUN_TYPE_COUNT; ++g) {
-        add(firstRun(weapon_up[g], T::Int, wea_up[g * vk::GUN_LEVEL_COUNT]));
+        add(firstRun(weapon_up[g], T::Int, wea_up[g * GUN_LEVEL_COUNT]));
     }
     for (int g = 0; g < GUN_TYPE_COUNT; ++g) {
         add(firstRun(bullet_max[g], T::Bool, 0));

@@ -2,7 +2,9 @@
 // level, the shotgun magazine steps, and the maxima of prop and defence levels and prop counts.
 #pragma once
 
+#include "game/equipment/equip_tables.h"
 #include "game/guns/gun_constants.h"
+#include "game/guns/gun_table.h"
 
 #include <array>
 
@@ -12,7 +14,6 @@ inline constexpr int PROP_KIND_COUNT = 7;
 inline constexpr int DEFENCE_KIND_COUNT = 5;
 inline constexpr int PROP_SLOT_COUNT = 4;
 inline constexpr int ARMED_SLOT_COUNT = 2;
-inline constexpr int GUN_LEVEL_COUNT = 6;
 
 inline constexpr int SHOTGUN_MAGAZINE_FIRST = 6;
 inline constexpr int SHOTGUN_MAGAZINE_MAX = 12;
@@ -23,7 +24,7 @@ inline constexpr std::array<int, 3> SHOTGUN_MAGAZINE_PRICES = {500, 2000, 5000};
 
 // Row g holds the price of gun g's upgrade from level k to k + 1 at position k - 1; the sixth entry is never
 // charged and only marks level 6.
-inline constexpr std::array<int, GUN_TYPE_COUNT * vk::GUN_LEVEL_COUNT> wea_up = {
+inline constexpr std::array<int, GUN_TYPE_COUNT * GUN_LEVEL_COUNT> wea_up = {
     300,  1500, 3000, 5500,  12000, 12001,   // shotgun
     800,  1600, 3000, 6000,  12000, 12001,   // mp5
     1000, 2000, 4500, 8000,  15000, 15001,   // ak47
@@ -32,7 +33,12 @@ inline constexpr std::array<int, GUN_TYPE_COUNT * vk::GUN_LEVEL_COUNT> wea_up = 
     2000, 4000, 8000, 14000, 25000, 25001,   // m42
 };
 
-inline constexpr std::array<int, vk::PROP_KIND_COUNT> prop_max_up = {5, 5, 4, 5, 2, 3, 1};
+// A level's row in the equipment tables is level - 1, so the maxima are those tables' level counts.
+inline constexpr std::array<int, vk::PROP_KIND_COUNT> prop_max_up = {
+    EXPLODER_LV_CNT, MOLOTOV_LV_CNT, ICE_LV_CNT, GAS_CYLINDER_LV_CNT, ARROW_RAIN_LV_CNT, STOP_SIGN_LV_CNT,
+    LIGHTING_LV_CNT,
+};
 inline constexpr std::array<int, vk::PROP_KIND_COUNT> prop_num_max_n = {20, 20, 20, 20, 10, 20, 2};
-// Highest level of rock, iron plate, missile, fence and mine.
-inline constexpr std::array<int, vk::DEFENCE_KIND_COUNT> def_max_up = {4, 4, 4, 3, 3};
+inline constexpr std::array<int, vk::DEFENCE_KIND_COUNT> def_max_up = {
+    ROCK_LV_CNT, PLATE_LV_CNT, MISSILE_LV_CNT, FENCE_LV_CNT, MINE_LV_CNT,
+};

@@ -29,7 +29,7 @@ TEST(ProfileEncodings, GunLevelFromStoredPrice) {
         EXPECT_EQ(vk::gunLevelFromPrice(c.gun, c.price), c.level) << "gun " << c.gun << " price " << c.price;
     }
     for (int g = 0; g < GUN_TYPE_COUNT; ++g) {
-        for (int level = 1; level <= vk::GUN_LEVEL_COUNT; ++level) {
+        for (int level = 1; level <= GUN_LEVEL_COUNT; ++level) {
             EXPECT_EQ(vk::gunLevelFromPrice(g, vk::priceForGunLevel(g, level)), level);
         }
     }
