@@ -1,0 +1,60 @@
+// SdlRenderer: the Renderer on SDL2's SDL_Renderer, drawing every quad as two textured triangles
+// (SDL_RenderGeometry) so rotation and scale need no special case. Two targets: a window (accelerated,
+// falling back to SDL's software renderer) and an offscreen RGBA surface for the headless host and
+// tests, which can read pixels back and save PNG files. Textures are uploaded on first draw and kept per
+// renderer. It reads no clock and no random numbers.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/media/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class SdlRenderer : public Renderer {
+public:
+    // Null (with a log line) when SDL cannot make a renderer for the window.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    // An offscreen target of whole pixels; the view starts at one pixel per design unit.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
+    ~SdlRenderer() override;
+
+    Size outputPixels() const override;
+    void clear(Color4B color) override;
+    void present() override;
+    void drawTexture(Texture& texture, const Rect& source, bool rotated, const AffineTransform& world, Size size,
+                     Color4B tint, bool flipX = false, bool flipY = false) override;
+    void drawTexturedTriangles(Texture& texture, const TexturedVertex* vertices, int count,
+                               const AffineTransform& world, Color4B tint) override;
+    void fillRect(const AffineTransform& world, const Rect& rect, Color4B color) override;
+    void strokeRect(const AffineTransform& world, const Rect& rect, Color4B color, float width = 1) override;
+    void forgetTexture(std::uint64_t textureId) override;
+
+    // Target pixels, counted from the lower-left corner (as design units are on an offscreen target of
+    // the design size). Transparent black outside the target.
+    Color4B readPixel(int x, int y) const;
+    // The current target contents as a PNG; false (with a log line) on failure.
+    bool savePng(const std::string& path) const;
+    bool isOffscreen() const { return surface_ != nullptr; }
+    std::size_t uploadedTextureCount() const { return uploads_.size(); }
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    SDL_Texture* upload(Texture& texture);
+    // The current target as an RGBA32 surface (the offscreen surface itself, or a copy read back).
+    SDL_Surface* snapshot(bool& owned) const;
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;   // offscreen target, owned
+    std::unordered_map<std::uint64_t, SDL_Texture*> uploads_;
+    SDL_Texture* white_ = nullptr;     // 1 × 1 white, for filled shapes
+};
+
+}  // namespace engine

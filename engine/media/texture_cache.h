@@ -1,0 +1,71 @@
+// TextureCache: pictures by path, loaded through engine::Files and SDL2_image (PNG, JPEG). A missing
+// file becomes a placeholder texture of the size the asset manifest declares (or 64 × 64 with one log
+// line per name when undeclared), so every caller gets a texture and nothing downstream checks for null.
+// Asynchronous loads decode on one worker thread and finish on the main thread (MainThreadQueue).
+// It does not talk to any renderer: textures hold pixels, back ends upload them when they draw.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/media/texture.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    using Completion = std::function<void(Texture*)>;
+    static constexpr int kUndeclaredPlaceholderSide = 64;
+
+    static TextureCache& instance();
+
+    // Never null: the picture, or its placeholder.
+    Texture* addImage(const std::string& path);
+    // The callback runs on the main thread, in a later MainThreadQueue drain, with the cached texture
+    // (also when it was already cached, so callers can count completions uniformly).
+    void addImageAsync(const std::string& path, Completion done);
+    std::size_t pendingAsyncLoads() const;
+
+    Texture* textureForKey(const std::string& path) const;   // null when not cached
+    std::size_t size() const { return textures_.size(); }
+    void removeTexture(Texture* texture);
+    void removeTextureForKey(const std::string& path);
+    void removeAllTextures();
+    void removeUnusedTextures();   // those nobody but the cache holds
+
+    // A placeholder picture: a colour from the label's hash, a thin darker border, the label in small text.
+    static Texture* makePlaceholder(const std::string& label, Size size);
+
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+private:
+    struct Job {
+        std::string path;       // as asked
+        std::string fullPath;   // resolved on the main thread; empty when the file is missing
+    };
+
+    TextureCache();
+    ~TextureCache();
+    void workerLoop();
+    void finishAsync(const std::string& path, SDL_Surface* decoded);
+    Texture* placeholderFor(const std::string& path);
+    Texture* store(const std::string& path, Texture* texture);
+
+    std::unordered_map<std::string, Texture*> textures_;   // retained
+    std::unordered_map<std::string, std::vector<Completion>> waiting_;   // path → callbacks, main thread
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::size_t inFlight_ = 0;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace engine
