@@ -54,7 +54,7 @@ void RepeatAction::seekTo(double seconds) {
         }
         const double cycleStart = cycle_ * length;
         const bool reachesEnd = seconds + kEndTolerance >= cycleStart + length;
-        inner_->advanceTo(reachesEnd ? length : seconds - cycleStart);
+        inner_->advanceTo(reachesEnd ? length : since(seconds, cycleStart));
         if (!stillRunning(run) || !reachesEnd) return;
         cycleStarted_ = false;
         inner_->action->stop();
@@ -113,7 +113,7 @@ void RepeatForeverAction::step(float dt) {
         }
         const double cycleStart = static_cast<double>(cycle_) * length;
         const bool reachesEnd = instant || elapsed_ + IntervalAction::kEndTolerance >= cycleStart + length;
-        inner_->advanceTo(reachesEnd ? length : elapsed_ - cycleStart);
+        inner_->advanceTo(reachesEnd ? length : TimelineAction::since(elapsed_, cycleStart));
         if (!stillRunning(run) || !reachesEnd) return;
         cycleStarted_ = false;
         inner_->action->stop();

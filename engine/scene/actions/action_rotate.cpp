@@ -21,7 +21,8 @@ void RotateToAction::startWithTarget(Node* target) {
 }
 
 void RotateToAction::update(float t) {
-    if (target_) target_->setRotation(std::lerp(from_, end_, t));
+    // It ends on the angle asked for, not on an equivalent one a turn away.
+    if (target_) target_->setRotation(t == 1 ? to_ : std::lerp(from_, end_, t));
 }
 
 RotateByAction* RotateByAction::create(float duration, float degrees) {

@@ -57,7 +57,7 @@ void SequenceAction::seekTo(double seconds) {
         }
         const double end = ends_[current_];
         const bool reachesEnd = seconds + kEndTolerance >= end;
-        child.advanceTo(reachesEnd ? child.duration : seconds - (end - child.duration));
+        child.advanceTo(reachesEnd ? child.duration : since(seconds, end - child.duration));
         if (!stillRunning(run) || !reachesEnd) return;
         currentStarted_ = false;
         child.action->stop();

@@ -27,6 +27,13 @@ public:
         void advanceTo(double seconds) const;
     };
 
+    // Local time from a start; what lies within the end tolerance of it is the start itself, so a
+    // step that ends one action by a rounding error does not nudge the next.
+    static double since(double seconds, double start) {
+        const double local = seconds - start;
+        return local < kEndTolerance ? 0.0 : local;
+    }
+
 protected:
     // Applies the state at `seconds` of local time (0..duration); time only moves forward within a run.
     virtual void seekTo(double seconds) = 0;
