@@ -171,6 +171,16 @@ void checkKindRole(TableLint& t, const KindFacts& facts, MONSTER_TYPE kind, bool
     }
 }
 
+// Armature descriptions are written after the tables name them, so a missing one only warns for now.
+void warnUndescribedArmature(const std::string& assetsDir, const std::string& name, int row, int col,
+                             LintReport& report) {
+    const std::filesystem::path description = std::filesystem::path(assetsDir) / "armatures" / (name + ".json");
+    if (!std::filesystem::is_regular_file(description)) {
+        report.warning(MonsterDataPath, row, col,
+                       "armature \"" + name + "\" has no description armatures/" + name + ".json");
+    }
+}
+
 KindTable checkMonsters(const std::string& assetsDir, LintReport& report) {
     KindTable kinds;
     TableLint t(assetsDir, MonsterDataPath, report);
@@ -191,28 +201,21 @@ KindTable checkMonsters(const std::string& assetsDir, LintReport& report) {
                                                  flying.value_or(false)};
 
         if (const std::optional<std::string> armature = t.nameCell(row, MONSTER_COL_ARMATURE)) {
-            const std::filesystem::path description =
-                std::filesystem::path(assetsDir) / "armatures" / (*armature + ".json");
-            if (!std::filesystem::is_regular_file(description)) {
-                report.warning(MonsterDataPath, row, MONSTER_COL_ARMATURE,
-                               "armature \"" + *armature + "\" has no description armatures/" + *armature + ".json");
-            }
+            warnUndescribedArmature(assetsDir, *armature, row, MONSTER_COL_ARMATURE, report);
         }
         const std::string death = t.csv().getData(row, MONSTER_COL_DEATH_ARMATURE);
-        if (death != NO_DEATH_ARMATURE &&
-            std::none_of(PRELOADED_DEATH_ARMATURES.begin(), PRELOADED_DEATH_ARMATURES.end(),
-                         [&](const char* name) { return death == name; })) {
-            t.problem(row, MONSTER_COL_DEATH_ARMATURE,
-                      "death armature \"" + death + "\" is not preloaded: use \"0\", \"die_zombie\", " +
-                          "\"die_water\" or \"die_ghost\"");
+        if (death != NO_DEATH_ARMATURE) {
+            if (std::none_of(PRELOADED_DEATH_ARMATURES.begin(), PRELOADED_DEATH_ARMATURES.end(),
+                             [&](const char* name) { return death == name; })) {
+                t.problem(row, MONSTER_COL_DEATH_ARMATURE,
+                          "death armature \"" + death + "\" is not preloaded: use \"0\", \"die_zombie\", " +
+                              "\"die_water\" or \"die_ghost\"");
+            } else {
+                warnUndescribedArmature(assetsDir, death, row, MONSTER_COL_DEATH_ARMATURE, report);
+            }
         }
     }
-    if (!std::filesystem::is_regular_file(std::filesystem::path(assetsDir) / "armatures" /
-                                          (std::string(BLACK_SNAKE_ARMATURE_NAME) + ".json"))) {
-        report.warning(MonsterDataPath, MONSTER_SNAKE + 1, MONSTER_COL_ARMATURE,
-                       std::string("the snake's second armature \"") + BLACK_SNAKE_ARMATURE_NAME +
-                           "\" has no description");
-    }
+    warnUndescribedArmature(assetsDir, BLACK_SNAKE_ARMATURE_NAME, MONSTER_SNAKE + 1, MONSTER_COL_ARMATURE, report);
 
     for (MONSTER_TYPE kind = 0; kind < MONSTER_TYPE_COUNT; ++kind) {
         const KindFacts& facts = kinds[static_cast<std::size_t>(kind)];

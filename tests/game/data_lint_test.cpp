@@ -1,0 +1,190 @@
+#include "tools/data_lint/data_lint.h"
+
+#include "tests/game/csv_fixture_files.h"
+#include "tests/support/engine_fixture.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& rows) {
+    std::string text;
+    for (const std::string& row : rows) text += row + "\n";
+    return text;
+}
+
+// The shipped tables and armature descriptions, copied so a test can break them.
+class DataLintTest : public vktest::EngineFixture {
+public:
+    void SetUp() override {
+        vktest::EngineFixture::SetUp();
+        freshCopy();
+    }
+
+    void freshCopy() {
+        copy = dataDir + "/assets";
+        fs::remove_all(copy);
+        fs::create_directories(copy);
+        for (const char* dir : {"Data", "armatures"}) {
+            const fs::path from = fs::path(vktest::assetsDir()) / dir;
+            if (fs::exists(from)) fs::copy(from, fs::path(copy) / dir, fs::copy_options::recursive);
+        }
+    }
+
+    // Rewrites one table of the copy through `edit`, which gets its lines (the shipped files have no
+    // blank lines, so line i is CSV row i).
+    void editTable(const std::string& name, const std::function<void(std::vector<std::string>&)>& edit) {
+        std::vector<std::string> rows = lines(readText(fs::path(copy) / name));
+        edit(rows);
+        vktest::writeDataFile(copy, name, joined(rows));
+    }
+
+    void setCell(const std::string& name, int row, int col, const std::string& value) {
+        editTable(name, [&](std::vector<std::string>& rows) {
+            std::vector<std::string> cells;
+            std::istringstream in(rows.at(static_cast<std::size_t>(row)));
+            for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+            cells.resize(std::max(cells.size(), static_cast<std::size_t>(col) + 1));
+            cells[static_cast<std::size_t>(col)] = value;
+            std::string line;
+            for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "," : "") + cells[i];
+            rows[static_cast<std::size_t>(row)] = line;
+        });
+    }
+
+    std::vector<std::string> problems() const {
+        std::vector<std::string> out;
+        for (const vk::LintProblem& p : vk::lintAssets(copy).problems) out.push_back(vk::formatProblem(p));
+        return out;
+    }
+
+    static bool hasPrefix(const std::vector<std::string>& found, const std::string& prefix) {
+        return std::any_of(found.begin(), found.end(), [&](const std::string& p) { return p.rfind(prefix, 0) == 0; });
+    }
+
+    std::string copy;
+};
+
+std::string describe(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const std::string& p : problems) text += "\n  " + p;
+    return text;
+}
+
+TEST_F(DataLintTest, ShippedDataPasses) {
+    const vk::LintReport report = vk::lintAssets(vktest::assetsDir());
+    std::vector<std::string> found;
+    for (const vk::LintProblem& p : report.problems) found.push_back(vk::formatProblem(p));
+    EXPECT_TRUE(report.passed()) << describe(found);
+}
+
+TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
+    const struct {
+        const char* what;
+        std::function<void(DataLintTest&)> breakIt;
+        const char* expected;
+    } cases[] = {
+        {"level without kinds",
+         [](DataLintTest& t) {
+             for (int col = 4; col < 30; ++col) t.setCell("Data/Levels.csv", 3, col, "0");
+         },
+         "Data/Levels.csv:3:4: the level lists no monster kind"},
+        {"flag other than 0 or 1", [](DataLintTest& t) { t.setCell("Data/Levels.csv", 1, 9, "yes"); },
+         "Data/Levels.csv:1:9:"},
+        {"wave range upside down", [](DataLintTest& t) { t.setCell("Data/Levels.csv", 6, 3, "2"); },
+         "Data/Levels.csv:6:3:"},
+        {"boss listed in a wave", [](DataLintTest& t) { t.setCell("Data/Levels.csv", 5, 15, "1"); },
+         "Data/Levels.csv:5:15:"},
+        {"only dragons", [](DataLintTest& t) {
+             for (int col = 4; col < 30; ++col) t.setCell("Data/Levels.csv", 9, col, col == 5 || col == 6 ? "1" : "0");
+         },
+         "Data/Levels.csv:9:4: the level lists only dragons"},
+        {"non-numeric life", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 5, 2, "lots"); },
+         "Data/Monsters.csv:5:2:"},
+        {"eagle that walks", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 8, 8, "0"); },
+         "Data/Monsters.csv:8:8:"},
+        {"boss flag on an ordinary kind", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 10, 5, "1"); },
+         "Data/Monsters.csv:10:5:"},
+        {"death armature that is not preloaded", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 3, 7, "die_fire"); },
+         "Data/Monsters.csv:3:7:"},
+        {"short position row", [](DataLintTest& t) { t.setCell("Data/MonstersPositions.csv", 2, 9, ""); },
+         "Data/MonstersPositions.csv:2:9:"},
+        {"extra gun row",
+         [](DataLintTest& t) { t.editTable("Data/Guns.csv", [](auto& rows) { rows.push_back(rows.back()); }); },
+         "Data/Guns.csv:37:0:"},
+        {"gun that never fires", [](DataLintTest& t) { t.setCell("Data/Guns.csv", 12, 4, "0"); },
+         "Data/Guns.csv:12:4:"},
+        {"missing equipment row",
+         [](DataLintTest& t) { t.editTable("Data/AttackEquips.csv", [](auto& rows) { rows.pop_back(); }); },
+         "Data/AttackEquips.csv:25:0:"},
+        {"rate above 1", [](DataLintTest& t) { t.setCell("Data/probability.csv", 4, 1, "1.5"); },
+         "Data/probability.csv:4:1:"},
+        {"endless step of 0 seconds", [](DataLintTest& t) { t.setCell("Data/probability.csv", 20, 3, "0"); },
+         "Data/probability.csv:20:3:"},
+        {"CR LF line ends",
+         [](DataLintTest& t) {
+             t.editTable("Data/DefenceEquips.csv", [](auto& rows) {
+                 for (std::string& row : rows) row += "\r";
+             });
+         },
+         "Data/DefenceEquips.csv:0:6: CR LF"},
+        {"missing table", [](DataLintTest& t) { fs::remove(fs::path(t.copy) / "Data/Levels.csv"); },
+         "Data/Levels.csv:0:0: the file is missing"},
+        {"malformed asset description",
+         [](DataLintTest& t) { vktest::writeDataFile(t.copy, "armatures/Broken.json", "{\n  \"a\": 1,\n}\n"); },
+         "armatures/Broken.json:3:1: malformed JSON"},
+    };
+    for (const auto& c : cases) {
+        freshCopy();
+        c.breakIt(*this);
+        const std::vector<std::string> found = problems();
+        EXPECT_TRUE(hasPrefix(found, c.expected)) << c.what << ": expected " << c.expected << describe(found);
+    }
+}
+
+int runLint(const std::string& assets, std::string& output) {
+    const std::string command = std::string(VK_DATA_LINT_BIN) + " '" + assets + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(DataLintTest, ToolExitsOneOnAnyProblem) {
+    std::string output;
+    EXPECT_EQ(runLint(copy, output), 0) << output;
+    setCell("Data/Guns.csv", 3, 2, "strong");
+    output.clear();
+    EXPECT_EQ(runLint(copy, output), 1);
+    EXPECT_NE(output.find("Data/Guns.csv:3:2: an integer expected, found \"strong\""), std::string::npos) << output;
+}
+
+}  // namespace

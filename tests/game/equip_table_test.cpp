@@ -1,0 +1,167 @@
+#include "game/equipment/drop_rate_table.h"
+#include "game/equipment/equip_tables.h"
+
+#include "engine/base/files.h"
+#include "game/equipment/attack_equip_panel.h"
+#include "tests/game/csv_fixture_files.h"
+#include "tests/support/engine_fixture.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace {
+
+class EquipTableTest : public vktest::EngineFixture {
+protected:
+    void SetUp() override {
+        vktest::EngineFixture::SetUp();
+        vk::restoreBuiltInDropRates();
+    }
+    void TearDown() override {
+        vk::restoreBuiltInDropRates();
+        vktest::EngineFixture::TearDown();
+    }
+    std::unique_ptr<CSVFile> csv;
+};
+
+// Row i of a level file: value 100 + i, inner 10 + i by 20 + i, outer 30 + i by 40 + i.
+std::string levelFile(int rows) {
+    std::string text = "equip,level,value,w,h,ow,oh\n";
+    for (int i = 1; i <= rows; ++i) {
+        text += "e,1," + std::to_string(100 + i) + "," + std::to_string(10 + i) + "," + std::to_string(20 + i) +
+                "," + std::to_string(30 + i) + "," + std::to_string(40 + i) + "\n";
+    }
+    return text;
+}
+
+TEST_F(EquipTableTest, AttackEquipRowsFillTheirTablesInOrder) {
+    vktest::writeDataFile(dataDir, AttackEquipsDataPath, levelFile(ATTACK_EQUIP_ROWS));
+    csv = AttackEquipPanel::loadAttackEquipsFromFile();
+    EXPECT_EQ(EXPLODER_INFO[0].damage, 101);
+    EXPECT_EQ(EXPLODER_INFO[4].inner, engine::Rect(0, 0, 15, 25));
+    EXPECT_EQ(EXPLODER_INFO[4].outer, engine::Size(35, 45));
+    EXPECT_EQ(MOLOTOVE_INFO[0].value, 106);
+    EXPECT_FLOAT_EQ(MOLOTOVE_INFO[0].width, 16);
+    EXPECT_FLOAT_EQ(MOLOTOVE_INFO[0].height, 26);
+    EXPECT_EQ(ICE_INFO[3].value, 114);
+    EXPECT_EQ(GAS_CYLINDER_INFO[0].value, 115);
+    EXPECT_EQ(ARROW_RAIN_INFO[1], 121);
+    EXPECT_EQ(STOP_SIGN_INFO[0], 122);
+    EXPECT_EQ(STOP_SIGN_INFO[2], 124);
+    EXPECT_EQ(LIGHTING_INFO[0], 125);
+    EXPECT_FALSE(log.contains(AttackEquipsDataPath));
+}
+
+TEST_F(EquipTableTest, DefenceRowsFillTheirTablesInOrder) {
+    vktest::writeDataFile(dataDir, DefenseEquipsDataPath, levelFile(DEFENSE_EQUIP_ROWS));
+    csv = AttackEquipPanel::loadDefenseEquipsFromFile();
+    EXPECT_EQ(ROCK_INFO[0], 101);
+    EXPECT_EQ(PLATE_INFO[3], 108);
+    EXPECT_EQ(MISSILE_INFO[0].damage, 109);
+    EXPECT_EQ(MISSILE_INFO[0].inner, engine::Rect(0, 0, 19, 29));
+    EXPECT_EQ(MISSILE_INFO[0].outer, engine::Size(39, 49));
+    EXPECT_EQ(FENCE_INFO[2], 115);
+    EXPECT_EQ(MINE_INFO[2].damage, 118);
+    EXPECT_FALSE(log.contains(DefenseEquipsDataPath));
+}
+
+TEST_F(EquipTableTest, ShortLevelFileLogsAndMissingLevelsReadZero) {
+    vktest::writeDataFile(dataDir, DefenseEquipsDataPath, levelFile(10));
+    csv = AttackEquipPanel::loadDefenseEquipsFromFile();
+    EXPECT_TRUE(log.contains("Data/DefenceEquips.csv: 10 level rows, 18 expected"));
+    EXPECT_EQ(MISSILE_INFO[1].damage, 110);
+    EXPECT_EQ(MISSILE_INFO[2].damage, 0);
+    EXPECT_EQ(MINE_INFO[0].damage, 0);
+}
+
+TEST_F(EquipTableTest, DropRatesHoldBuiltInValuesBeforeLoading) {
+    EXPECT_EQ(BONUS_MONSTER_CNT, 3);
+    EXPECT_EQ(DROP_COIN_COUNT, (std::array<int, 3>{100, 200, 300}));
+    EXPECT_FLOAT_EQ(NORMAL_DROP_GUN_RATE[0], 0.25f);
+    EXPECT_FLOAT_EQ(ENDLESS_DROP_GUN_RATE[4], 0.25f);
+    EXPECT_FLOAT_EQ(NORMAL_DROP_EQUIP_RATE[6], 0.1f);
+    EXPECT_FLOAT_EQ(ENDLESS_DROP_EQUIP_RATE[5], 0.0f);
+    EXPECT_EQ(EQUIP_DROP_MAX_NUM, (std::array<int, 7>{3, 3, 3, 3, 2, 3, 1}));
+    EXPECT_FLOAT_EQ(EQUIPS_DROP_PERCENT[1], 0.09f);
+    EXPECT_FLOAT_EQ(EQUIPS_DROP_PERCENT_BOSS_LEVEL, 0.1f);
+    EXPECT_FLOAT_EQ(EQUIPS_DROP_PERCENT_ENDLESS_MIN, 0.04f);
+    EXPECT_EQ(ENDLESS_EQUIPS_PERCENT_CHANGE_STEP_TIME, 180);
+    EXPECT_FLOAT_EQ(EQUIPS_DROP_PERCENT_ENDLESS_STEP, 0.02f);
+    EXPECT_FLOAT_EQ(DROP_BLOOD_RATIO, 0.3f);
+    EXPECT_EQ(BLOOD_PILL_COOL_DOWN_TIME, 360);
+}
+
+// Every read cell of the file differs from its built-in value.
+const char* kDropFile =
+    "h\n"
+    "bonus,,5\n"
+    "coins,10,20,30\n"
+    "h\n"
+    "mp5,0.5,0.1\ng,0.1,0.1\ng,0.1,0.1\ng,0.1,0.1\nm42,0.2,0.6\n"
+    "h\n"
+    "e,0.3,0.4,4\ne,0.1,0.1,1\ne,0.1,0.1,1\ne,0.1,0.1,1\ne,0.1,0.1,1\ne,0.1,0.1,1\nl,0.05,0.5,2\n"
+    "h\n"
+    "c,0.01,0.02,0.03,0.04\n"
+    "h\n"
+    "e,0.2,0.05,60,0.03\n"
+    "h\n"
+    "b,0.5,0.25,100\n";
+
+TEST_F(EquipTableTest, DropRateFileOverwritesEveryValue) {
+    vktest::writeDataFile(dataDir, DropRatePath, kDropFile);
+    csv = AttackEquipPanel::loadDropRateFromFile();
+    EXPECT_EQ(BONUS_MONSTER_CNT, 5);
+    EXPECT_EQ(DROP_COIN_COUNT, (std::array<int, 3>{10, 20, 30}));
+    EXPECT_FLOAT_EQ(NORMAL_DROP_GUN_RATE[0], 0.5f);
+    EXPECT_FLOAT_EQ(ENDLESS_DROP_GUN_RATE[4], 0.6f);
+    EXPECT_FLOAT_EQ(NORMAL_DROP_EQUIP_RATE[0], 0.3f);
+    EXPECT_FLOAT_EQ(ENDLESS_DROP_EQUIP_RATE[6], 0.5f);
+    EXPECT_EQ(EQUIP_DROP_MAX_NUM[0], 4);
+    EXPECT_EQ(EQUIP_DROP_MAX_NUM[6], 2);
+    EXPECT_FLOAT_EQ(EQUIPS_DROP_PERCENT[2], 0.03f);
+    EXPECT_FLOAT_EQ(EQUIPS_DROP_PERCENT_BOSS_LEVEL, 0.04f);
+    EXPECT_FLOAT_EQ(EQUIPS_DROP_PERCENT_ENDLESS_ORIGIN, 0.2f);
+    EXPECT_FLOAT_EQ(EQUIPS_DROP_PERCENT_ENDLESS_MIN, 0.05f);
+    EXPECT_EQ(ENDLESS_EQUIPS_PERCENT_CHANGE_STEP_TIME, 60);
+    EXPECT_FLOAT_EQ(EQUIPS_DROP_PERCENT_ENDLESS_STEP, 0.03f);
+    EXPECT_FLOAT_EQ(DROP_BLOOD_RATIO, 0.5f);
+    EXPECT_FLOAT_EQ(BLOOD_PILL_RESTROR_RATE, 0.25f);
+    EXPECT_EQ(BLOOD_PILL_COOL_DOWN_TIME, 100);
+    EXPECT_FALSE(log.contains(DropRatePath));
+}
+
+TEST_F(EquipTableTest, MissingDropRatesKeepBuiltInValues) {
+    engine::Files::instance().setSearchPaths({dataDir});
+    csv = AttackEquipPanel::loadDropRateFromFile();
+    EXPECT_TRUE(log.contains("CSVFile::openFile cannot read data file: Data/probability.csv"));
+    EXPECT_EQ(BONUS_MONSTER_CNT, 3);
+    EXPECT_FLOAT_EQ(EQUIPS_DROP_PERCENT[0], 0.07f);
+    EXPECT_EQ(BLOOD_PILL_COOL_DOWN_TIME, 360);
+}
+
+TEST_F(EquipTableTest, EndlessStepTimeBelowOneSecondKeepsTheBuiltInStep) {
+    std::string text = kDropFile;
+    text.replace(text.find(",60,"), 4, ",0,");
+    vktest::writeDataFile(dataDir, DropRatePath, text);
+    csv = AttackEquipPanel::loadDropRateFromFile();
+    EXPECT_EQ(ENDLESS_EQUIPS_PERCENT_CHANGE_STEP_TIME, 180);
+    EXPECT_TRUE(log.contains("Data/probability.csv:20:3:"));
+    EXPECT_FLOAT_EQ(EQUIPS_DROP_PERCENT_ENDLESS_STEP, 0.03f);
+}
+
+TEST_F(EquipTableTest, ShippedDropsAreRareButPresent) {
+    csv = AttackEquipPanel::loadDropRateFromFile();
+    auto attack = AttackEquipPanel::loadAttackEquipsFromFile();
+    auto defence = AttackEquipPanel::loadDefenseEquipsFromFile();
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    for (float chance : EQUIPS_DROP_PERCENT) {
+        EXPECT_GT(chance, 0.0f);
+        EXPECT_LE(chance, 0.1f);
+    }
+    EXPECT_GT(EQUIPS_DROP_PERCENT_ENDLESS_MIN, 0.0f);
+    EXPECT_GT(LIGHTING_INFO[0], 0);
+    EXPECT_GT(MINE_INFO[2].outer.width, MINE_INFO[2].inner.size.width);
+}
+
+}  // namespace
