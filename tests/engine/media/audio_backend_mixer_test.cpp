@@ -7,7 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
+#include <vector>
+
+#include <unistd.h>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"

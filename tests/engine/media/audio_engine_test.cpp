@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 
