@@ -18,7 +18,6 @@ ParallelAction::ParallelAction(const std::vector<FiniteTimeAction*>& actions) {
         }
         children_.emplace_back(action);
     }
-    running_.assign(children_.size(), 0);
 }
 
 bool ParallelAction::init() {
@@ -37,20 +36,20 @@ ParallelAction* ParallelAction::clone() const {
 void ParallelAction::startWithTarget(Node* target) {
     TimelineAction::startWithTarget(target);
     const unsigned run = runId();
-    std::fill(running_.begin(), running_.end(), 0);
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        running_[i] = 1;
-        children_[i].start(target);
+    for (Child& child : children_) child.running = false;
+    for (Child& child : children_) {
+        child.running = true;
+        child.start(target);
         if (!stillRunning(run)) return;
     }
 }
 
 void ParallelAction::stop() {
     if (target_) {
-        for (std::size_t i = 0; i < children_.size(); ++i) {
-            if (!running_[i]) continue;
-            running_[i] = 0;
-            children_[i].action->stop();
+        for (Child& child : children_) {
+            if (!child.running) continue;
+            child.running = false;
+            child.action->stop();
         }
     }
     TimelineAction::stop();
@@ -58,14 +57,13 @@ void ParallelAction::stop() {
 
 void ParallelAction::seekTo(double seconds) {
     const unsigned run = runId();
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (!running_[i]) continue;
-        const Child& child = children_[i];
+    for (Child& child : children_) {
+        if (!child.running) continue;
         const bool reachesEnd = seconds + kEndTolerance >= child.duration;
         child.advanceTo(reachesEnd ? child.duration : seconds);
         if (!stillRunning(run)) return;
         if (!reachesEnd) continue;
-        running_[i] = 0;
+        child.running = false;
         child.action->stop();
         if (!stillRunning(run)) return;
     }

@@ -30,7 +30,6 @@ protected:
 
 private:
     std::vector<Child> children_;
-    std::vector<char> running_;   // per child: started and not yet ended
 };
 
 }  // namespace engine

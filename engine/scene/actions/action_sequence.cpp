@@ -17,12 +17,12 @@ SequenceAction::SequenceAction(const std::vector<FiniteTimeAction*>& actions) {
         }
         children_.emplace_back(action);
         total += children_.back().duration;
-        ends_.push_back(total);
+        children_.back().end = total;
     }
 }
 
 bool SequenceAction::init() {
-    return initWithDuration(ends_.empty() ? 0.0f : static_cast<float>(ends_.back()));
+    return initWithDuration(children_.empty() ? 0.0f : static_cast<float>(children_.back().end));
 }
 
 SequenceAction* SequenceAction::clone() const {
@@ -35,13 +35,15 @@ SequenceAction* SequenceAction::clone() const {
 void SequenceAction::startWithTarget(Node* target) {
     TimelineAction::startWithTarget(target);
     current_ = 0;
-    currentStarted_ = !children_.empty();
-    if (currentStarted_) children_[0].start(target);
+    for (Child& child : children_) child.running = false;
+    if (children_.empty()) return;
+    children_[0].running = true;
+    children_[0].start(target);
 }
 
 void SequenceAction::stop() {
-    if (target_ && currentStarted_ && current_ < children_.size()) {
-        currentStarted_ = false;
+    if (target_ && current_ < children_.size() && children_[current_].running) {
+        children_[current_].running = false;
         children_[current_].action->stop();
     }
     TimelineAction::stop();
@@ -50,16 +52,16 @@ void SequenceAction::stop() {
 void SequenceAction::seekTo(double seconds) {
     const unsigned run = runId();
     while (current_ < children_.size()) {
-        const Child& child = children_[current_];
-        if (!currentStarted_) {
-            currentStarted_ = true;
+        Child& child = children_[current_];
+        if (!child.running) {
+            child.running = true;
             child.start(target_);
+            if (!stillRunning(run)) return;
         }
-        const double end = ends_[current_];
-        const bool reachesEnd = seconds + kEndTolerance >= end;
-        child.advanceTo(reachesEnd ? child.duration : since(seconds, end - child.duration));
+        const bool reachesEnd = seconds + kEndTolerance >= child.end;
+        child.advanceTo(reachesEnd ? child.duration : since(seconds, child.end - child.duration));
         if (!stillRunning(run) || !reachesEnd) return;
-        currentStarted_ = false;
+        child.running = false;
         child.action->stop();
         if (!stillRunning(run)) return;
         ++current_;

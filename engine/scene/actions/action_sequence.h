@@ -30,9 +30,7 @@ protected:
 
 private:
     std::vector<Child> children_;
-    std::vector<double> ends_;   // local time at which each child ends
-    std::size_t current_ = 0;    // the child in progress
-    bool currentStarted_ = false;
+    std::size_t current_ = 0;   // the child in progress
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
         RefPtr<FiniteTimeAction> action;
         TimelineAction* timeline = nullptr;   // the same object when the child is a timeline
         double duration = 0;
+        double end = 0;         // where it ends on the parent's clock (sequences)
+        bool running = false;   // started and not yet ended in the parent's current run
 
         explicit Child(FiniteTimeAction* a);
         void start(Node* target) const { action->startWithTarget(target); }
