@@ -27,7 +27,6 @@ void ActionManager::remove(Action* action) {
             break;
         }
     }
-    if (updating_ == 0) compact();
 }
 
 void ActionManager::removeAllFromTarget(Node* target) {
@@ -37,7 +36,6 @@ void ActionManager::removeAllFromTarget(Node* target) {
     entry->dead = true;
     needsCompaction_ = true;
     byTarget_.erase(target);
-    if (updating_ == 0) compact();
 }
 
 void ActionManager::removeByTag(int tag, Node* target) {
@@ -49,7 +47,6 @@ void ActionManager::removeByTag(int tag, Node* target) {
             break;
         }
     }
-    if (updating_ == 0) compact();
 }
 
 void ActionManager::removeAll() {
@@ -59,7 +56,6 @@ void ActionManager::removeAll() {
     }
     needsCompaction_ = true;
     byTarget_.clear();
-    if (updating_ == 0) compact();
 }
 
 Action* ActionManager::getByTag(int tag, const Node* target) const {
@@ -91,8 +87,9 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return entry && entry->paused;
 }
 
+// Removed slots and entries are swept here, once per frame, so removing many targets stays linear.
 void ActionManager::update(float dt) {
-    ++updating_;
+    compact();
     // Entries and actions added by callbacks land past these counts and start next frame.
     const std::size_t entryCount = entries_.size();
     for (std::size_t e = 0; e < entryCount; ++e) {
@@ -110,8 +107,6 @@ void ActionManager::update(float dt) {
             }
         }
     }
-    --updating_;
-    if (updating_ == 0) compact();
 }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {

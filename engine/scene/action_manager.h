@@ -51,7 +51,6 @@ private:
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Node*, Entry*> byTarget_;
-    int updating_ = 0;
     bool needsCompaction_ = false;
 };
 

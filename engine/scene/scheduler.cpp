@@ -32,7 +32,6 @@ void Scheduler::unscheduleUpdate(const void* target) {
             needsCompaction_ = true;
         }
     }
-    if (updating_ == 0) compact();
 }
 
 void Scheduler::schedule(const void* target, const std::string& key, Callback fn, float interval,
@@ -48,12 +47,10 @@ void Scheduler::schedule(const void* target, const std::string& key, Callback fn
     timers_.push_back(std::move(timer));
     ++timersPerTarget_[target];
     if (paused) pauseTarget(target);
-    if (updating_ == 0) compact();
 }
 
 void Scheduler::unschedule(const void* target, const std::string& key) {
     if (Timer* timer = findTimer(target, key)) kill(*timer);
-    if (updating_ == 0) compact();
 }
 
 bool Scheduler::isScheduled(const void* target, const std::string& key) const {
@@ -67,7 +64,6 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     for (auto& t : timers_) {
         if (t->target == target && !t->dead) kill(*t);
     }
-    if (updating_ == 0) compact();
 }
 
 void Scheduler::unscheduleAll() {
@@ -76,7 +72,6 @@ void Scheduler::unscheduleAll() {
     timersPerTarget_.clear();
     pausedTargets_.clear();
     needsCompaction_ = true;
-    if (updating_ == 0) compact();
 }
 
 void Scheduler::pauseTarget(const void* target) { pausedTargets_.insert(target); }
@@ -98,7 +93,8 @@ void Scheduler::update(double dt) {
     stepResidual_ = exact - static_cast<double>(stepNs);
     const float frameDt = static_cast<float>(dt);
 
-    ++updating_;
+    // Dead entries are swept once per frame, so unscheduling many targets stays linear.
+    compact();
     if (updatesUnsorted_) {
         std::stable_sort(updates_.begin(), updates_.end(), [](const auto& a, const auto& b) {
             return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
@@ -116,8 +112,6 @@ void Scheduler::update(double dt) {
         Timer& t = *timers_[i];
         if (!t.dead && !paused(t.target)) runTimer(t, stepNs, frameDt);
     }
-    --updating_;
-    if (updating_ == 0) compact();
 }
 
 void Scheduler::runTimer(Timer& t, std::int64_t stepNs, float frameDt) {

@@ -84,7 +84,6 @@ private:
 
     std::uint64_t nextUpdateOrder_ = 0;
     double stepResidual_ = 0;   // rounding carried between steps, so the nanosecond total never drifts
-    int updating_ = 0;
     bool needsCompaction_ = false;
     bool updatesUnsorted_ = false;
 };
