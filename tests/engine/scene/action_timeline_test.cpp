@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/scene/actions/actions.h"
@@ -118,6 +119,22 @@ TEST_F(ActionTimelineTest, RepeatForeverKeepsItsBeatAndRunsAnInstantBodyOncePerF
     node->runAction(RepeatForeverAction::create(MoveByAction::create(0.1f, {1, 0})));
     frames(1, 1.05);
     EXPECT_NEAR(node->positionX(), 10.5f, 1e-3);
+}
+
+TEST_F(ActionTimelineTest, RotatingToHalfTurnsForeverKeepsSpinningForward) {
+    node->runAction(RepeatForeverAction::create(
+        SequenceAction::create({RotateToAction::create(2, 180), RotateToAction::create(2, 360)})));
+    float turned = 0;
+    float last = node->rotation();
+    for (int frame = 1; frame <= 960; ++frame) {
+        step(1);
+        const float delta = std::fmod(node->rotation() - last + 360.0f, 360.0f);
+        ASSERT_LT(delta, 10.0f) << "frame " << frame;
+        turned += delta;
+        last = node->rotation();
+    }
+    EXPECT_NEAR(turned, 4 * 360, 1e-2) << "four full turns in 16 s";
+    EXPECT_EQ(node->rotation(), 360);
 }
 
 TEST_F(ActionTimelineTest, PausedTargetFreezesExactlyAndResumes) {
