@@ -26,11 +26,12 @@ public:
     static AssetManifest& instance();
 
     // Reads every "*.json" in each search path's "manifest" folder. Returns the number of files read.
+    // Queries load this way on first use when nothing was loaded yet.
     int loadFromSearchPaths();
     bool loadFile(const std::string& fullPath);
     // `source` names the text in log lines.
     bool loadText(const std::string& json, const std::string& source);
-    void clear();
+    void clear();   // empty, and no longer loaded on first use
 
     std::optional<Size> pictureSize(const std::string& path) const;
     const FrameDeclaration* frame(const std::string& frameName) const;
@@ -40,6 +41,9 @@ public:
     std::size_t frameCount() const { return frames_.size(); }
 
 private:
+    void ensureLoaded() const;
+
+    bool loaded_ = false;
     std::map<std::string, Size> pictures_;
     std::map<std::string, FrameDeclaration> frames_;
     std::map<std::string, std::vector<std::string>> atlases_;

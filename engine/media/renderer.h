@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "engine/scene/geometry.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 
@@ -73,7 +75,10 @@ protected:
     Vec2 toPixels(Vec2 design) const;
 
 private:
+    static constexpr std::size_t kTextCacheLimit = 256;
+
     RenderView view_;
+    std::unordered_map<std::string, RefPtr<Texture>> textCache_;   // "size|text" → white text
 };
 
 // Connects scene-module nodes that draw through callbacks (ColorLayer) to the renderer. Idempotent;

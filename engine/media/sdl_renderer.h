@@ -54,7 +54,6 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;   // offscreen target, owned
     std::unordered_map<std::uint64_t, SDL_Texture*> uploads_;
-    SDL_Texture* white_ = nullptr;     // 1 × 1 white, for filled shapes
 };
 
 }  // namespace engine

@@ -9,9 +9,11 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/media/texture.h"
 
@@ -59,11 +61,11 @@ private:
 
     std::unordered_map<std::string, Texture*> textures_;   // retained
     std::unordered_map<std::string, std::vector<Completion>> waiting_;   // path → callbacks, main thread
+    std::set<std::string> reportedMissing_;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
-    std::size_t inFlight_ = 0;
     bool stopping_ = false;
     std::thread worker_;
 };

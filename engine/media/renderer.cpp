@@ -1,0 +1,77 @@
+#include "engine/media/renderer.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/media/font_cache.h"
+#include "engine/media/label.h"
+#include "engine/media/texture.h"
+#include "engine/scene/color_layer.h"
+#include "engine/scene/director.h"
+
+namespace engine {
+namespace {
+
+// Never destroyed, so textures released during static destruction still find it.
+std::vector<Renderer*>& liveRenderers() {
+    static auto* renderers = new std::vector<Renderer*>;
+    return *renderers;
+}
+
+}  // namespace
+
+RenderView RenderView::fromDirector(const Director& director) {
+    const Size frame = director.frameSize();
+    const Size canvas = director.winSize();
+    return {director.scaleX(), director.scaleY(), (frame.width - canvas.width * director.scaleX()) / 2,
+            (frame.height - canvas.height * director.scaleY()) / 2};
+}
+
+Renderer::Renderer() {
+    liveRenderers().push_back(this);
+    installSceneDrawHooks();
+}
+
+Renderer::~Renderer() {
+    auto& all = liveRenderers();
+    std::erase(all, this);
+}
+
+void Renderer::textureDestroyed(std::uint64_t textureId) {
+    for (Renderer* r : liveRenderers()) r->forgetTexture(textureId);
+}
+
+Vec2 Renderer::toPixels(Vec2 design) const {
+    return {design.x * view_.scaleX + view_.offsetX, outputPixels().height - (design.y * view_.scaleY + view_.offsetY)};
+}
+
+void Renderer::drawText(const std::string& text, const AffineTransform& world, Vec2 at, float fontSize,
+                        Color4B color, TextAlign align) {
+    if (text.empty()) return;
+    const int points = static_cast<int>(std::lround(fontSize));
+    const std::string key = std::to_string(points) + "|" + text;
+    auto it = textCache_.find(key);
+    if (it == textCache_.end()) {
+        if (textCache_.size() >= kTextCacheLimit) textCache_.clear();
+        Texture* made = Texture::createWithSurface(
+            FontCache::instance().renderWhite(text, "", points, 0, TextHAlignment::Left), "text:" + key);
+        it = textCache_.emplace(key, RefPtr<Texture>(made)).first;
+    }
+    Texture* texture = it->second.get();
+    if (!texture) return;
+    const Size size = texture->contentSize();
+    const float dx = align == TextAlign::Left ? 0 : align == TextAlign::Center ? -size.width / 2 : -size.width;
+    const AffineTransform placed = AffineTransform::multiply(AffineTransform::translation(at.x + dx, at.y), world);
+    drawTexture(*texture, Rect{0, 0, size.width, size.height}, false, placed, size, color);
+}
+
+void installSceneDrawHooks() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    ColorLayer::setFillFunction([](Renderer& renderer, const AffineTransform& world, Size size, Color4B color) {
+        renderer.fillRect(world, Rect{0, 0, size.width, size.height}, color);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/media/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/media/texture.h"
+
+namespace engine {
+namespace {
+
+SDL_Color toSdl(Color4B c) { return {c.r, c.g, c.b, c.a}; }
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) {
+        log("SdlRenderer: no accelerated renderer (%s); using the software one", SDL_GetError());
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) {
+        log("Error!!! SdlRenderer: cannot create a renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        log("Error!!! SdlRenderer: cannot make a %d x %d surface: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        log("Error!!! SdlRenderer: cannot make a software renderer: %s", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, surface));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, texture] : uploads_) SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+Size SdlRenderer::outputPixels() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderer::clear(Color4B color) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::present() { SDL_RenderPresent(renderer_); }
+
+SDL_Texture* SdlRenderer::upload(Texture& texture) {
+    if (auto it = uploads_.find(texture.id()); it != uploads_.end()) return it->second;
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+    if (!made) {
+        log("Error!!! SdlRenderer: cannot upload %s: %s", texture.key().c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    uploads_[texture.id()] = made;
+    return made;
+}
+
+void SdlRenderer::forgetTexture(std::uint64_t textureId) {
+    auto it = uploads_.find(textureId);
+    if (it == uploads_.end()) return;
+    SDL_DestroyTexture(it->second);
+    uploads_.erase(it);
+}
+
+void SdlRenderer::drawTexture(Texture& texture, const Rect& source, bool rotated, const AffineTransform& world,
+                              Size size, Color4B tint, bool flipX, bool flipY) {
+    if (tint.a == 0 || texture.pixelsWide() == 0 || texture.pixelsHigh() == 0) return;
+    const float tw = static_cast<float>(texture.pixelsWide());
+    const float th = static_cast<float>(texture.pixelsHigh());
+    const float u0 = source.minX() / tw, u1 = source.maxX() / tw;
+    const float v0 = source.minY() / th, v1 = source.maxY() / th;
+    // Texture coordinates of the shown corners, in the order top-left, top-right, bottom-right,
+    // bottom-left. A piece stored turned clockwise has the shown top-left at its stored top-right.
+    std::array<Vec2, 4> uv = rotated ? std::array<Vec2, 4>{Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}, Vec2{u0, v0}}
+                                     : std::array<Vec2, 4>{Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}};
+    if (flipX) uv = {uv[1], uv[0], uv[3], uv[2]};
+    if (flipY) uv = {uv[3], uv[2], uv[1], uv[0]};
+    const TexturedVertex quad[6] = {
+        {{0, size.height}, uv[0]}, {{size.width, size.height}, uv[1]}, {{size.width, 0}, uv[2]},
+        {{0, size.height}, uv[0]}, {{size.width, 0}, uv[2]},           {{0, 0}, uv[3]},
+    };
+    drawTexturedTriangles(texture, quad, 6, world, tint);
+}
+
+void SdlRenderer::drawTexturedTriangles(Texture& texture, const TexturedVertex* vertices, int count,
+                                        const AffineTransform& world, Color4B tint) {
+    if (tint.a == 0 || count < 3) return;
+    SDL_Texture* uploaded = upload(texture);
+    if (!uploaded) return;
+    std::vector<SDL_Vertex> out(static_cast<std::size_t>(count));
+    const SDL_Color colour = toSdl(tint);
+    for (int i = 0; i < count; ++i) {
+        const Vec2 p = toPixels(world.apply(vertices[i].position));
+        out[static_cast<std::size_t>(i)] = {{p.x, p.y}, colour, {vertices[i].uv.x, vertices[i].uv.y}};
+    }
+    SDL_RenderGeometry(renderer_, uploaded, out.data(), count - count % 3, nullptr, 0);
+}
+
+void SdlRenderer::fillRect(const AffineTransform& world, const Rect& rect, Color4B color) {
+    if (color.a == 0) return;
+    const Vec2 corners[4] = {{rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()}, {rect.maxX(), rect.minY()},
+                             {rect.minX(), rect.minY()}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = toPixels(world.apply(corners[i]));
+        v[i] = {{p.x, p.y}, toSdl(color), {0, 0}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void SdlRenderer::strokeRect(const AffineTransform& world, const Rect& rect, Color4B color, float width) {
+    const float t = std::min({width, rect.size.width / 2, rect.size.height / 2});
+    if (t <= 0) return;
+    const float x = rect.minX(), y = rect.minY(), w = rect.size.width, h = rect.size.height;
+    fillRect(world, Rect{x, y, w, t}, color);
+    fillRect(world, Rect{x, y + h - t, w, t}, color);
+    fillRect(world, Rect{x, y + t, t, h - 2 * t}, color);
+    fillRect(world, Rect{x + w - t, y + t, t, h - 2 * t}, color);
+}
+
+Color4B SdlRenderer::readPixel(int x, int y) const {
+    const Size out = outputPixels();
+    const int row = static_cast<int>(out.height) - 1 - y;
+    if (x < 0 || y < 0 || x >= static_cast<int>(out.width) || row < 0) return {0, 0, 0, 0};
+    SDL_RenderFlush(renderer_);
+    std::uint8_t p[4] = {0, 0, 0, 0};
+    if (surface_) {
+        const auto* line = static_cast<const std::uint8_t*>(surface_->pixels) + row * surface_->pitch;
+        std::copy_n(line + x * 4, 4, p);
+    } else {
+        const SDL_Rect one{x, row, 1, 1};
+        SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, p, 4);
+    }
+    return {p[0], p[1], p[2], p[3]};
+}
+
+SDL_Surface* SdlRenderer::snapshot(bool& owned) const {
+    SDL_RenderFlush(renderer_);
+    owned = surface_ == nullptr;
+    if (surface_) return surface_;
+    const Size out = outputPixels();
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(out.width), static_cast<int>(out.height),
+                                                       32, SDL_PIXELFORMAT_RGBA32);
+    if (!copy) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, copy->pixels, copy->pitch) != 0) {
+        SDL_FreeSurface(copy);
+        return nullptr;
+    }
+    return copy;
+}
+
+bool SdlRenderer::savePng(const std::string& path) const {
+    bool owned = false;
+    SDL_Surface* shot = snapshot(owned);
+    if (!shot) {
+        log("Error!!! SdlRenderer: cannot read the picture back for %s: %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) log("Error!!! SdlRenderer: cannot save %s: %s", path.c_str(), IMG_GetError());
+    if (owned) SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine

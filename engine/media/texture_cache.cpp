@@ -1,0 +1,223 @@
+#include "engine/media/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/main_thread_queue.h"
+#include "engine/media/asset_manifest.h"
+#include "engine/media/font_cache.h"
+#include "engine/media/label.h"
+
+namespace engine {
+namespace {
+
+std::uint32_t nameHash(const std::string& name) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+std::string baseName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void fill(SDL_Surface* s, int x, int y, int w, int h, Color4B c) {
+    const SDL_Rect r{x, y, w, h};
+    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+}
+
+// The largest font size (down to 7 points) whose text fits the width; the smallest when none does.
+SDL_Surface* fittedText(const std::string& text, int width, int height) {
+    int points = std::clamp(height / 3, 7, 14);
+    while (points > 7 && FontCache::instance().measureLine(text, "", points).width > width - 4) --points;
+    return FontCache::instance().renderWhite(text, "", points, 0, TextHAlignment::Left);
+}
+
+}  // namespace
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+TextureCache::TextureCache() {
+    MainThreadQueue::instance();   // made first, so it outlives the worker's last post
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    worker_ = std::thread([this] { workerLoop(); });
+}
+
+TextureCache::~TextureCache() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+    for (auto& [path, texture] : textures_) texture->release();
+}
+
+Texture* TextureCache::makePlaceholder(const std::string& label, Size size) {
+    const int w = std::max(1, static_cast<int>(std::lround(size.width)));
+    const int h = std::max(1, static_cast<int>(std::lround(size.height)));
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    const std::uint32_t hash = nameHash(label);
+    const Color4B body{static_cast<std::uint8_t>(64 + (hash & 0x7f)), static_cast<std::uint8_t>(64 + ((hash >> 8) & 0x7f)),
+                       static_cast<std::uint8_t>(64 + ((hash >> 16) & 0x7f)), 255};
+    const Color4B edge{static_cast<std::uint8_t>(body.r / 3), static_cast<std::uint8_t>(body.g / 3),
+                       static_cast<std::uint8_t>(body.b / 3), 255};
+    fill(s, 0, 0, w, h, body);
+    const int t = std::min({w, h}) >= 32 ? 2 : 1;
+    fill(s, 0, 0, w, t, edge);
+    fill(s, 0, h - t, w, t, edge);
+    fill(s, 0, 0, t, h, edge);
+    fill(s, w - t, 0, t, h, edge);
+    if (SDL_Surface* text = fittedText(label, w, h)) {
+        SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceColorMod(text, 16, 16, 16);
+        SDL_Rect at{(w - text->w) / 2, (h - text->h) / 2, text->w, text->h};
+        SDL_BlitSurface(text, nullptr, s, &at);
+        SDL_FreeSurface(text);
+    }
+    return Texture::createWithSurface(s, "placeholder:" + label, true);
+}
+
+Texture* TextureCache::placeholderFor(const std::string& path) {
+    if (auto declared = AssetManifest::instance().pictureSize(path)) return makePlaceholder(baseName(path), *declared);
+    if (reportedMissing_.insert(path).second) {
+        log("TextureCache: picture \"%s\" is missing and not declared in the asset manifest; drawing a %d x %d "
+            "placeholder", path.c_str(), kUndeclaredPlaceholderSide, kUndeclaredPlaceholderSide);
+    }
+    const float side = kUndeclaredPlaceholderSide;
+    return makePlaceholder(baseName(path), {side, side});
+}
+
+Texture* TextureCache::store(const std::string& path, Texture* texture) {
+    texture->retain();
+    textures_[path] = texture;
+    return texture;
+}
+
+Texture* TextureCache::addImage(const std::string& path) {
+    if (Texture* cached = textureForKey(path)) return cached;
+    const std::string full = Files::instance().fullPathFor(path);
+    if (full.empty()) return store(path, placeholderFor(path));
+    SDL_Surface* decoded = IMG_Load(full.c_str());
+    if (!decoded) {
+        log("TextureCache: cannot decode %s: %s", full.c_str(), IMG_GetError());
+        return store(path, placeholderFor(path));
+    }
+    Texture* texture = Texture::createWithSurface(decoded, path);
+    return store(path, texture ? texture : placeholderFor(path));
+}
+
+void TextureCache::addImageAsync(const std::string& path, Completion done) {
+    if (Texture* cached = textureForKey(path)) {
+        RefPtr<Texture> keep(cached);
+        MainThreadQueue::instance().post([keep, done = std::move(done)] {
+            if (done) done(keep.get());
+        });
+        return;
+    }
+    auto& callbacks = waiting_[path];
+    callbacks.push_back(std::move(done));
+    if (callbacks.size() > 1) return;
+    Job job{path, Files::instance().fullPathFor(path)};
+    if (job.fullPath.empty()) {
+        MainThreadQueue::instance().post([this, path] { finishAsync(path, nullptr); });
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+std::size_t TextureCache::pendingAsyncLoads() const { return waiting_.size(); }
+
+void TextureCache::workerLoop() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        SDL_Surface* decoded = IMG_Load(job.fullPath.c_str());
+        if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(decoded);
+            decoded = rgba;
+        }
+        if (!decoded) log("TextureCache: cannot decode %s: %s", job.fullPath.c_str(), IMG_GetError());
+        MainThreadQueue::instance().post([this, path = job.path, decoded] { finishAsync(path, decoded); });
+    }
+}
+
+void TextureCache::finishAsync(const std::string& path, SDL_Surface* decoded) {
+    RefPtr<Texture> texture(textureForKey(path));
+    if (texture) {
+        SDL_FreeSurface(decoded);
+    } else {
+        Texture* made = decoded ? Texture::createWithSurface(decoded, path) : nullptr;
+        texture = store(path, made ? made : placeholderFor(path));
+    }
+    auto node = waiting_.extract(path);
+    if (node.empty()) return;
+    for (auto& done : node.mapped()) {
+        if (done) done(texture.get());
+    }
+}
+
+Texture* TextureCache::textureForKey(const std::string& path) const {
+    auto it = textures_.find(path);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTexture(Texture* texture) {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second == texture) {
+            it->second->release();
+            textures_.erase(it);
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& path) {
+    auto it = textures_.find(path);
+    if (it == textures_.end()) return;
+    it->second->release();
+    textures_.erase(it);
+}
+
+void TextureCache::removeAllTextures() {
+    auto all = std::move(textures_);
+    textures_.clear();
+    for (auto& [path, texture] : all) texture->release();
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->refCount() == 1) {
+            it->second->release();
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine
