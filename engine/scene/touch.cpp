@@ -56,8 +56,10 @@ void TouchDispatcher::touchesBegan(const std::vector<TouchPoint>& points) {
     const auto listeners = listenersFrontToBack();
     Batches batches;
     for (const TouchPoint& p : points) {
-        // A finger the host never lifted starts over.
-        touches_.erase(p.id);
+        // A finger the host never lifted is cancelled for whoever holds it, then starts over.
+        if (auto old = touches_.find(p.id); old != touches_.end()) {
+            dispatchFollowUp({{p.id, old->second.touch.location}}, Phase::Cancelled);
+        }
         ActiveTouch active;
         active.touch = Touch{p.id, p.location, p.location, p.location};
         for (const auto& base : listeners) {

@@ -75,6 +75,14 @@ TEST_F(TouchTest, ClaimedSwallowedTouchStopsAndFollowUpsGoOnlyToClaimers) {
     EXPECT_EQ(events, (std::vector<std::string>{"front:b", "middle:b", "front:m", "middle:m", "front:e", "middle:e"}));
 }
 
+TEST_F(TouchTest, FingerThatBeginsAgainCancelsItsOldTouch) {
+    listen(child(scene, 0), "a", true, false);
+    touchDown({1, 1});
+    touchDown({5, 5});
+    touchUp({5, 5});
+    EXPECT_EQ(events, (std::vector<std::string>{"a:b", "a:c", "a:b", "a:e"}));
+}
+
 TEST_F(TouchTest, ListenerRemovingItsNodeDuringDispatch) {
     Node* back = child(scene, 0);
     Node* front = child(scene, 1);
