@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/media/sprite.h"
+#include "engine/media/sprite_frame_cache.h"
+#include "engine/media/texture_cache.h"
+#include "tests/engine/media/render_fixture.h"
+
+using engine::Color4B;
+using engine::Sprite;
+using engine::TextureCache;
+
+namespace {
+
+class PlaceholderTest : public vktest::RenderFixture {};
+
+TEST_F(PlaceholderTest, DeclaredMissingPictureDrawsItsColourAndBorderAtTheDeclaredSize) {
+    declare(R"({"pictures": {"game/crate.png": {"size": [120, 80]}}})");
+    Sprite* sprite = Sprite::create("game/crate.png");
+    EXPECT_EQ(sprite->contentSize(), (engine::Size{120, 80}));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(40, 30);
+    draw(sprite);
+
+    const Color4B body = sprite->texture()->pixelAt(10, 10);
+    const Color4B edge = sprite->texture()->pixelAt(0, 0);
+    EXPECT_TRUE(sprite->texture()->isPlaceholder());
+    EXPECT_LT(edge.r + edge.g + edge.b, body.r + body.g + body.b);
+    EXPECT_TRUE(vktest::colourNear(pixel(50, 40), body));     // inside, away from the centred name
+    EXPECT_TRUE(vktest::colourNear(pixel(155, 105), body));
+    EXPECT_TRUE(vktest::colourNear(pixel(40, 60), edge));     // left border
+    EXPECT_TRUE(vktest::colourNear(pixel(159, 60), edge));    // right border
+    EXPECT_TRUE(vktest::colourNear(pixel(100, 109), edge));   // top border
+    EXPECT_TRUE(vktest::colourNear(pixel(39, 60), {0, 0, 0, 255}));
+    EXPECT_TRUE(vktest::colourNear(pixel(160, 60), {0, 0, 0, 255}));
+    EXPECT_EQ(drawnBounds(), (engine::Rect{40, 30, 120, 80}));
+    EXPECT_EQ(log.count("crate.png"), 0) << "a declared picture is expected to be missing for now";
+}
+
+TEST_F(PlaceholderTest, ColourFollowsTheNameAndNotTheRun) {
+    declare(R"({"pictures": {"a/one.png": {"size": [40, 40]}, "b/one.png": {"size": [40, 40]},
+                             "a/two.png": {"size": [40, 40]}}})");
+    const Color4B one = TextureCache::instance().addImage("a/one.png")->pixelAt(20, 5);
+    TextureCache::instance().removeAllTextures();
+    EXPECT_EQ(TextureCache::instance().addImage("a/one.png")->pixelAt(20, 5), one);
+    EXPECT_EQ(TextureCache::instance().addImage("b/one.png")->pixelAt(20, 5), one) << "labelled by base name";
+    EXPECT_NE(TextureCache::instance().addImage("a/two.png")->pixelAt(20, 5), one);
+}
+
+TEST_F(PlaceholderTest, UndeclaredMissingPictureLogsOnceAndDrawsSmall) {
+    for (int i = 0; i < 3; ++i) {
+        Sprite* sprite = Sprite::create("nowhere/ghost.png");
+        EXPECT_EQ(sprite->contentSize(), (engine::Size{64, 64}));
+        draw(sprite);
+        TextureCache::instance().removeAllTextures();
+    }
+    EXPECT_EQ(log.count("\"nowhere/ghost.png\" is missing and not declared"), 1);
+}
+
+TEST_F(PlaceholderTest, UnknownSpriteFrameLogsOnceAndDrawsSmall) {
+    Sprite* a = Sprite::createWithSpriteFrameName("no_such_frame.png");
+    Sprite* b = Sprite::createWithSpriteFrameName("no_such_frame.png");
+    EXPECT_EQ(a->contentSize(), (engine::Size{64, 64}));
+    EXPECT_EQ(b->contentSize(), (engine::Size{64, 64}));
+    EXPECT_EQ(log.count("\"no_such_frame.png\" is not declared"), 1);
+}
+
+TEST_F(PlaceholderTest, FrameOfAMissingAtlasPictureIsItsOwnLabelledPlaceholder) {
+    declare(R"({"atlases": {"game/top.plist": {"picture": "game/top.png", "frames": {
+                 "left.png": {"rect": [0, 0, 30, 20]}, "right.png": {"rect": [30, 0, 50, 20], "rotated": true}}}}})");
+    ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("game/top.plist"));
+    Sprite* right = Sprite::createWithSpriteFrameName("right.png");
+    EXPECT_EQ(right->contentSize(), (engine::Size{20, 50}));
+    EXPECT_TRUE(right->texture()->isPlaceholder());
+    EXPECT_NE(right->texture()->pixelAt(10, 10),
+              Sprite::createWithSpriteFrameName("left.png")->texture()->pixelAt(10, 10));
+}
+
+}  // namespace
