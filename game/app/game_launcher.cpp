@@ -1,0 +1,60 @@
+#include "game/app/game_launcher.h"
+
+#include <filesystem>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "engine/media/asset_manifest.h"
+#include "game/app/app_delegate.h"
+#include "game/app/utils.h"
+#include "game/platform/host_bridge.h"
+
+namespace vk {
+
+GameLauncher::GameLauncher(LaunchOptions options) : options_(std::move(options)) {}
+
+GameLauncher::~GameLauncher() { shutdown(); }
+
+bool GameLauncher::launch() {
+    if (app_) return true;
+    auto& files = engine::Files::instance();
+    auto& settings = engine::Settings::instance();
+    if (!options_.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options_.dataDir, ec);
+        if (!std::filesystem::is_directory(options_.dataDir, ec)) {
+            engine::log("GameLauncher: cannot use the writable directory \"%s\"", options_.dataDir.c_str());
+            return false;
+        }
+        files.setWritableDir(options_.dataDir);
+        const std::string store = options_.dataDir + "/settings.sqlite";
+        if (settings.path() != store) {
+            settings.close();
+            settings.open(store);
+        }
+    }
+    if (!options_.assetsDir.empty()) files.setSearchPaths({options_.assetsDir});
+    engine::AssetManifest::instance().loadFromSearchPaths();
+    Utils::setFixedRandomSeed(options_.seed);
+    setHostBridge(options_.bridge);
+
+    app_ = std::make_unique<AppDelegate>();
+    return app_->applicationDidFinishLaunching();
+}
+
+void GameLauncher::enterBackground() {
+    if (app_) app_->applicationDidEnterBackground();
+}
+
+void GameLauncher::enterForeground() {
+    if (app_) app_->applicationWillEnterForeground();
+}
+
+void GameLauncher::shutdown() {
+    if (!app_) return;
+    app_.reset();
+    if (hostBridge() == options_.bridge) setHostBridge(nullptr);
+}
+
+}  // namespace vk

@@ -1,0 +1,89 @@
+// Utils: the helpers every screen shares: sounds by folder and index (silent while the switches of
+// AppDelegate are off), number labels drawn from digit pictures, number and clock texts, geometry, the
+// thrown-object path, node removal and the pop-up action, and the random seed.
+// The only state kept is the rifle's shot counter and the host's fixed seed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+
+namespace engine {
+class FiniteTimeAction;
+class LabelAtlas;
+class Node;
+class Texture;
+}  // namespace engine
+
+class Utils {
+public:
+    // Sound. An effect id of 0 means no effect was started; stopping it is harmless.
+    static unsigned playEffect(int category, int index, bool loop = false);
+    static void stopEffect(unsigned id);
+    static void playBGM(int category, int index);
+    static void pauseBGM();
+    static void resumeBGM();
+    static void stopBGM();
+    static unsigned playGunSound(int index);
+    static unsigned playM16Sound();
+    static unsigned playMiniGunSound(bool end);
+    static unsigned playFlameThrowerSound(bool end);
+    static std::string soundPath(const char* folder, const char* name);
+
+    // Number labels. Glyph cells are the picture's width divided by the glyph count, the first glyph "0".
+    static engine::LabelAtlas* addLabelAtlas(int value, engine::Texture* texture, engine::Node* parent,
+                                             engine::Vec2 position, int zOrder = 1, int glyphCount = 10);
+    static engine::LabelAtlas* addLabelAtlas(int value, const std::string& texturePath, engine::Node* parent,
+                                             engine::Vec2 position, int zOrder = 1, int glyphCount = 10);
+    static void updateLabelAtlas(engine::LabelAtlas* label, int value);
+
+    // Digits grouped by threes and joined by ":", the glyph after "9" that the digit art draws as a
+    // thousands separator: 1234567 → "1:234:567".
+    static void getFormatString4Num(int value, std::string& out);
+    static engine::LabelAtlas* addFormatNum(engine::Node* parent, engine::Vec2 position, int value,
+                                            engine::Vec2 anchor, engine::Texture* texture, int glyphCount = 11);
+    // Null, with nothing made, for a negative value or an empty path.
+    static engine::LabelAtlas* addFormatNum(engine::Node* parent, engine::Vec2 position, int value,
+                                            engine::Vec2 anchor, const std::string& texturePath,
+                                            int glyphCount = 11);
+    static void updateFormatNum(engine::LabelAtlas* label, int value);
+
+    // "hh:" when hours > 0, "mm:" when minutes >= 0, "ss" when seconds >= 0.
+    static void getFormatString4Time(int hours, int minutes, int seconds, std::string& out);
+    static engine::LabelAtlas* addTimeFormatNum(engine::Node* parent, engine::Vec2 position, int hours,
+                                                int minutes, int seconds, const std::string& texturePath);
+    static engine::LabelAtlas* addTimeFormatNum(engine::Node* parent, engine::Vec2 position, int hours,
+                                                int minutes, int seconds, engine::Vec2 anchor,
+                                                engine::Texture* texture, int glyphCount);
+
+    // Geometry.
+    static bool isPointInRect(engine::Vec2 point, const engine::Rect& rect);   // edges included
+    // Against the node's unrotated content rectangle at its world origin (scale ignored).
+    static bool isPointInSprite(engine::Vec2 point, const engine::Node* sprite);
+    static float getDistanceBetween2Points(engine::Vec2 a, engine::Vec2 b);
+    // Turns art drawn pointing left so it points from `from` to `to`; returns the direction in degrees.
+    static float ajustOrientation(engine::Node* node, engine::Vec2 from, engine::Vec2 to);
+    static engine::Vec2 getOffsetStartPos(float angleDegrees, float distance, engine::Vec2 origin);
+    // Seconds an editor animation of `frames` frames plays at `speedScale` (authored at 60 frames a second).
+    static float getStudioMovementLength(int frames, float speedScale);
+    // A Bézier arc from the node's position; the longer the flight, the higher the arc.
+    static engine::FiniteTimeAction* createParabolaAction(engine::Vec2 start, engine::Vec2 end, float yOffset,
+                                                          float duration);
+
+    // Nodes.
+    // Safe from the node's own callbacks: the node lives until the end of the frame.
+    static void myRemoveFromParentAndCleanup(engine::Node* node);
+    // Drops cached sprite frames and textures when leaving a picture-heavy screen.
+    static void myRemoveArmatureAndTexture();
+    static void runWindowsPopupAction(engine::Node* node);
+
+    // Seeds the game's random stream from the time of day, or with the host's fixed seed when it gave one.
+    static void initRandomSeed();
+    static void setFixedRandomSeed(std::optional<long> seed);
+};
+
+// Appends the parts of `text` between any of the `separators`; empty parts stay, and the part after the
+// last separator is always appended.
+void split(const std::string& text, const std::string& separators, std::vector<std::string>& pieces);
