@@ -133,11 +133,18 @@ bool AssetManifest::loadText(const std::string& text, const std::string& source)
                 continue;
             }
             std::vector<std::string>& names = atlases_[atlasName];
+            Rect covered;
             for (const auto& [name, entry] : frames->items()) {
                 FrameDeclaration frame;
                 if (!readFrame(source, name, entry, picture->get<std::string>(), frame)) continue;
                 frames_[name] = frame;
+                covered = covered.unionWith(frame.rect);
                 if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+            }
+            // An atlas picture is declared by its frames: it must at least hold them all.
+            const std::string& atlasPicture = picture->get<std::string>();
+            if (!names.empty() && !pictures_.count(atlasPicture)) {
+                pictures_[atlasPicture] = Size{covered.maxX(), covered.maxY()};
             }
         }
     }

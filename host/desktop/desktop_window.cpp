@@ -1,0 +1,147 @@
+#include "host/desktop/desktop_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/base/clock.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/media/sdl_renderer.h"
+#include "engine/scene/director.h"
+
+namespace host {
+namespace {
+
+constexpr int kBackgroundWaitMs = 100;   // nothing is drawn in the background; wake only for events
+
+}  // namespace
+
+DesktopWindow::DesktopWindow() = default;
+
+DesktopWindow::~DesktopWindow() {
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool DesktopWindow::open(const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::log("Error!!! DesktopWindow: SDL video does not start: %s", SDL_GetError());
+        return false;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth,
+                               kStartHeight, SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        engine::log("Error!!! DesktopWindow: cannot open the window: %s", SDL_GetError());
+        return false;
+    }
+    renderer_ = engine::SdlRenderer::createForWindow(window_);
+    if (!renderer_) return false;
+    resized();
+    return true;
+}
+
+void DesktopWindow::resized() {
+    const engine::Size pixels = renderer_->outputPixels();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    touches_.setWindowPixels(w, h);
+    auto& director = engine::Director::instance();
+    director.setFrameSize(pixels);
+    renderer_->setView(engine::RenderView::fromDirector(director));
+}
+
+void DesktopWindow::setBackground(bool background, const Lifecycle& lifecycle) {
+    if (background == background_) return;
+    background_ = background;
+    if (background) {
+        touches_.cancelAll();
+        if (lifecycle.enterBackground) lifecycle.enterBackground();
+    } else {
+        pacer_.beginFrame();   // the time spent away is not one long frame
+        if (lifecycle.enterForeground) lifecycle.enterForeground();
+    }
+}
+
+void DesktopWindow::handle(const SDL_Event& event, const Lifecycle& lifecycle) {
+    if (touches_.handle(event)) return;
+    switch (event.type) {
+        case SDL_QUIT:
+            running_ = false;
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F12 && !event.key.repeat) screenshotAsked_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    resized();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    setBackground(true, lifecycle);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) setBackground(false, lifecycle);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+std::string DesktopWindow::screenshotPath() const {
+    const std::tm now = engine::Clock::instance().localTime();
+    char name[64];
+    std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", &now);
+    return engine::Files::instance().confine(name);
+}
+
+void DesktopWindow::drawFrame(double secondsRunning) {
+    auto& director = engine::Director::instance();
+    renderer_->clear({0, 0, 0, 255});
+    director.drawScene(*renderer_);
+    // Read back before presenting: after a present the back buffer's contents are undefined.
+    if (screenshotAsked_) {
+        screenshotAsked_ = false;
+        const std::string path = screenshotPath();
+        if (!path.empty() && renderer_->savePng(path)) engine::log("Screenshot saved: %s", path.c_str());
+    }
+    while (!timedShots_.empty() && timedShots_.front().atSeconds <= secondsRunning) {
+        if (renderer_->savePng(timedShots_.front().file)) {
+            engine::log("Screenshot saved: %s", timedShots_.front().file.c_str());
+        }
+        timedShots_.erase(timedShots_.begin());
+    }
+    renderer_->present();
+}
+
+void DesktopWindow::run(const Lifecycle& lifecycle) {
+    std::sort(timedShots_.begin(), timedShots_.end(),
+              [](const Screenshot& a, const Screenshot& b) { return a.atSeconds < b.atSeconds; });
+    auto& director = engine::Director::instance();
+    running_ = true;
+    pacer_ = FramePacer(director.animationInterval());
+    double secondsRunning = 0;
+    while (running_) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, background_ ? kBackgroundWaitMs : pacer_.millisecondsUntilDue())) {
+            handle(event, lifecycle);
+            while (running_ && SDL_PollEvent(&event)) handle(event, lifecycle);
+        }
+        if (!running_ || background_ || pacer_.millisecondsUntilDue() > 0) continue;
+        const double dt = pacer_.beginFrame();
+        secondsRunning += dt;
+        director.frame(dt);
+        drawFrame(secondsRunning);
+    }
+    touches_.cancelAll();
+}
+
+}  // namespace host

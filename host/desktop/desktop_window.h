@@ -1,0 +1,64 @@
+// DesktopWindow: the SDL2 window of the desktop host and its main loop. Draws the director's scene
+// through the accelerated SdlRenderer at 60 frames a second, turns window events into the application's
+// background and foreground calls, mouse and fingers into touches, F12 into a screenshot in the writable
+// directory, and closing the window into the end of the loop (the caller then runs the shutdown path).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/common/host_options.h"
+#include "host/desktop/frame_pacer.h"
+#include "host/desktop/touch_input.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+class SdlRenderer;
+}
+
+namespace host {
+
+struct Lifecycle {
+    std::function<void()> enterBackground;
+    std::function<void()> enterForeground;
+};
+
+class DesktopWindow {
+public:
+    static constexpr int kStartWidth = 1024;
+    static constexpr int kStartHeight = 768;
+
+    DesktopWindow();
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Opens the window and its renderer and tells the director the window's size. False (logged) on failure.
+    bool open(const std::string& title);
+    // Screenshots at seconds since the loop started (the --screenshot-at option), saved where named.
+    void setTimedScreenshots(std::vector<Screenshot> shots) { timedShots_ = std::move(shots); }
+    // Runs until the window is closed.
+    void run(const Lifecycle& lifecycle);
+
+private:
+    void handle(const SDL_Event& event, const Lifecycle& lifecycle);
+    void resized();
+    void setBackground(bool background, const Lifecycle& lifecycle);
+    void drawFrame(double secondsRunning);
+    std::string screenshotPath() const;
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+    TouchInput touches_;
+    FramePacer pacer_;
+    std::vector<Screenshot> timedShots_;
+    bool running_ = false;
+    bool background_ = false;
+    bool screenshotAsked_ = false;
+};
+
+}  // namespace host
