@@ -79,6 +79,8 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             o.quickStart = {QuickStart::Kind::Tutorial, 0, 0};
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--demo") {
+            o.demo = true;
         } else if (a == "--quiet") {
             o.quiet = true;
         } else {
@@ -91,7 +93,7 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
 std::string hostUsage() {
     return "options: --seconds N  --seed S  --data-dir DIR  --assets DIR  --screenshot-at T:FILE.png\n"
            "         --background-at T  --foreground-at T  --level C-L  --tutorial  --endless T\n"
-           "         --autoplay  --quiet\n";
+           "         --autoplay  --demo  --quiet\n";
 }
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "engine/base/main_thread_queue.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
+#include "engine/media/audio_engine.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
@@ -39,6 +40,7 @@ void EngineFixture::SetUp() {
     engine::Clock::instance().useSimulated(kStartUnixTime);
     engine::Random::seed(1);
     engine::MainThreadQueue::instance().clear();
+    engine::Audio::instance().useRecordingBackend();
     auto& director = engine::Director::instance();
     director.reset();
     director.setFrameSize({1024, 768});

@@ -1,0 +1,74 @@
+#include "host/common/engine_setup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/base/clock.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/settings.h"
+
+namespace host {
+namespace {
+
+std::string defaultAssetsDir() {
+    std::error_code ec;
+    for (const char* candidate : {"assets", "../assets"}) {
+        if (std::filesystem::is_directory(candidate, ec)) return std::filesystem::absolute(candidate, ec).string();
+    }
+    return "assets";
+}
+
+std::string makeTemporaryDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vormak-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+}  // namespace
+
+bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) {
+    out.assetsDir = options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir;
+    if (!options.dataDir.empty()) {
+        out.dataDir = options.dataDir;
+    } else if (time == TimeSource::Simulated) {
+        out.dataDir = makeTemporaryDir();
+        out.temporaryDataDir = true;
+    } else {
+        const char* home = std::getenv("HOME");
+        out.dataDir = std::string(home ? home : ".") + "/.local/share/vormak";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(out.dataDir, ec);
+    if (out.dataDir.empty() || !std::filesystem::is_directory(out.dataDir, ec)) {
+        std::fprintf(stderr, "cannot create the writable directory '%s'\n", out.dataDir.c_str());
+        return false;
+    }
+
+    engine::Log::setEchoToStderr(!options.quiet);
+    engine::Log::setFile(out.dataDir + "/vormak.log");
+    auto& files = engine::Files::instance();
+    files.setWritableDir(out.dataDir);
+    files.setSearchPaths({out.assetsDir});
+
+    if (time == TimeSource::Simulated) {
+        engine::Clock::instance().useSimulated(std::time(nullptr));
+    } else {
+        engine::Clock::instance().useWallClock();
+    }
+    if (options.seed) engine::Random::seed(*options.seed);
+    engine::Settings::instance().open(out.dataDir + "/settings.sqlite");
+    return true;
+}
+
+void tearDownEngine(const EngineSetup& setup) {
+    engine::Settings::instance().close();
+    engine::Log::setFile("");
+    if (setup.temporaryDataDir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(setup.dataDir, ignored);
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,24 @@
+// Engine set-up shared by both hosts: the writable directory (a fresh temporary one for the headless
+// host unless --data-dir is given), the search paths, the log file, the settings store, the clock mode
+// and the random seed. Everything the game does later goes through these services.
+#pragma once
+
+#include <string>
+
+#include "host/common/host_options.h"
+
+namespace host {
+
+enum class TimeSource { Wall, Simulated };
+
+struct EngineSetup {
+    std::string dataDir;
+    std::string assetsDir;
+    bool temporaryDataDir = false;
+};
+
+// Returns false (after printing why) when the writable directory cannot be made.
+bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out);
+void tearDownEngine(const EngineSetup& setup);
+
+}  // namespace host

@@ -1,0 +1,111 @@
+#include "host/headless/headless_runner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/media/audio_engine.h"
+#include "engine/media/sdl_renderer.h"
+#include "engine/scene/director.h"
+#include "game/app/game_launcher.h"
+#include "host/common/demo_scene.h"
+#include "host/common/engine_setup.h"
+
+namespace host {
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+
+// Frame number at which something planned at `seconds` happens: the first frame that reaches it.
+long frameAt(double seconds) { return static_cast<long>(std::ceil(seconds / kStep - 1e-9)); }
+
+struct PlannedEvent {
+    long frame;
+    enum class Kind { Background, Foreground, Screenshot } kind;
+    std::string file;
+};
+
+std::vector<PlannedEvent> planEvents(const HostOptions& options) {
+    std::vector<PlannedEvent> events;
+    for (double t : options.backgroundAt) events.push_back({frameAt(t), PlannedEvent::Kind::Background, {}});
+    for (double t : options.foregroundAt) events.push_back({frameAt(t), PlannedEvent::Kind::Foreground, {}});
+    for (const auto& s : options.screenshots)
+        events.push_back({frameAt(s.atSeconds), PlannedEvent::Kind::Screenshot, s.file});
+    std::stable_sort(events.begin(), events.end(),
+                     [](const PlannedEvent& a, const PlannedEvent& b) { return a.frame < b.frame; });
+    return events;
+}
+
+// Drawing happens only for screenshots, so a run without them never needs pixels.
+void takeScreenshot(std::unique_ptr<engine::SdlRenderer>& renderer, const std::string& file) {
+    auto& director = engine::Director::instance();
+    if (!renderer) {
+        const engine::Size size = director.visibleSize();
+        renderer = engine::SdlRenderer::createOffscreen(static_cast<int>(std::lround(size.width)),
+                                                        static_cast<int>(std::lround(size.height)));
+        if (!renderer) return;
+    }
+    director.drawScene(*renderer);
+    if (renderer->savePng(file)) engine::log("headless: screenshot %s", file.c_str());
+}
+
+}  // namespace
+
+int runHeadless(const HostOptions& options) {
+    EngineSetup setup;
+    if (!setUpEngine(options, TimeSource::Simulated, setup)) return 1;
+    engine::Audio::instance().useRecordingBackend();
+
+    auto& director = engine::Director::instance();
+    director.setFrameSize({1024, 768});
+
+    std::unique_ptr<vk::GameLauncher> game;
+    if (options.demo) {
+        director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
+        director.runWithScene(createDemoScene());
+    } else {
+        game = std::make_unique<vk::GameLauncher>(vk::LaunchOptions{options.seed, {}, {}, nullptr});
+        if (!game->launch()) {
+            tearDownEngine(setup);
+            return 1;
+        }
+    }
+
+    const auto events = planEvents(options);
+    auto nextEvent = events.begin();
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const long frames = static_cast<long>(std::lround(options.seconds / kStep));
+    for (long f = 0; f <= frames; ++f) {
+        for (; nextEvent != events.end() && nextEvent->frame == f; ++nextEvent) {
+            switch (nextEvent->kind) {
+                case PlannedEvent::Kind::Background:
+                    if (game) game->enterBackground();
+                    break;
+                case PlannedEvent::Kind::Foreground:
+                    if (game) game->enterForeground();
+                    break;
+                case PlannedEvent::Kind::Screenshot:
+                    takeScreenshot(renderer, nextEvent->file);
+                    break;
+            }
+        }
+        if (f == frames) break;
+        engine::Clock::instance().advance(kStep);
+        director.frame(kStep);
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    if (game) game->shutdown();
+    director.reset();
+    renderer.reset();
+    std::printf("headless: %.2f s simulated, %ld frames, %.3f s wall\n", frames * kStep, frames, wall);
+    tearDownEngine(setup);
+    return 0;
+}
+
+}  // namespace host

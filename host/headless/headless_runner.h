@@ -1,0 +1,11 @@
+// Runs one headless session: sets the engine up on simulated time, starts the game, steps frames until
+// the requested simulated seconds have passed (or the game ends), takes the screenshots asked for.
+#pragma once
+
+#include "host/common/host_options.h"
+
+namespace host {
+
+int runHeadless(const HostOptions& options);
+
+}  // namespace host
