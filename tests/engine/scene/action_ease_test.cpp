@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/log.h"
+#include "engine/scene/actions/action_delay.h"
+#include "engine/scene/actions/action_ease.h"
 #include "engine/scene/actions/ease.h"
+#include "engine/scene/ref.h"
 
 namespace {
 
@@ -56,5 +60,18 @@ TEST_P(EaseCurveTest, EndsExactlyAndPassesItsMidpoint) {
 
 INSTANTIATE_TEST_SUITE_P(Eases, EaseCurveTest, ::testing::ValuesIn(easeCases()),
                          [](const auto& info) { return info.param.name; });
+
+TEST(EasedActionTest, NonsenseParameterFallsBackToTheCurveDefaultWithALogLine) {
+    engine::LogCapture log;
+    engine::RefPtr<engine::EasedAction> eased(
+        engine::EasedAction::create(engine::DelayAction::create(1), Ease::ElasticOut, 0));
+    EXPECT_EQ(eased->parameter(), 0.3f);
+    EXPECT_EQ(eased->duration(), 1.0f);
+    EXPECT_TRUE(log.contains("EasedAction: parameter 0 makes no sense"));
+
+    engine::RefPtr<engine::EasedAction> linear(engine::EasedAction::create(engine::DelayAction::create(1), Ease::SineIn));
+    EXPECT_EQ(log.count("EasedAction"), 1) << "curves without a parameter take none";
+    engine::ReleasePool::instance().drain();
+}
 
 }  // namespace
