@@ -32,7 +32,7 @@ protected:
     // Runs the engine for whole frames of kStep (clock first, then the director).
     void step(int frames = 1);
     void advance(double seconds);
-    // A scene that runs from the next frame on; returns it for adding children.
+    // A new empty scene, running at once; returns it for adding children.
     engine::Scene* runEmptyScene();
 
     void touchDown(engine::Vec2 at, int id = 0);

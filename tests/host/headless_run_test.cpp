@@ -1,0 +1,101 @@
+// End-to-end runs of the headless host binary in a temporary writable directory.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/base/settings.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult runHeadless(const std::string& args) {
+    const std::string command = std::string(VK_HEADLESS_BIN) + " --quiet --assets " + VK_SOURCE_DIR +
+                                "/assets " + args + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int occurrences(const std::string& text, const std::string& fragment) {
+    int n = 0;
+    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+    return n;
+}
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override { dir = vktest::makeTempDir("vk-headless"); }
+    void TearDown() override { vktest::removeTree(dir); }
+    std::string dir;
+};
+
+TEST_F(HeadlessRun, FirstRunLoadsTablesOnceAndWritesTheProfileWhichASecondRunKeeps) {
+    const RunResult first = runHeadless("--seconds 5 --seed 1 --data-dir " + dir);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("headless: 5.00 s simulated, 300 frames"), std::string::npos) << first.output;
+    const std::string log = readFile(dir + "/vormak.log");
+    EXPECT_EQ(occurrences(log, "loadDataFromFiles"), 1) << log;
+
+    auto& settings = engine::Settings::instance();
+    ASSERT_TRUE(settings.open(dir + "/settings.sqlite"));
+    const int gold = settings.getInt("gold", -1);
+    EXPECT_GE(gold, 0);
+    settings.setInt("gold", gold + 77);
+    settings.close();
+
+    ASSERT_EQ(runHeadless("--seconds 1 --seed 1 --data-dir " + dir).exitCode, 0);
+    ASSERT_TRUE(settings.open(dir + "/settings.sqlite"));
+    EXPECT_EQ(settings.getInt("gold", -1), gold + 77);
+    EXPECT_EQ(settings.getInt("APP_START_TIMES", 0), 2);
+    settings.close();
+}
+
+TEST_F(HeadlessRun, BackgroundAndForegroundAreReportedInOrder) {
+    const RunResult run =
+        runHeadless("--seconds 3 --seed 1 --background-at 1 --foreground-at 2 --data-dir " + dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string reports = readFile(dir + "/analytics.jsonl");
+    const auto background = reports.find("background");
+    const auto foreground = reports.find("foreground");
+    ASSERT_NE(background, std::string::npos) << reports;
+    ASSERT_NE(foreground, std::string::npos) << reports;
+    EXPECT_LT(background, foreground);
+}
+
+TEST_F(HeadlessRun, ScreenshotsAreSavedAsPng) {
+    const std::string shot = dir + "/shot.png";
+    const RunResult run = runHeadless("--demo --seconds 2 --screenshot-at 1:" + shot + " --data-dir " + dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string bytes = readFile(shot);
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+}
+
+TEST_F(HeadlessRun, BadArgumentsAreRefused) {
+    for (const char* args : {"--seconds", "--level 5-1", "--endless 4", "--screenshot-at x.png", "--bogus"}) {
+        const RunResult run = runHeadless(std::string(args) + " --data-dir " + dir);
+        EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.output;
+    }
+}
+
+}  // namespace
