@@ -1,0 +1,56 @@
+// ArmatureBone: one bone of a live armature: its current pose (from the running movement), what it shows
+// (a picture stretched over its box, a node of the caller's, or a labelled placeholder) and its box now.
+// Bones are owned by their Armature and are not scene-graph nodes; coordinates are in the armature's
+// space, whose origin sits at the armature node's anchor point.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/geometry.h"
+#include "engine/scene/node.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+class ArmatureBone {
+public:
+    ArmatureBone(std::string name, ArmatureBone* parent, const Rect& box, Vec2 pivot, std::string picture, int z);
+
+    const std::string& name() const { return name_; }
+    ArmatureBone* parent() const { return parent_; }
+    int z() const { return z_; }
+
+    // What the bone shows. A picture is stretched over the rest box. A node is drawn in the armature's
+    // space and moved with the bone; its bounding box becomes the bone's box. Setting one clears the other.
+    void setDisplay(const std::string& picture);
+    void setDisplay(Node* node);
+    const std::string& displayPicture() const { return picture_; }
+    Node* displayNode() const { return node_.get(); }
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible) { visible_ = visible; }
+
+    // Rest box, or the display node's bounding box.
+    Rect restBox() const;
+    // Current box: the rest box through the current pose, in the armature's space.
+    Rect box() const { return pose_.apply(restBox()); }
+    // Rest space → current space of the armature, parents' poses included.
+    const AffineTransform& pose() const { return pose_; }
+    float opacity() const { return opacity_; }   // 0..255, parents' opacity included
+
+    // Armature use: the bone's own key-frame values, composed with its parent's current pose.
+    void applyPose(Vec2 offset, float rotation, float scaleX, float scaleY, float opacity);
+
+private:
+    std::string name_;
+    ArmatureBone* parent_;
+    Rect box_;
+    Vec2 pivot_;
+    std::string picture_;
+    RefPtr<Node> node_;
+    int z_;
+    bool visible_ = true;
+    AffineTransform pose_;
+    float opacity_ = 255;
+};
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/media/armature_data_cache.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/main_thread_queue.h"
+
+namespace engine {
+namespace {
+
+void logNotes(const ArmatureParseResult& result) {
+    for (const std::string& note : result.notes) log("%s", note.c_str());
+}
+
+ArmatureParseResult parseFile(const std::string& name, const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) {
+        ArmatureParseResult result;
+        result.notes.push_back("Armature " + ArmatureDataCache::descriptionPathFor(name) + ": cannot read " + fullPath);
+        return result;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return parseArmatureData(name, bytes.str(), ArmatureDataCache::descriptionPathFor(name));
+}
+
+void logMissing(const std::string& name) {
+    log("Armature \"%s\": no description %s on the search paths", name.c_str(),
+        ArmatureDataCache::descriptionPathFor(name).c_str());
+}
+
+}  // namespace
+
+ArmatureDataCache& ArmatureDataCache::instance() {
+    static ArmatureDataCache cache;
+    return cache;
+}
+
+// The queue is made first so it outlives the worker that posts to it.
+ArmatureDataCache::ArmatureDataCache() {
+    MainThreadQueue::instance();
+    worker_ = std::thread([this] { workerLoop(); });
+}
+
+ArmatureDataCache::~ArmatureDataCache() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+std::string ArmatureDataCache::armatureNameForFile(const std::string& file) {
+    const std::size_t slash = file.find_last_of('/');
+    std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
+    const std::size_t dot = base.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) base.erase(dot);
+    return base;
+}
+
+std::string ArmatureDataCache::descriptionPathFor(const std::string& armatureName) {
+    return "armatures/" + armatureName + ".json";
+}
+
+std::shared_ptr<const ArmatureData> ArmatureDataCache::load(const std::string& armatureName) {
+    const std::string full = Files::instance().fullPathFor(descriptionPathFor(armatureName));
+    if (armatureName.empty() || full.empty()) {
+        logMissing(armatureName);
+        return nullptr;
+    }
+    ArmatureParseResult result = parseFile(armatureName, full);
+    logNotes(result);
+    if (result.data) data_[armatureName] = result.data;
+    return result.data;
+}
+
+bool ArmatureDataCache::addArmatureFile(const std::string& file) {
+    const std::string name = armatureNameForFile(file);
+    if (hasArmatureData(name)) return true;
+    return load(name) != nullptr;
+}
+
+void ArmatureDataCache::addArmatureFileAsync(const std::string& file, Progress progress) {
+    const std::string name = armatureNameForFile(file);
+    ++asked_;
+    auto job = std::make_shared<Job>(Job{name, {}, std::move(progress), generation_});
+    if (hasArmatureData(name)) {
+        MainThreadQueue::instance().post([this, job] { finishAsync(*job, nullptr); });
+        return;
+    }
+    job->fullPath = name.empty() ? std::string() : Files::instance().fullPathFor(descriptionPathFor(name));
+    if (job->fullPath.empty()) {
+        MainThreadQueue::instance().post([this, job] {
+            logMissing(job->name);
+            finishAsync(*job, nullptr);
+        });
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back(std::move(*job));
+    }
+    wake_.notify_one();
+}
+
+void ArmatureDataCache::workerLoop() {
+    for (;;) {
+        auto job = std::make_shared<Job>();
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            *job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        auto result = std::make_shared<ArmatureParseResult>(parseFile(job->name, job->fullPath));
+        MainThreadQueue::instance().post([this, job, result] { finishAsync(*job, result.get()); });
+    }
+}
+
+// `result` is null when nothing was parsed (already cached, or no file: logged by the caller).
+void ArmatureDataCache::finishAsync(Job& job, ArmatureParseResult* result) {
+    if (result && !hasArmatureData(job.name)) {
+        logNotes(*result);
+        if (result->data) data_[job.name] = result->data;
+    }
+    float progress = 1;
+    if (job.generation == generation_) {
+        ++done_;
+        progress = static_cast<float>(done_) / static_cast<float>(asked_);
+        if (done_ >= asked_) asked_ = done_ = 0;
+    }
+    if (job.progress) job.progress(progress);
+}
+
+std::shared_ptr<const ArmatureData> ArmatureDataCache::armatureData(const std::string& armatureName) {
+    const auto it = data_.find(armatureName);
+    if (it != data_.end()) return it->second;
+    return load(armatureName);
+}
+
+void ArmatureDataCache::addArmatureData(std::shared_ptr<const ArmatureData> data) {
+    if (data) data_[data->name] = std::move(data);
+}
+
+void ArmatureDataCache::removeArmatureData(const std::string& armatureName) { data_.erase(armatureName); }
+
+void ArmatureDataCache::removeAll() {
+    data_.clear();
+    asked_ = done_ = 0;
+    ++generation_;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+// ArmatureDataCache: parsed armature descriptions by armature name. An editor file name the game uses
+// ("monster/Bee/Bee.csb", "game/Gold/Gold.ExportJson") stands for "armatures/<base name>.json" on the
+// search paths. Asynchronous loads read and parse on one worker thread and finish on the main thread
+// (MainThreadQueue), so the cache itself is only touched on the main thread.
+// It holds descriptions only; live armatures keep their data alive after removeAll().
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/media/armature_data.h"
+
+namespace engine {
+
+class ArmatureDataCache {
+public:
+    // Completed share of the asynchronous loads asked for since none was pending (0 < p ≤ 1), or since
+    // removeAll(); called once per request (a file asked for twice reports twice), loaded or not.
+    using Progress = std::function<void(float progress)>;
+
+    static ArmatureDataCache& instance();
+
+    // "monster/Bee/Bee.csb" → "Bee"; a bare name stays as it is.
+    static std::string armatureNameForFile(const std::string& file);
+    // "Bee" → "armatures/Bee.json"
+    static std::string descriptionPathFor(const std::string& armatureName);
+
+    // Loads now unless cached. False, with a log line naming the file, when missing or unusable.
+    bool addArmatureFile(const std::string& file);
+    void addArmatureFileAsync(const std::string& file, Progress progress);
+    int pendingAsyncLoads() const { return asked_ - done_; }
+
+    // Cached data, or loaded now from its description when not cached yet (null, logged, when that fails).
+    std::shared_ptr<const ArmatureData> armatureData(const std::string& armatureName);
+    bool hasArmatureData(const std::string& armatureName) const { return data_.count(armatureName) != 0; }
+    void addArmatureData(std::shared_ptr<const ArmatureData> data);   // replaces one of the same name
+    void removeArmatureData(const std::string& armatureName);
+    void removeAll();   // also starts a new progress count
+    std::size_t size() const { return data_.size(); }
+
+    ArmatureDataCache(const ArmatureDataCache&) = delete;
+    ArmatureDataCache& operator=(const ArmatureDataCache&) = delete;
+
+private:
+    struct Job {
+        std::string name;
+        std::string fullPath;   // resolved on the main thread
+        Progress progress;
+        std::uint64_t generation;
+    };
+
+    ArmatureDataCache();
+    ~ArmatureDataCache();
+    std::shared_ptr<const ArmatureData> load(const std::string& armatureName);
+    void workerLoop();
+    void finishAsync(Job& job, ArmatureParseResult* result);
+
+    std::unordered_map<std::string, std::shared_ptr<const ArmatureData>> data_;
+    // Progress of the asynchronous requests of this generation (removeAll starts a new one).
+    int asked_ = 0;
+    int done_ = 0;
+    std::uint64_t generation_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace engine
