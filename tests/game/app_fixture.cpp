@@ -1,0 +1,56 @@
+#include "tests/game/app_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/media/audio_engine.h"
+#include "game/app/utils.h"
+#include "game/platform/analytics_client.h"
+
+namespace vktest {
+
+void AppFixture::SetUp() {
+    EngineFixture::SetUp();
+    AppDelegate::enableBGM = false;
+    AppDelegate::enableSoundEffectt = false;
+    Utils::setFixedRandomSeed(std::nullopt);
+    vk::AnalyticsClient::instance().reset();
+    vk::setHostBridge(&bridge);
+    audio = &engine::Audio::instance().useRecordingBackend();
+}
+
+void AppFixture::TearDown() {
+    app.reset();
+    vk::setHostBridge(nullptr);
+    vk::AnalyticsClient::instance().reset();
+    engine::Audio::instance().shutdown();
+    EngineFixture::TearDown();
+}
+
+AppDelegate& AppFixture::launch() {
+    app = std::make_unique<AppDelegate>();
+    EXPECT_TRUE(app->applicationDidFinishLaunching());
+    step();
+    return *app;
+}
+
+std::vector<nlohmann::json> AppFixture::analyticsLines() const {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(dataDir + "/" + vk::ANALYTICS_EVENTS_FILE);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(nlohmann::json::parse(line, nullptr, false));
+    }
+    return lines;
+}
+
+std::vector<std::string> AppFixture::analyticsTypes() const {
+    std::vector<std::string> types;
+    for (const auto& line : analyticsLines()) types.push_back(line.value("type", "?"));
+    return types;
+}
+
+void AppFixture::writeDataFile(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dataDir + "/" + name, std::ios::binary) << bytes;
+}
+
+}  // namespace vktest
