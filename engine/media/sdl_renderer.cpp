@@ -104,9 +104,24 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& source, bool rotated
                                      : std::array<Vec2, 4>{Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}};
     if (flipX) uv = {uv[1], uv[0], uv[3], uv[2]};
     if (flipY) uv = {uv[3], uv[2], uv[1], uv[0]};
+    const Vec2 corner[4] = {{0, size.height}, {size.width, size.height}, {size.width, 0}, {0, 0}};
+    if (rotated) {
+        // SDL's software back end redraws two triangles that form a rectangle as a plain (possibly
+        // flipped) copy, which loses a quarter turn of the texture coordinates; a fan around the
+        // centre is never taken for a rectangle.
+        const TexturedVertex centre{{size.width / 2, size.height / 2}, (uv[0] + uv[2]) / 2};
+        TexturedVertex fan[12];
+        for (int i = 0; i < 4; ++i) {
+            fan[i * 3] = centre;
+            fan[i * 3 + 1] = {corner[i], uv[static_cast<std::size_t>(i)]};
+            fan[i * 3 + 2] = {corner[(i + 1) % 4], uv[static_cast<std::size_t>((i + 1) % 4)]};
+        }
+        drawTexturedTriangles(texture, fan, 12, world, tint);
+        return;
+    }
     const TexturedVertex quad[6] = {
-        {{0, size.height}, uv[0]}, {{size.width, size.height}, uv[1]}, {{size.width, 0}, uv[2]},
-        {{0, size.height}, uv[0]}, {{size.width, 0}, uv[2]},           {{0, 0}, uv[3]},
+        {corner[0], uv[0]}, {corner[1], uv[1]}, {corner[2], uv[2]},
+        {corner[0], uv[0]}, {corner[2], uv[2]}, {corner[3], uv[3]},
     };
     drawTexturedTriangles(texture, quad, 6, world, tint);
 }

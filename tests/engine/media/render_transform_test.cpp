@@ -67,4 +67,21 @@ TEST_F(PictureOrientationTest, PictureKeepsItsUprightOrientationAndFlips) {
     EXPECT_TRUE(vktest::colourNear(pixel(54, 65), {0, 0, 255, 255}));
 }
 
+// A quarter turn keeps the picture's axes on the screen's axes: the turn must still show.
+TEST_F(PictureOrientationTest, QuarterTurnsTurnThePicture) {
+    writePicture("split.png", 20, 20, [](int, int y) -> engine::Color4B {
+        return y < 10 ? engine::Color4B{255, 0, 0, 255} : engine::Color4B{0, 255, 0, 255};   // red over green
+    });
+    Sprite* s = Sprite::create("split.png");
+    s->setPosition(60, 60);
+    s->setRotation(90);   // clockwise: the red top half turns to the right
+    draw(s);
+    EXPECT_TRUE(vktest::colourNear(pixel(65, 60), {255, 0, 0, 255}));
+    EXPECT_TRUE(vktest::colourNear(pixel(55, 60), {0, 255, 0, 255}));
+    s->setRotation(180);
+    draw(s);
+    EXPECT_TRUE(vktest::colourNear(pixel(60, 55), {255, 0, 0, 255}));
+    EXPECT_TRUE(vktest::colourNear(pixel(60, 65), {0, 255, 0, 255}));
+}
+
 }  // namespace

@@ -1,0 +1,103 @@
+#include "engine/media/texture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "engine/base/files.h"
+#include "engine/base/main_thread_queue.h"
+#include "tests/engine/media/render_fixture.h"
+
+using engine::Texture;
+using engine::TextureCache;
+
+namespace {
+
+class TextureCacheTest : public vktest::RenderFixture {
+protected:
+    // Drains the main-thread queue until `done` holds or two seconds pass.
+    template <class Done>
+    bool drainUntil(Done done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!done() && std::chrono::steady_clock::now() < limit) {
+            engine::MainThreadQueue::instance().drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    TextureCache& cache = TextureCache::instance();
+};
+
+TEST_F(TextureCacheTest, AsyncLoadCompletesOnTheMainThreadOnlyWhenDrained) {
+    writeSolidPicture("pics/async.png", 8, 4, {10, 20, 30, 255});
+    std::vector<Texture*> got;
+    std::thread::id calledOn;
+    for (int i = 0; i < 2; ++i) {
+        cache.addImageAsync("pics/async.png", [&](Texture* t) {
+            got.push_back(t);
+            calledOn = std::this_thread::get_id();
+        });
+    }
+    EXPECT_EQ(cache.pendingAsyncLoads(), 1u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(got.empty()) << "completions wait for the main thread";
+
+    ASSERT_TRUE(drainUntil([&] { return got.size() == 2; }));
+    EXPECT_EQ(calledOn, std::this_thread::get_id());
+    EXPECT_EQ(got[0], got[1]);
+    EXPECT_EQ(got[0], cache.textureForKey("pics/async.png"));
+    EXPECT_FALSE(got[0]->isPlaceholder());
+    EXPECT_EQ(got[0]->contentSize(), (engine::Size{8, 4}));
+    EXPECT_EQ(got[0]->pixelAt(3, 2), (engine::Color4B{10, 20, 30, 255}));
+    EXPECT_EQ(cache.pendingAsyncLoads(), 0u);
+}
+
+TEST_F(TextureCacheTest, AsyncLoadOfCachedOrMissingPictureStillCallsBack) {
+    writeSolidPicture("pics/cached.png", 2, 2, {255, 255, 255, 255});
+    Texture* cached = cache.addImage("pics/cached.png");
+    Texture* fromCache = nullptr;
+    Texture* missing = nullptr;
+    cache.addImageAsync("pics/cached.png", [&](Texture* t) { fromCache = t; });
+    cache.addImageAsync("pics/absent.png", [&](Texture* t) { missing = t; });
+    ASSERT_TRUE(drainUntil([&] { return fromCache && missing; }));
+    EXPECT_EQ(fromCache, cached);
+    EXPECT_TRUE(missing->isPlaceholder());
+    EXPECT_EQ(missing->contentSize(), (engine::Size{64, 64}));
+}
+
+TEST_F(TextureCacheTest, UndecodableFileIsLoggedAndBecomesAPlaceholder) {
+    ASSERT_TRUE(engine::Files::instance().writeAll("pics/broken.png", "not a png"));
+    Texture* t = cache.addImage("pics/broken.png");
+    EXPECT_TRUE(t->isPlaceholder());
+    EXPECT_EQ(log.count("cannot decode"), 1);
+}
+
+TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesSomeoneHolds) {
+    writeSolidPicture("pics/a.png", 2, 2, {1, 2, 3, 255});
+    writeSolidPicture("pics/b.png", 2, 2, {1, 2, 3, 255});
+    engine::RefPtr<Texture> held(cache.addImage("pics/a.png"));
+    cache.addImage("pics/b.png");
+    engine::ReleasePool::instance().drain();
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.textureForKey("pics/a.png"), held.get());
+    EXPECT_EQ(cache.textureForKey("pics/b.png"), nullptr);
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(held->pixelAt(0, 0), (engine::Color4B{1, 2, 3, 255})) << "a held texture outlives the cache entry";
+}
+
+TEST_F(TextureCacheTest, RendererForgetsTheUploadOfADeadTexture) {
+    writeSolidPicture("pics/once.png", 4, 4, {9, 9, 9, 255});
+    {
+        engine::RefPtr<Texture> t(cache.addImage("pics/once.png"));
+        renderer->drawTexture(*t, {0, 0, 4, 4}, false, engine::AffineTransform::identity(), {4, 4}, {255, 255, 255, 255});
+        EXPECT_EQ(renderer->uploadedTextureCount(), 1u);
+        cache.removeAllTextures();
+        engine::ReleasePool::instance().drain();
+    }
+    EXPECT_EQ(renderer->uploadedTextureCount(), 0u);
+}
+
+}  // namespace
