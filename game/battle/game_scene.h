@@ -1,0 +1,220 @@
+// GameScene: the layer of one run (a campaign level, the tutorial or the endless mode). It builds the
+// battlefield and HUD, owns every piece of battle state and drives the run with its own timers and
+// actions. Waves (game/monsters/wave_scheduler.cpp) and guns (game/guns/game_scene_guns.cpp) are member
+// functions implemented beside the parts they belong to.
+#pragma once
+
+#include "engine/scene/geometry.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/ref.h"
+#include "game/battle/game_mode.h"
+#include "game/guns/gun_constants.h"
+#include "game/monsters/monster_type.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Armature;
+class LabelAtlas;
+class LoadingBar;
+class Scene;
+class Sprite;
+class Widget;
+enum class MovementEventType;
+enum class TouchEventType;
+}  // namespace engine
+
+class BonusMonster;
+class Clip;
+class Gun;
+class Monster;
+struct GUN_INFO;
+
+// True from the end of a run until a continue; monsters read it.
+extern bool if_game_over;
+
+// How genOneWaveMonsters picks the kinds of a wave.
+enum NEW_WAVE_TYPE : int {
+    NEW_WAVE_FROM_SEQUENCE = 0,   // in order from waveSequence
+    NEW_WAVE_LEVEL_RANDOM = 1,    // at random from the level's kinds (boss reinforcements)
+    NEW_WAVE_ENDLESS = 2,         // from the endless kind lists
+};
+
+namespace vk {
+
+// A coin lying on the field and what it is worth.
+struct FieldCoin {
+    engine::WeakRef<engine::Node> node;
+    int value = 0;
+};
+
+// A stop sign standing on the road, in placing order; monsters read the node's x.
+struct RoadblockRecord {
+    engine::WeakRef<engine::Node> node;
+    engine::WeakRef<engine::Sprite> bloodBar;   // empty until its first hit
+    int hitPoints = 0;
+    engine::WeakRef<engine::Node> item;         // the equipment item that placed it
+};
+
+}  // namespace vk
+
+class GameScene : public engine::Layer {
+public:
+    // The run being played; dialogs and level selection read them to restart or continue.
+    static unsigned _sceneIdx;
+    static unsigned _levelIdx;
+
+    static GameScene* create(unsigned sceneIdx, unsigned levelIdx);
+    static engine::Scene* createScene(unsigned sceneIdx, unsigned levelIdx);
+    static engine::Scene* restartScene();
+    static engine::Scene* createEndlessScene();
+    static engine::Scene* createTeachScene();
+
+    GameScene(unsigned sceneIdx, unsigned levelIdx);
+    ~GameScene() override;
+    bool init() override;
+
+    // --- Run control ---
+    void pauseGame();
+    void pauseAllElements();
+    void GameOver();
+    void GameOver(float dt);
+    void showContinueDialog();
+    void continueGame();
+    void teachEnd(engine::Ref* sender);
+    // A live monster's removal emptied the field: start the next wave, or win the level when none is left.
+    void fieldClearedHandler();
+    // Drops the monster from liveMonsters; true when the list is now empty.
+    bool eraseLiveMonster(Monster* monster);
+
+    // --- Scene messages ---
+    void getMessage(engine::Ref* payload);
+    void disableShootMessage(engine::Ref* payload);
+    void backgroundStaustMessage(engine::Ref* payload);
+
+    // --- HUD services ---
+    void updateProgress(float dt);
+    void updateProgressExt(int done, int total);
+    void updateGameTime(float dt);
+    void bgShake(float dt);
+    void showTeachLevelTips(float dt);
+    void hideTipsWhenTouch();
+    void hideTipsAfterDropEquip();
+    void updateHeroBlood(unsigned percent);
+    void resetCarStatus();
+    void removeAfterAnimEnd(engine::Node* node);
+    void RemoveAfterAnimEnd(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
+
+    // --- Settlement hooks ---
+    void updateGunsAndEquipsData();
+    void goldSettlement(int gold);
+
+    // --- Waves (game/monsters/wave_scheduler.cpp) ---
+    std::vector<int> initRoundData(int scene, int level);
+    std::vector<int> initTeachRoundData();
+    bool addNewWaveMonsters(float dt);
+    bool startNewWaveMonsters(bool refreshProgress);
+    void genOneWaveMonsters(int count, NEW_WAVE_TYPE how);
+    void genOneWaveMonsters4Boss(float dt);
+    void genOneWaveMonsters4Endless(float dt);
+    void initOneMonster2Scene(MONSTER_TYPE type, float delay, int y);
+    void addOneMonster2Scene(MONSTER_TYPE type, int y);
+    void summonMonsters(MONSTER_TYPE boss, engine::Vec2 at, bool bossDied);
+    void addSummonMonster2Scene(MONSTER_TYPE type, engine::Vec2 at);
+    void addOneBoss4Endless(long startSeconds);
+    static int getCurEndlessLevel();
+    int getCurWaveStartIndex() const;
+    static std::vector<int> getMonsterYArray(int k);
+    void bossDieHandler();
+    void initBonusMonster();
+    void genBonusMonster(float dt);
+    void eraseBonusMonster(BonusMonster* monster);
+    void genBonusRock();
+
+    // --- Guns (game/guns/game_scene_guns.cpp) ---
+    void initActiveGunData();
+    void switchActiveGunBtnHandler(Gun* button);
+    bool switchActiveGun(Gun* button);
+    void noBulletSwitch2Shotgun();
+
+    // --- Run control state ---
+    GAME_MODE mode = GAME_MODE_NORMAL;
+    int battleState = 0;          // 0 running, 3 ended
+    bool paused = false;          // the pause dialog is open
+    engine::WeakRef<engine::Node> continueDialog;
+    std::int32_t startTime = 0;   // wall-clock seconds at the end of init
+    int waveIndex = -1;
+    std::vector<int> waveCounts;
+    std::vector<MONSTER_TYPE> waveSequence;
+    // Each entry holds a reference, so a monster removed from the field is never a dangling pointer here.
+    std::vector<engine::RefPtr<Monster>> liveMonsters;
+    std::vector<int> bonusWaves;
+    int bonusMonsterLimit = 0;
+    int bonusMonstersSpawned = 0;
+    int bonusMonsterKind = 0;
+    std::vector<engine::WeakRef<BonusMonster>> bonusMonsters;
+    float endlessBossInterval = 60;
+    std::int32_t lastBloodPillTime = 0;
+    int score = 0;
+
+    // --- Shooting state ---
+    int heroState = 0;            // 0 idle, 1 shooting, 3 frozen
+    bool fingerDown = false;
+    bool shootDisabled = false;
+    engine::Vec2 touchPos;
+    int activeGunIndex = 0;
+    GUN_TYPE activeGunType = GUN_SHOTGUN;
+    int hitDamage = 0;
+    std::vector<GUN_INFO> gunInfos;
+    std::vector<engine::RefPtr<Clip>> clips;
+    std::vector<engine::RefPtr<Gun>> gunButtons;
+    Gun* activeGunButton = nullptr;
+    std::vector<engine::WeakRef<engine::Sprite>> bulletsInFlight;
+    int loopEffectId = -1;
+    std::int32_t shootStartMs = 0;
+    std::int32_t shootStopMs = 0;
+
+    // --- Coins, drops and equipment ---
+    std::vector<vk::FieldCoin> coins;
+    std::vector<engine::WeakRef<Gun>> droppedGuns;
+    std::vector<vk::RoadblockRecord> roadblocks;
+    int missileEffectId = -1;
+    bool landMinePending = false;
+
+    // --- Display nodes (children of the layer or of uiRoot) ---
+    engine::Node* uiRoot = nullptr;
+    engine::Sprite* background = nullptr;
+    engine::Node* heroNode = nullptr;
+    engine::Armature* heroArmature = nullptr;
+    engine::Node* carNode = nullptr;
+    engine::Armature* carArmature = nullptr;
+    engine::LoadingBar* bloodBar = nullptr;
+    engine::LabelAtlas* lifeLabel = nullptr;
+    engine::LabelAtlas* scoreLabel = nullptr;
+    engine::LabelAtlas* clockLabel = nullptr;
+    engine::Sprite* progressBar = nullptr;
+    engine::Armature* progressIndicator = nullptr;
+    engine::Sprite* tipsSprite = nullptr;
+    engine::Armature* guideFinger = nullptr;
+
+private:
+    void initVariables();
+    void resetStatus();
+    void initObjects();
+    void initBackground();
+    void initWaveBar();
+    void initLifeDisplay();
+    void initAmbientAnimations();
+    void showEndlessIntro();
+    void showLevelNum();
+    void removeLevel(engine::Node* node);
+    void teachSkip();
+    void startEndlessTimers();
+    void observeMessages();
+    void soundEffectInit();
+    void pauseBtnTouchEvent(engine::Widget* sender, engine::TouchEventType event);
+    void progressIndicatorAnimHandler();
+    void showEndDialog(bool won);
+};
