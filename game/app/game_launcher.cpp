@@ -5,7 +5,6 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
-#include "engine/media/asset_manifest.h"
 #include "game/app/app_delegate.h"
 #include "game/app/utils.h"
 #include "game/platform/host_bridge.h"
@@ -35,7 +34,6 @@ bool GameLauncher::launch() {
         }
     }
     if (!options_.assetsDir.empty()) files.setSearchPaths({options_.assetsDir});
-    engine::AssetManifest::instance().loadFromSearchPaths();
     Utils::setFixedRandomSeed(options_.seed);
     setHostBridge(options_.bridge);
 
