@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/media/armature_data_cache.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
@@ -85,6 +86,7 @@ void AppDelegate::exitAppHandler() {
     vk::profile::recordAppExit();
     engine::HttpClient::instance().shutdown();
     freeLoadedDataFromFiles();
+    engine::ArmatureDataCache::instance().removeAll();
     AdAndAnalysis::reportExit();
     if (launched_) {
         engine::NotificationCenter::instance().removeAllObservers(this);

@@ -11,6 +11,7 @@
 #include "engine/scene/geometry.h"
 
 namespace engine {
+class Armature;
 class FiniteTimeAction;
 class LabelAtlas;
 class Node;
@@ -66,6 +67,8 @@ public:
     // Turns art drawn pointing left so it points from `from` to `to`; returns the direction in degrees.
     static float ajustOrientation(engine::Node* node, engine::Vec2 from, engine::Vec2 to);
     static engine::Vec2 getOffsetStartPos(float angleDegrees, float distance, engine::Vec2 origin);
+    // The box of the bone's current display in the armature's parent's space; empty for an unknown bone.
+    static engine::Rect getBoneBoundingBox(const engine::Armature* armature, const std::string& boneName);
     // Seconds an editor animation of `frames` frames plays at `speedScale` (authored at 60 frames a second).
     static float getStudioMovementLength(int frames, float speedScale);
     // A Bézier arc from the node's position; the longer the flight, the higher the arc.
@@ -75,7 +78,7 @@ public:
     // Nodes.
     // Safe from the node's own callbacks: the node lives until the end of the frame.
     static void myRemoveFromParentAndCleanup(engine::Node* node);
-    // Drops cached sprite frames and textures when leaving a picture-heavy screen.
+    // Drops cached sprite frames, textures and armature data when leaving a picture-heavy screen.
     static void myRemoveArmatureAndTexture();
     static void runWindowsPopupAction(engine::Node* node);
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/media/armature.h"
 #include "engine/scene/actions/action_bezier.h"
 #include "engine/scene/node.h"
 #include "game/app/utils.h"
@@ -33,6 +34,10 @@ float Utils::ajustOrientation(engine::Node* node, engine::Vec2 from, engine::Vec
 engine::Vec2 Utils::getOffsetStartPos(float angleDegrees, float distance, engine::Vec2 origin) {
     const float a = angleDegrees * kPi / 180;
     return origin + engine::Vec2{std::cos(a), std::sin(a)} * distance;
+}
+
+engine::Rect Utils::getBoneBoundingBox(const engine::Armature* armature, const std::string& boneName) {
+    return armature ? armature->boneBoxInParent(boneName) : engine::Rect{};
 }
 
 float Utils::getStudioMovementLength(int frames, float speedScale) {

@@ -1,3 +1,4 @@
+#include "engine/media/armature_data_cache.h"
 #include "engine/media/sprite_frame_cache.h"
 #include "engine/media/texture_cache.h"
 #include "engine/scene/actions/action_scale.h"
@@ -15,6 +16,7 @@ void Utils::myRemoveFromParentAndCleanup(engine::Node* node) {
 void Utils::myRemoveArmatureAndTexture() {
     engine::SpriteFrameCache::instance().removeSpriteFrames();
     engine::TextureCache::instance().removeAllTextures();
+    engine::ArmatureDataCache::instance().removeAll();
 }
 
 void Utils::runWindowsPopupAction(engine::Node* node) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/media/armature.h"
 #include "engine/media/label_atlas.h"
 #include "engine/media/texture_cache.h"
 #include "engine/scene/actions/action_bezier.h"
@@ -108,6 +109,24 @@ TEST_F(UtilsTest, SpriteHitAreaIsItsContentAtItsWorldOrigin) {
     EXPECT_TRUE(Utils::isPointInSprite({150, 120}, sprite));
     EXPECT_FALSE(Utils::isPointInSprite({151, 110}, sprite));
     EXPECT_FALSE(Utils::isPointInSprite({99, 110}, sprite));
+}
+
+TEST_F(UtilsTest, BoneBoxIsInTheArmaturesParentSpace) {
+    auto data = std::make_shared<engine::ArmatureData>();
+    data->name = "test_bee";
+    data->bones.push_back({"body", "", Rect{0, 0, 40, 20}, Vec2{20, 10}, "", 0, -1});
+    data->restBounds = Rect{0, 0, 40, 20};
+    engine::RefPtr<engine::Armature> bee(engine::Armature::createWithData(data));
+    ASSERT_TRUE(bee);
+    bee->setPosition(100, 50);
+    bee->setScale(2);
+
+    const Rect box = Utils::getBoneBoundingBox(bee.get(), "body");
+    EXPECT_NEAR(box.size.width, 80, 1e-3);
+    EXPECT_NEAR(box.size.height, 40, 1e-3);
+    EXPECT_TRUE(Utils::isPointInRect({100, 50}, box));
+    EXPECT_EQ(Utils::getBoneBoundingBox(bee.get(), "wing"), Rect{});
+    EXPECT_EQ(Utils::getBoneBoundingBox(nullptr, "body"), Rect{});
 }
 
 TEST_F(UtilsTest, ThrownThingsFlyAnArcThatRisesWithTheFlightTime) {
