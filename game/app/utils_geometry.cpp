@@ -8,7 +8,7 @@
 
 namespace {
 
-// The game's own value of pi, so angles come out as they always have.
+// Pi to seven places: the value the angle helpers are defined with.
 constexpr float kPi = 3.1415926f;
 constexpr float kArcRisePerSecond = 250;
 

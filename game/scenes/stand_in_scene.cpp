@@ -1,6 +1,7 @@
 #include "game/scenes/stand_in_scene.h"
 
 #include "engine/base/settings.h"
+#include "engine/media/label.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/scene.h"
 #include "game/app/app_delegate.h"
@@ -18,6 +19,11 @@ engine::Scene* StandInScene::createScene() {
 bool StandInScene::init() {
     if (!Layer::init()) return false;
     addChild(engine::ColorLayer::create({24, 32, 40, 255}), -1);
+    const engine::Size screen = AppDelegate::_ScreenSize;
+    engine::Label* title = engine::Label::create(APP_WINDOW_TITLE, 48);
+    title->setAnchorPoint({0.5f, 0.5f});
+    title->setPosition(screen.width / 2, screen.height / 2);
+    addChild(title);
     return true;
 }
 
