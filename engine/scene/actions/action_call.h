@@ -1,6 +1,6 @@
 // Call actions: run a function when reached, with no arguments or with the node the action runs on.
-// The function may remove the node, stop this action or start others; the action stays alive until
-// the function returns.
+// The function may remove the node, stop this action or start others: the action manager holds the
+// running action (and so this one) until its step returns.
 #pragma once
 
 #include <functional>

@@ -99,7 +99,6 @@ void RepeatForeverAction::stop() {
 
 void RepeatForeverAction::step(float dt) {
     if (!inner_ || !target_) return;
-    RefPtr<Action> hold(this);
     const unsigned run = runId_;
     elapsed_ += std::max(dt, 0.0f);
     const double length = inner_->duration;

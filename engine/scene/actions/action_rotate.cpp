@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/actions/lerp.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ void RotateToAction::startWithTarget(Node* target) {
 
 void RotateToAction::update(float t) {
     // It ends on the angle asked for, not on an equivalent one a turn away.
-    if (target_) target_->setRotation(t == 1 ? to_ : std::lerp(from_, end_, t));
+    if (target_) target_->setRotation(t == 1 ? to_ : detail::lerp(from_, end_, t));
 }
 
 RotateByAction* RotateByAction::create(float duration, float degrees) {
@@ -36,7 +37,7 @@ void RotateByAction::startWithTarget(Node* target) {
 }
 
 void RotateByAction::update(float t) {
-    if (target_) target_->setRotation(std::lerp(from_, end_, t));
+    if (target_) target_->setRotation(detail::lerp(from_, end_, t));
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/scene/actions/action_scale.h"
 
-#include <cmath>
-
+#include "engine/scene/actions/lerp.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -19,7 +18,7 @@ void ScaleToAction::startWithTarget(Node* target) {
 }
 
 void ScaleToAction::update(float t) {
-    if (target_) target_->setScale(std::lerp(fromX_, endX_, t), std::lerp(fromY_, endY_, t));
+    if (target_) target_->setScale(detail::lerp(fromX_, endX_, t), detail::lerp(fromY_, endY_, t));
 }
 
 ScaleByAction* ScaleByAction::create(float duration, float factorX, float factorY) {

@@ -28,7 +28,6 @@ void TimelineAction::stop() {
 
 void TimelineAction::step(float dt) {
     if (done_) return;
-    RefPtr<Action> hold(this);
     elapsed_ += dt > 0 ? dt : 0;
     double at = elapsed_;
     if (elapsed_ + kEndTolerance >= duration_) {
@@ -39,7 +38,6 @@ void TimelineAction::step(float dt) {
 }
 
 void TimelineAction::update(float t) {
-    RefPtr<Action> hold(this);
     seekTo(static_cast<double>(t) * duration_);
 }
 

@@ -1,8 +1,9 @@
 // TimelineAction: the base of actions that run other actions on a shared clock (sequence, parallel,
 // repeat). It keeps its own time in double-precision seconds and hands each child its local time, so
 // boundaries land on the exact step and long repeats never drift. A child's callback may remove the
-// node, stop this action or start others: the action holds itself and its children through the pass,
-// and a pass goes no further once the action has been stopped or restarted under it.
+// node, stop this action or start others: the action manager holds the running action through its
+// step and every action holds its children, and a pass goes no further once the action has been
+// stopped or restarted under it.
 #pragma once
 
 #include "engine/scene/action.h"
