@@ -3,7 +3,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "engine/scene/geometry.h"
@@ -16,8 +15,8 @@ inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y,
 
 // Rounded to the nearest step and clamped: an overshooting ease must not wrap a byte.
 inline std::uint8_t lerpByte(std::uint8_t a, std::uint8_t b, float t) {
-    const float v = lerp(static_cast<float>(a), static_cast<float>(b), t);
-    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+    const float v = std::clamp(lerp(static_cast<float>(a), static_cast<float>(b), t), 0.0f, 255.0f);
+    return static_cast<std::uint8_t>(v + 0.5f);
 }
 
 }  // namespace engine::detail
