@@ -104,6 +104,10 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& source, bool rotated
                                      : std::array<Vec2, 4>{Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}};
     if (flipX) uv = {uv[1], uv[0], uv[3], uv[2]};
     if (flipY) uv = {uv[3], uv[2], uv[1], uv[0]};
+    if (!rotated && world.b == 0 && world.c == 0) {
+        copyUpright(texture, source, world, size, tint, flipX, flipY);
+        return;
+    }
     const Vec2 corner[4] = {{0, size.height}, {size.width, size.height}, {size.width, 0}, {0, 0}};
     if (rotated) {
         // SDL's software back end redraws two triangles that form a rectangle as a plain (possibly
@@ -126,6 +130,28 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& source, bool rotated
     drawTexturedTriangles(texture, quad, 6, world, tint);
 }
 
+// Upright pictures (most of a frame) go through SDL's blitters, many times faster in software than
+// the triangle rasteriser.
+void SdlRenderer::copyUpright(Texture& texture, const Rect& source, const AffineTransform& world, Size size,
+                              Color4B tint, bool flipX, bool flipY) {
+    SDL_Texture* uploaded = upload(texture);
+    if (!uploaded) return;
+    const Vec2 p0 = toPixels(world.apply(Vec2{0, 0}));
+    const Vec2 p1 = toPixels(world.apply(Vec2{size.width, size.height}));
+    const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const SDL_Rect src{static_cast<int>(std::lround(source.minX())), static_cast<int>(std::lround(source.minY())),
+                       static_cast<int>(std::lround(source.size.width)), static_cast<int>(std::lround(source.size.height))};
+    if (src.w <= 0 || src.h <= 0) return;
+    // Pixel rows grow downwards, so an upright picture has its top (p1) above its bottom (p0).
+    const bool mirrorX = (p1.x < p0.x) != flipX;
+    const bool mirrorY = (p1.y > p0.y) != flipY;
+    const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(uploaded, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(uploaded, tint.a);
+    SDL_RenderCopyExF(renderer_, uploaded, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
 void SdlRenderer::drawTexturedTriangles(Texture& texture, const TexturedVertex* vertices, int count,
                                         const AffineTransform& world, Color4B tint) {
     if (tint.a == 0 || count < 3) return;
@@ -142,6 +168,14 @@ void SdlRenderer::drawTexturedTriangles(Texture& texture, const TexturedVertex* 
 
 void SdlRenderer::fillRect(const AffineTransform& world, const Rect& rect, Color4B color) {
     if (color.a == 0) return;
+    if (world.b == 0 && world.c == 0) {
+        const Vec2 p0 = toPixels(world.apply(rect.origin));
+        const Vec2 p1 = toPixels(world.apply(Vec2{rect.maxX(), rect.maxY()}));
+        const SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
     const Vec2 corners[4] = {{rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()}, {rect.maxX(), rect.minY()},
                              {rect.minX(), rect.minY()}};
     SDL_Vertex v[4];

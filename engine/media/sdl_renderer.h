@@ -48,6 +48,8 @@ public:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* upload(Texture& texture);
+    void copyUpright(Texture& texture, const Rect& source, const AffineTransform& world, Size size, Color4B tint,
+                     bool flipX, bool flipY);
     // The current target as an RGBA32 surface (the offscreen surface itself, or a copy read back).
     SDL_Surface* snapshot(bool& owned) const;
 
