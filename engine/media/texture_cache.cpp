@@ -102,6 +102,11 @@ Texture* TextureCache::placeholderFor(const std::string& path) {
 }
 
 Texture* TextureCache::store(const std::string& path, Texture* texture) {
+    const auto declared = AssetManifest::instance().pictureSize(path);
+    if (declared && !texture->isPlaceholder() && !(*declared == texture->contentSize())) {
+        log("TextureCache: %s is %d x %d but declared %.0f x %.0f in the asset manifest; using the file's size",
+            path.c_str(), texture->pixelsWide(), texture->pixelsHigh(), declared->width, declared->height);
+    }
     texture->retain();
     textures_[path] = texture;
     return texture;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/media/armature.h"
 #include "engine/media/label.h"
 #include "engine/media/label_atlas.h"
 #include "engine/media/loading_bar.h"
@@ -45,6 +46,13 @@ void addBattlefield(Scene* scene, Size size) {
     monster->setFlippedX(true);
     monster->runAction(shuttle(3, {-(size.width - 520), 0}));
     scene->addChild(monster, 3);
+
+    if (Armature* zombie = Armature::create("FemaleZombie")) {
+        zombie->setPosition(size.width - 260, 250);
+        zombie->play("walk", 1);
+        zombie->runAction(shuttle(4, {-(size.width - 640), 0}));
+        scene->addChild(zombie, 3);
+    }
 
     SpriteFrameCache::instance().addSpriteFramesWithFile("demo/coins.plist");
     for (int i = 0; i < 3; ++i) {

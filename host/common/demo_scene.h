@@ -1,5 +1,6 @@
 // The engine demo scene both hosts show until the game's application object takes over: pictures and
-// placeholders, actions and timers, a TTF label, a number label and a loading bar.
+// placeholders, actions and timers, an armature walking, a TTF label, a number label, a loading bar
+// and a radial progress timer.
 #pragma once
 
 #include "engine/scene/scene.h"
