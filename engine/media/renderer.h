@@ -61,7 +61,7 @@ public:
     virtual void fillRect(const AffineTransform& world, const Rect& rect, Color4B color) = 0;
     virtual void strokeRect(const AffineTransform& world, const Rect& rect, Color4B color, float width = 1) = 0;
 
-    // One line of text in the default font, its baseline box's lower-left (or centre, right) at `at`.
+    // One line of text in the default font, the bottom left (centre, right) of its line box at `at`.
     // Rendered text is kept per (text, size) so a label drawn every frame costs one upload.
     void drawText(const std::string& text, const AffineTransform& world, Vec2 at, float fontSize, Color4B color,
                   TextAlign align = TextAlign::Left);

@@ -166,8 +166,12 @@ void TextureCache::workerLoop() {
             SDL_FreeSurface(decoded);
             decoded = rgba;
         }
-        if (!decoded) log("TextureCache: cannot decode %s: %s", job.fullPath.c_str(), IMG_GetError());
-        MainThreadQueue::instance().post([this, path = job.path, decoded] { finishAsync(path, decoded); });
+        // Logged on the main thread, so the log's order does not depend on the worker's timing.
+        std::string failure = decoded ? std::string() : job.fullPath + ": " + IMG_GetError();
+        MainThreadQueue::instance().post([this, path = job.path, decoded, failure = std::move(failure)] {
+            if (!failure.empty()) log("TextureCache: cannot decode %s", failure.c_str());
+            finishAsync(path, decoded);
+        });
     }
 }
 
