@@ -7,6 +7,8 @@
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/ref.h"
+#include "game/battle/battle_constants.h"
+#include "game/battle/battle_z_order.h"
 #include "game/battle/game_mode.h"
 #include "game/guns/gun_constants.h"
 #include "game/monsters/monster_type.h"

@@ -1,0 +1,48 @@
+// Fixed tuning and asset names of the battle layer. Designers' numbers live in the data tables; these
+// never change with a level.
+#pragma once
+
+inline constexpr const char* STUDIO_SCENE_PATH = "publish/gameScene.json";
+
+// Children of the layout the battle reaches again.
+inline constexpr int GAME_UI_TAG_PAUSE_PANEL = 10012;
+inline constexpr int GAME_UI_TAG_SCORE = 10013;
+inline constexpr int GAME_UI_TAG_LIFE_PANEL = 10014;
+inline constexpr int GAME_UI_TAG_CAR = 10015;
+inline constexpr int GAME_UI_TAG_HERO = 10017;
+inline constexpr int GAME_UI_TAG_ROCK = 10038;
+inline constexpr int GAME_UI_TAG_FENCE = 10039;
+inline constexpr const char* GAME_UI_PAUSE_BUTTON = "Button_2";
+inline constexpr const char* GAME_UI_LIFE_BAR = "ProgressBar_1";
+
+// Editor armatures of the battle's own effects, registered before the first mine or missile.
+inline constexpr const char* MISSILE_EFFECT_FILE = "game/missile_effect/missile_effect.csb";
+inline constexpr const char* MINE_EFFECT_FILE = "game/mine_effect/mine_effect.csb";
+
+inline constexpr const char* WAVE_INDICATOR_ARMATURE_NAME = "Loading";
+inline constexpr const char* GUIDE_FINGER_ARMATURE_NAME = "Guidefinger";
+inline constexpr const char* FIREFLY_ARMATURE_NAME = "Firefly";
+inline constexpr const char* FLY_ARMATURE_NAME = "fly";
+inline constexpr const char* SMOKE_ARMATURE_NAME = "smoke_hot";
+inline constexpr const char* SCENE3_SMOKE_ARMATURE_NAME = "QINGYAN";
+// Used only when the layout's hero or car node carries no armature of its own.
+inline constexpr const char* HERO_ARMATURE_NAME = "Hero";
+inline constexpr const char* CAR_ARMATURE_NAME = "Car";
+
+// Endless mode: a new wave this often, and the clock's tick.
+inline constexpr float ENDLESS_WAVE_INTERVAL = 20;
+inline constexpr float GAME_TIME_INTERVAL = 1;
+
+// A won level: coins fly to the counter first, then the result shows.
+inline constexpr float COIN_GAME_OVER_PICKUP_DELAY = 1.5f;
+inline constexpr float COIN_FLY_TIME = 0.8f;
+inline constexpr float GAME_OVER_AFTER_WIN_DELAY = COIN_GAME_OVER_PICKUP_DELAY + COIN_FLY_TIME + 2;
+
+// The wave bar fills and its indicator walks over this long.
+inline constexpr float WAVE_BAR_FILL_TIME = 5;
+
+// Timer keys of the battle layer shared with the wave scheduler.
+inline constexpr const char* ENDLESS_WAVE_TIMER_KEY = "genOneWaveMonsters4Endless";
+inline constexpr const char* ENDLESS_BOSS_TIMER_KEY = "addOneBoss4Endless";
+inline constexpr const char* GAME_TIME_TIMER_KEY = "updateGameTime";
+inline constexpr const char* GAME_OVER_TIMER_KEY = "GameOver";

@@ -1,0 +1,246 @@
+#include "game/battle/game_scene.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/media/armature.h"
+#include "engine/media/armature_data_cache.h"
+#include "engine/media/audio_engine.h"
+#include "engine/scene/notification_center.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/widget.h"
+#include "game/app/utils.h"
+#include "game/battle/battle_layout.h"
+#include "game/battle/hero.h"
+#include "game/equipment/drop_rate_table.h"
+#include "game/guns/gun.h"
+#include "game/guns/clip.h"
+#include "game/monsters/level_table.h"
+#include "game/monsters/monster.h"
+
+#include <algorithm>
+#include <cstdio>
+
+bool if_game_over = false;
+
+unsigned GameScene::_sceneIdx = 0;
+unsigned GameScene::_levelIdx = 0;
+
+GameScene* GameScene::create(unsigned sceneIdx, unsigned levelIdx) {
+    return engine::createObject<GameScene>(sceneIdx, levelIdx);
+}
+
+engine::Scene* GameScene::createScene(unsigned sceneIdx, unsigned levelIdx) {
+    engine::Scene* scene = engine::Scene::create();
+    if (GameScene* layer = create(sceneIdx, levelIdx)) scene->addChild(layer);
+    return scene;
+}
+
+engine::Scene* GameScene::restartScene() { return createScene(_sceneIdx, _levelIdx); }
+engine::Scene* GameScene::createEndlessScene() { return createScene(ENDLESS_LEVEL_SCENE_ID, 0); }
+engine::Scene* GameScene::createTeachScene() { return createScene(TEACH_LEVEL_SCENE_ID, 0); }
+
+GameScene::GameScene(unsigned sceneIdx, unsigned levelIdx) {
+    if (sceneIdx == TEACH_LEVEL_SCENE_ID) {
+        mode = GAME_MODE_TEACH;
+        sceneIdx = 0;
+    } else if (sceneIdx == ENDLESS_LEVEL_SCENE_ID) {
+        mode = GAME_MODE_ENDLESS;
+        const int tier = getCurEndlessLevel();
+        if (tier < 0) engine::log("GameScene: the endless mode is not unlocked yet; playing tier 0");
+        sceneIdx = static_cast<unsigned>(std::max(tier, 0));
+    } else {
+        mode = GAME_MODE_NORMAL;
+        if (sceneIdx >= CAMPAIGN_SCENE_COUNT || levelIdx >= LEVELS_PER_SCENE) {
+            engine::log("GameScene: no campaign level %u-%u; playing 1-1", sceneIdx + 1, levelIdx + 1);
+            sceneIdx = 0;
+            levelIdx = 0;
+        }
+    }
+    _sceneIdx = sceneIdx;
+    _levelIdx = levelIdx;
+}
+
+GameScene::~GameScene() {
+    engine::Audio::instance().stopAllEffects();
+    engine::NotificationCenter::instance().removeAllObservers(this);
+}
+
+bool GameScene::init() {
+    if (!Layer::init()) return false;
+    engine::ArmatureDataCache::instance().addArmatureFile(MISSILE_EFFECT_FILE);
+    engine::ArmatureDataCache::instance().addArmatureFile(MINE_EFFECT_FILE);
+
+    if_game_over = false;
+    initVariables();
+
+    if (mode == GAME_MODE_NORMAL) {
+        waveCounts = initRoundData(static_cast<int>(_sceneIdx), static_cast<int>(_levelIdx));
+    } else if (mode == GAME_MODE_TEACH) {
+        waveCounts = initTeachRoundData();
+    }
+
+    initObjects();
+    if (mode == GAME_MODE_TEACH) teachSkip();
+
+    if (auto* pauseButton = dynamic_cast<engine::Widget*>(
+            vk::findNodeByName(vk::findNodeByTag(uiRoot, GAME_UI_TAG_PAUSE_PANEL), GAME_UI_PAUSE_BUTTON))) {
+        pauseButton->addTouchEventListener(
+            [this](engine::Widget* sender, engine::TouchEventType event) { pauseBtnTouchEvent(sender, event); });
+    } else {
+        engine::log("GameScene: the layout has no \"%s\" under tag %d; no pause button", GAME_UI_PAUSE_BUTTON,
+                    GAME_UI_TAG_PAUSE_PANEL);
+    }
+
+    Gun::initGuns(this, mode);
+    if (heroArmature) {
+        char idle[32];
+        std::snprintf(idle, sizeof idle, "gun%dwait", static_cast<int>(activeGunType) + 1);
+        heroArmature->play(idle, 1);
+    }
+    initBonusMonster();
+
+    if (mode == GAME_MODE_ENDLESS) {
+        startEndlessTimers();
+        updateProgressExt(1, 1);
+    } else {
+        addNewWaveMonsters(0);
+        showLevelNum();
+    }
+
+    observeMessages();
+
+    startTime = static_cast<std::int32_t>(engine::Clock::instance().unixTime());
+    if (mode == GAME_MODE_ENDLESS) {
+        updateGameTime(0);
+        schedule([this](float dt) { updateGameTime(dt); }, GAME_TIME_INTERVAL, GAME_TIME_TIMER_KEY);
+    }
+
+    const bool loopGunCarried = std::any_of(gunInfos.begin() + std::min<std::size_t>(1, gunInfos.size()),
+                                            gunInfos.end(), [](const GUN_INFO& gun) {
+                                                return gun.type == GUN_FLAME || gun.type == GUN_M42;
+                                            });
+    if (loopGunCarried) soundEffectInit();
+
+    engine::log("battle: %s scene %u level %u, %zu waves",
+                mode == GAME_MODE_TEACH ? "tutorial" : mode == GAME_MODE_ENDLESS ? "endless" : "campaign",
+                _sceneIdx, _levelIdx, waveCounts.size());
+    return true;
+}
+
+void GameScene::initVariables() {
+    fingerDown = false;
+    resetStatus();
+}
+
+void GameScene::resetStatus() {
+    endlessBossInterval = 60;
+    lastBloodPillTime = 0;
+    battleState = 0;
+    landMinePending = false;
+    paused = false;
+    continueDialog = nullptr;
+    score = 0;
+    waveIndex = -1;
+    heroState = 0;
+    loopEffectId = -1;
+    missileEffectId = -1;
+    Hero::_life = HERO_TOTAL_LIFE;
+    updateHeroBlood(100);
+
+    bonusMonsters.clear();
+    bonusWaves.clear();
+    bonusMonstersSpawned = 0;
+    bonusMonsterLimit = 0;
+    if (mode != GAME_MODE_TEACH) {
+        bonusMonsterLimit = BONUS_MONSTER_CNT;
+        const int row = levelRow(static_cast<int>(_sceneIdx), static_cast<int>(_levelIdx));
+        const int waves = row < CAMPAIGN_LEVEL_COUNT ? levelWaveInfo[row].waveCount : 0;
+        for (int w = 0; w < waves; ++w) bonusWaves.push_back(w);
+        while (static_cast<int>(bonusWaves.size()) > std::max(bonusMonsterLimit, 0)) {
+            bonusWaves.erase(bonusWaves.begin() + engine::Random::below(static_cast<int>(bonusWaves.size())));
+        }
+    }
+
+    coins.clear();
+    bulletsInFlight.clear();
+    droppedGuns.clear();
+}
+
+void GameScene::startEndlessTimers() {
+    genOneWaveMonsters4Endless(0);
+    schedule([this](float dt) { genOneWaveMonsters4Endless(dt); }, ENDLESS_WAVE_INTERVAL, ENDLESS_WAVE_TIMER_KEY);
+    const long startSeconds = static_cast<long>(engine::Clock::instance().unixTime());
+    scheduleOnce([this, startSeconds](float) { addOneBoss4Endless(startSeconds); }, endlessBossInterval,
+                 ENDLESS_BOSS_TIMER_KEY);
+}
+
+void GameScene::observeMessages() {
+    auto& center = engine::NotificationCenter::instance();
+    center.addObserver(this, "continueGame", [this](engine::Ref* payload) { getMessage(payload); });
+    center.addObserver(this, "disableShootMsg", [this](engine::Ref* payload) { disableShootMessage(payload); });
+    center.addObserver(this, "PAUSE_Game", [this](engine::Ref* payload) { backgroundStaustMessage(payload); });
+}
+
+namespace {
+
+// The text of a message payload; empty (with a log line) for anything but a text object.
+std::string payloadText(const char* message, engine::Ref* payload) {
+    if (auto* text = dynamic_cast<engine::TextObject*>(payload)) return text->text();
+    engine::log("GameScene: \"%s\" came without a text payload; ignored", message);
+    return {};
+}
+
+}  // namespace
+
+void GameScene::getMessage(engine::Ref* payload) {
+    const std::string answer = payloadText("continueGame", payload);
+    if (answer != "YES" && answer != "NO") {
+        if (!answer.empty()) engine::log("GameScene: \"continueGame\" with \"%s\"; ignored", answer.c_str());
+        return;
+    }
+    if (engine::Node* dialog = continueDialog.get()) dialog->removeFromParent();
+    continueDialog = nullptr;
+    if (answer == "NO") {
+        GameOver();
+    } else {
+        continueGame();
+    }
+}
+
+void GameScene::disableShootMessage(engine::Ref* payload) {
+    const std::string what = payloadText("disableShootMsg", payload);
+    if (what == "disableShoot") {
+        shootDisabled = true;
+    } else if (what == "enableShoot") {
+        shootDisabled = false;
+    } else if (!what.empty()) {
+        engine::log("GameScene: \"disableShootMsg\" with \"%s\"; ignored", what.c_str());
+    }
+}
+
+void GameScene::backgroundStaustMessage(engine::Ref* payload) {
+    const std::string what = payloadText("PAUSE_Game", payload);
+    if (what == "YES") {
+        if (!continueDialog && !if_game_over && battleState != 3) pauseGame();
+    } else if (what == "NO") {
+        paused = false;
+    } else if (!what.empty()) {
+        engine::log("GameScene: \"PAUSE_Game\" with \"%s\"; ignored", what.c_str());
+    }
+}
+
+// Decodes both loop sounds once, silently, so the first burst of the machine gun or flame does not stall.
+void GameScene::soundEffectInit() {
+    Utils::playMiniGunSound(false);
+    Utils::playFlameThrowerSound(false);
+    auto& audio = engine::Audio::instance();
+    audio.setEffectsVolume(0);
+    audio.stopAllEffects();
+    scheduleOnce(
+        [](float) {
+            engine::Audio::instance().setEffectsVolume(1);
+            engine::Audio::instance().stopAllEffects();
+        },
+        0.01f, "soundEffectInit");
+}

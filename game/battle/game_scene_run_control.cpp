@@ -1,0 +1,129 @@
+// Run control of GameScene: pause, freezing everything, the continue offer, continuing, the end of a run
+// and the level won when its last wave is cleared.
+#include "game/battle/game_scene.h"
+
+#include "engine/base/log.h"
+#include "engine/media/armature.h"
+#include "engine/media/audio_engine.h"
+#include "engine/media/loading_bar.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "game/app/utils.h"
+#include "game/battle/hero.h"
+#include "game/battle/stand_in_dialogs.h"
+#include "game/monsters/monster.h"
+
+#include <algorithm>
+
+void GameScene::pauseBtnTouchEvent(engine::Widget*, engine::TouchEventType event) {
+    if (event == engine::TouchEventType::Began) {
+        Utils::playEffect(8, 6);
+    } else if (event == engine::TouchEventType::Ended) {
+        pauseGame();
+    }
+}
+
+void GameScene::pauseGame() {
+    if (paused) return;
+    paused = true;
+    Utils::playEffect(8, 9);
+    engine::log("battle: paused");
+    addChild(vk::createStandInPauseDialog(), Z_ORDER_GAME_PAUSE_LAYER);
+}
+
+void GameScene::pauseAllElements() {
+    if (mode == GAME_MODE_ENDLESS) {
+        unschedule(GAME_TIME_TIMER_KEY);
+        unschedule(ENDLESS_WAVE_TIMER_KEY);
+    }
+    stopAllActions();
+    pause();
+    for (const engine::RefPtr<Monster>& monster : liveMonsters) {
+        monster->pauseMonster();
+        monster->pauseMonsterFlyBullets();
+    }
+    if (heroArmature) heroArmature->pauseAnimation();
+    Utils::pauseBGM();
+    engine::Audio::instance().stopAllEffects();
+}
+
+void GameScene::showContinueDialog() {
+    if (mode != GAME_MODE_NORMAL) {
+        GameOver();
+        return;
+    }
+    if (continueDialog) return;
+    pauseAllElements();
+    Utils::playEffect(8, 9);
+    engine::Node* dialog = vk::createStandInContinueDialog();
+    continueDialog = dialog;
+    engine::Node* host = engine::Director::instance().runningScene();
+    (host ? host : static_cast<engine::Node*>(this))->addChild(dialog, Z_ORDER_GAME_PAUSE_LAYER);
+    engine::log("battle: continue offered in wave %d", waveIndex);
+}
+
+void GameScene::continueGame() {
+    if_game_over = false;
+    unscheduleAll();
+    resume();
+    Utils::resumeBGM();
+
+    // The list holds its own references, so monsters that vanish here are still safe to walk.
+    const std::vector<engine::RefPtr<Monster>> vanishing = std::move(liveMonsters);
+    liveMonsters.clear();
+    for (const engine::RefPtr<Monster>& monster : vanishing) monster->disappear();
+    roadblocks.clear();
+
+    if (heroArmature) heroArmature->resumeAnimation();
+    waveIndex -= 1;
+    Hero::_life = HERO_TOTAL_LIFE;
+    updateHeroBlood(100);
+    resetCarStatus();
+    engine::log("battle: continued, wave %d again", waveIndex + 1);
+    startNewWaveMonsters(false);
+}
+
+void GameScene::GameOver(float) { GameOver(); }
+
+void GameScene::GameOver() {
+    if (battleState == 3) return;
+    battleState = 3;
+    pauseAllElements();
+    if_game_over = true;
+
+    const bool lastWaveCleared = waveIndex + 1 == static_cast<int>(waveCounts.size());
+    const bool carStanding = bloodBar ? bloodBar->percent() > 0 : Hero::_life > 0;
+    const bool won = mode != GAME_MODE_ENDLESS && lastWaveCleared && carStanding;
+    Utils::playEffect(7, won ? 11 : 12);
+    engine::log("battle: run over, %s, wave %d of %zu, score %d", won ? "won" : "lost", waveIndex + 1,
+                waveCounts.size(), score);
+
+    updateGunsAndEquipsData();
+    goldSettlement(score);
+    showEndDialog(won);
+}
+
+void GameScene::showEndDialog(bool won) {
+    addChild(vk::createStandInResultDialog(won, score), Z_ORDER_GAME_PAUSE_LAYER);
+}
+
+bool GameScene::eraseLiveMonster(Monster* monster) {
+    std::erase_if(liveMonsters, [monster](const engine::RefPtr<Monster>& m) { return m.get() == monster; });
+    return liveMonsters.empty();
+}
+
+void GameScene::fieldClearedHandler() {
+    if (mode == GAME_MODE_ENDLESS || battleState == 3) return;
+    engine::log("battle: wave %d cleared", waveIndex);
+    if (addNewWaveMonsters(0)) return;
+    engine::log("battle: level cleared; the result follows in %.1f s", GAME_OVER_AFTER_WIN_DELAY);
+    scheduleOnce([this](float dt) { GameOver(dt); }, GAME_OVER_AFTER_WIN_DELAY, GAME_OVER_TIMER_KEY);
+}
+
+void GameScene::updateGunsAndEquipsData() {
+    engine::log("battle: ammunition and equipment counts of the run are not written yet");
+}
+
+void GameScene::goldSettlement(int gold) {
+    engine::log("battle: %d gold earned; the payout is not written yet", gold);
+}
