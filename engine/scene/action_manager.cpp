@@ -130,6 +130,8 @@ void ActionManager::removeAt(Entry& entry, std::size_t index) {
     if (!action) return;
     entry.actions[index] = nullptr;
     needsCompaction_ = true;
+    // A started action is stopped on removal, so it can put its target back (a blink shows it again).
+    if (action->target()) action->stop();
     action->release();
 }
 

@@ -86,3 +86,24 @@ TEST_F(ActionCallbackTest, CallbackStoppingItsOwnActionsOrStartingOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+class StoppedActionTest : public vktest::EngineFixture {};
+
+// Stopping by tag or all at once must let an action put its target back, as finishing does.
+TEST_F(StoppedActionTest, BlinkStoppedMidwayShowsItsNodeAgain) {
+    engine::Scene* scene = runEmptyScene();
+    engine::Node* node = engine::Node::create();
+    scene->addChild(node);
+    for (bool byTag : {true, false}) {
+        engine::Action* blink = node->runAction(engine::BlinkAction::create(1.0f, 4));
+        blink->setTag(3);
+        step(5);   // a third into the first blink: hidden
+        ASSERT_FALSE(node->isVisible());
+        if (byTag) node->stopActionByTag(3); else node->stopAllActions();
+        EXPECT_TRUE(node->isVisible()) << (byTag ? "stopped by tag" : "stopped all");
+    }
+}
+
+}  // namespace
