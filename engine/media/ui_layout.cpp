@@ -1,0 +1,415 @@
+#include "engine/media/ui_layout.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/media/armature.h"
+#include "engine/media/label.h"
+#include "engine/media/label_atlas.h"
+#include "engine/media/loading_bar.h"
+#include "engine/media/picture_button.h"
+#include "engine/media/sprite.h"
+#include "engine/media/texture_cache.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr float kDefaultFontSize = 24;
+
+// One widget's fields. A field that is present but unusable is logged with the file and the widget's
+// path, and reads as absent, so the caller's default applies.
+class WidgetFields {
+public:
+    WidgetFields(const std::string& source, const Json& object, std::string where)
+        : source_(source), object_(object), where_(std::move(where)) {}
+
+    const std::string& where() const { return where_; }
+    bool has(const char* key) const { return object_.contains(key); }
+    bool isNumber(const char* key) const {
+        const Json* v = find(key);
+        return v && v->is_number();
+    }
+
+    void complain(const char* key, const char* expected) const {
+        log("UiLayout: %s: widget \"%s\": \"%s\" must be %s; using the default", source_.c_str(), where_.c_str(),
+            key, expected);
+    }
+
+    std::optional<std::string> text(const char* key) const {
+        const Json* v = find(key);
+        if (!v) return std::nullopt;
+        if (!v->is_string()) return bad(key, "a text");
+        return v->get<std::string>();
+    }
+
+    std::optional<float> number(const char* key) const {
+        const Json* v = find(key);
+        if (!v) return std::nullopt;
+        if (!v->is_number()) return bad(key, "a number");
+        return v->get<float>();
+    }
+
+    std::optional<int> integer(const char* key) const {
+        const Json* v = find(key);
+        if (!v) return std::nullopt;
+        if (!v->is_number_integer()) return bad(key, "a whole number");
+        return v->get<int>();
+    }
+
+    std::optional<bool> flag(const char* key) const {
+        const Json* v = find(key);
+        if (!v) return std::nullopt;
+        if (!v->is_boolean()) return bad(key, "true or false");
+        return v->get<bool>();
+    }
+
+    std::optional<Vec2> pair(const char* key) const {
+        const Json* v = find(key);
+        if (!v) return std::nullopt;
+        if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) {
+            return bad(key, "[x, y] (two numbers)");
+        }
+        return Vec2{(*v)[0].get<float>(), (*v)[1].get<float>()};
+    }
+
+    std::optional<Size> size(const char* key) const {
+        const std::optional<Vec2> p = pair(key);
+        if (!p) return std::nullopt;
+        if (p->x < 0 || p->y < 0) return bad(key, "[width, height] without negative numbers");
+        return Size{p->x, p->y};
+    }
+
+    // [r, g, b] or [r, g, b, a], each 0..255.
+    std::optional<Color4B> color(const char* key) const {
+        const Json* v = find(key);
+        if (!v) return std::nullopt;
+        const auto channel = [](const Json& c) { return c.is_number_integer() && c.get<int>() >= 0 && c.get<int>() <= 255; };
+        if (!v->is_array() || (v->size() != 3 && v->size() != 4)) return bad(key, "[r, g, b] or [r, g, b, a]");
+        for (const Json& c : *v) {
+            if (!channel(c)) return bad(key, "[r, g, b] or [r, g, b, a] of whole numbers 0..255");
+        }
+        const auto at = [v](std::size_t i) { return static_cast<std::uint8_t>((*v)[i].get<int>()); };
+        return Color4B{at(0), at(1), at(2), v->size() == 4 ? at(3) : std::uint8_t{255}};
+    }
+
+private:
+    const Json* find(const char* key) const {
+        auto it = object_.find(key);
+        return it == object_.end() ? nullptr : &*it;
+    }
+
+    std::nullopt_t bad(const char* key, const char* expected) const {
+        complain(key, expected);
+        return std::nullopt;
+    }
+
+    const std::string& source_;
+    const Json& object_;
+    std::string where_;
+};
+
+// Finds where a text stops being JSON, for a log line a designer can act on.
+class SyntaxErrorFinder : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string& lastToken, const Json::exception&) override {
+        position_ = position;
+        lastToken_ = lastToken;
+        return false;
+    }
+
+    // "line 3, column 7 (near \"}\")" for the first error in `text`.
+    static std::string describe(const std::string& text) {
+        SyntaxErrorFinder finder;
+        Json::sax_parse(text, &finder);
+        int line = 1;
+        int column = 1;
+        const std::size_t end = std::min(finder.position_ > 0 ? finder.position_ - 1 : 0, text.size());
+        for (std::size_t i = 0; i < end; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        return "line " + std::to_string(line) + ", column " + std::to_string(column) + " (near \"" +
+               finder.lastToken_ + "\")";
+    }
+
+private:
+    std::size_t position_ = 0;
+    std::string lastToken_;
+};
+
+class LayoutBuilder {
+public:
+    explicit LayoutBuilder(const std::string& source) : source_(source) {}
+
+    UiPanel* buildRoot(const Json& root) {
+        if (!root.is_object()) {
+            log("UiLayout: %s: the file must hold one JSON object, the root panel; not loaded", source_.c_str());
+            return nullptr;
+        }
+        const WidgetFields fields(source_, root, labelOf(root, "root"));
+        const std::string type = fields.text("type").value_or("panel");
+        if (type != "panel") {
+            log("UiLayout: %s: the root widget must be a panel, not \"%s\"; not loaded", source_.c_str(), type.c_str());
+            return nullptr;
+        }
+        UiPanel* panel = UiPanel::create();
+        setUpPanel(panel, fields);
+        applyCommon(panel, fields);
+        addChildren(panel, root, fields.where());
+        return panel;
+    }
+
+private:
+    // How a widget is named in log lines: its name, else its tag, else its type and place.
+    static std::string labelOf(const Json& object, const std::string& fallback) {
+        if (auto it = object.find("name"); it != object.end() && it->is_string() && !it->get<std::string>().empty()) {
+            return it->get<std::string>();
+        }
+        if (auto it = object.find("tag"); it != object.end() && it->is_number_integer()) {
+            return "#" + std::to_string(it->get<int>());
+        }
+        return fallback;
+    }
+
+    void addChildren(Node* parent, const Json& object, const std::string& where) {
+        auto it = object.find("children");
+        if (it == object.end()) return;
+        if (!it->is_array()) {
+            log("UiLayout: %s: widget \"%s\": \"children\" must be a list; no children added", source_.c_str(),
+                where.c_str());
+            return;
+        }
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const Json& child = (*it)[i];
+            const std::string childWhere = where + "/" + labelOf(child, "[" + std::to_string(i) + "]");
+            if (!child.is_object()) {
+                log("UiLayout: %s: widget \"%s\" is not a JSON object; skipped", source_.c_str(), childWhere.c_str());
+                continue;
+            }
+            const WidgetFields fields(source_, child, childWhere);
+            Node* node = build(child, fields);
+            if (!node) continue;
+            parent->addChild(node, fields.integer("z").value_or(0));
+        }
+    }
+
+    Node* build(const Json& object, const WidgetFields& fields) {
+        const std::optional<std::string> type = fields.text("type");
+        Node* node = nullptr;
+        if (!type) {
+            log("UiLayout: %s: widget \"%s\" has no \"type\"; skipped with its children", source_.c_str(),
+                fields.where().c_str());
+            return nullptr;
+        }
+        if (*type == "panel") {
+            UiPanel* panel = UiPanel::create();
+            setUpPanel(panel, fields);
+            node = panel;
+        } else if (*type == "button") {
+            node = makeButton(fields);
+        } else if (*type == "image") {
+            node = makeImage(fields);
+        } else if (*type == "loadingBar") {
+            node = makeLoadingBar(fields);
+        } else if (*type == "text") {
+            node = makeText(fields);
+        } else if (*type == "numberLabel") {
+            node = makeNumberLabel(fields);
+        } else if (*type == "armature") {
+            node = makeArmature(fields);
+        } else {
+            log("UiLayout: %s: widget \"%s\" has the unknown type \"%s\"; skipped with its children", source_.c_str(),
+                fields.where().c_str(), type->c_str());
+            return nullptr;
+        }
+        applyCommon(node, fields);
+        addChildren(node, object, fields.where());
+        return node;
+    }
+
+    static void setUpPanel(UiPanel* panel, const WidgetFields& fields) {
+        panel->setBackgroundColor(fields.color("color"));
+        if (auto picture = fields.text("picture")) panel->setBackgroundPicture(*picture);
+        if (fields.flag("touchEnabled").value_or(false)) panel->setTouchEnabled(true);
+    }
+
+    static Node* makeButton(const WidgetFields& fields) {
+        const std::string normal = fields.text("picture").value_or("");
+        if (normal.empty()) {
+            fields.complain("picture", "the normal look's picture");
+        }
+        Button* button = createPictureButton(normal, fields.text("pressed").value_or(""),
+                                             fields.text("disabled").value_or(""));
+        if (auto size = fields.size("size")) button->setContentSize(*size);
+        if (auto enabled = fields.flag("enabled")) button->setEnabled(*enabled);
+        if (auto title = fields.text("title"); title && !title->empty()) {
+            Label* label = Label::createWithTTF(*title, "", fields.number("titleSize").value_or(kDefaultFontSize));
+            if (auto color = fields.color("titleColor")) label->setTextColor(*color);
+            const Size size = button->contentSize();
+            label->setPosition(size.width / 2, size.height / 2);
+            button->addChild(label, 1);
+        }
+        return button;
+    }
+
+    static Node* makeImage(const WidgetFields& fields) {
+        Sprite* sprite = nullptr;
+        if (auto frame = fields.text("frame")) {
+            sprite = Sprite::createWithSpriteFrameName(*frame);
+        } else if (auto picture = fields.text("picture")) {
+            sprite = Sprite::create(*picture);
+        } else {
+            fields.complain("picture", "a picture file (or \"frame\" a sprite frame name)");
+            sprite = Sprite::create();
+        }
+        if (auto size = fields.size("size")) sprite->setContentSize(*size);
+        if (auto flip = fields.flag("flipX")) sprite->setFlippedX(*flip);
+        return sprite;
+    }
+
+    static Node* makeLoadingBar(const WidgetFields& fields) {
+        LoadingBar* bar = LoadingBar::create(fields.text("picture").value_or(""), 100);
+        if (!fields.has("picture")) fields.complain("picture", "the bar's picture");
+        if (auto percent = fields.number("percent")) bar->setPercent(*percent);
+        if (auto direction = fields.text("direction")) {
+            if (*direction == "right") {
+                bar->setDirection(LoadingBarDirection::Right);
+            } else if (*direction != "left") {
+                fields.complain("direction", "\"left\" or \"right\"");
+            }
+        }
+        if (auto size = fields.size("size")) bar->setContentSize(*size);
+        return bar;
+    }
+
+    static Node* makeText(const WidgetFields& fields) {
+        TextHAlignment align = TextHAlignment::Left;
+        if (auto a = fields.text("align")) {
+            if (*a == "center") {
+                align = TextHAlignment::Center;
+            } else if (*a == "right") {
+                align = TextHAlignment::Right;
+            } else if (*a != "left") {
+                fields.complain("align", "\"left\", \"center\" or \"right\"");
+            }
+        }
+        float fontSize = fields.number("fontSize").value_or(kDefaultFontSize);
+        if (fontSize <= 0) {
+            fields.complain("fontSize", "a positive number");
+            fontSize = kDefaultFontSize;
+        }
+        Label* label = Label::createWithTTF(fields.text("text").value_or(""), fields.text("font").value_or(""), fontSize,
+                                            fields.size("size").value_or(Size{}), align);
+        if (auto color = fields.color("color")) label->setTextColor(*color);
+        return label;
+    }
+
+    static Node* makeNumberLabel(const WidgetFields& fields) {
+        const std::string picture = fields.text("picture").value_or("");
+        if (picture.empty()) fields.complain("picture", "the character-map picture");
+        int startChar = '0';
+        if (auto start = fields.text("startChar")) {
+            if (start->size() == 1) {
+                startChar = static_cast<unsigned char>((*start)[0]);
+            } else {
+                fields.complain("startChar", "one character");
+            }
+        }
+        Texture* charMap = TextureCache::instance().addImage(picture);
+        // Without cells given, the picture is read as the ten digits side by side.
+        int cellWidth = charMap->pixelsWide() / 10;
+        int cellHeight = charMap->pixelsHigh();
+        if (auto cell = fields.size("cell")) {
+            if (cell->width >= 1 && cell->height >= 1) {
+                cellWidth = static_cast<int>(cell->width);
+                cellHeight = static_cast<int>(cell->height);
+            } else {
+                fields.complain("cell", "[width, height] of at least one pixel each");
+            }
+        }
+        LabelAtlas* label = LabelAtlas::create(fields.text("text").value_or(""), charMap, cellWidth, cellHeight, startChar);
+        label->setAnchorPoint({0.5f, 0.5f});
+        return label;
+    }
+
+    Node* makeArmature(const WidgetFields& fields) {
+        const std::string name = fields.text("armature").value_or("");
+        Armature* armature = name.empty() ? nullptr : Armature::create(name);
+        if (!armature) {
+            log("UiLayout: %s: widget \"%s\": no armature \"%s\"; kept as an empty node", source_.c_str(),
+                fields.where().c_str(), name.c_str());
+            return Node::create();
+        }
+        if (auto movement = fields.text("play")) {
+            const std::optional<bool> loop = fields.flag("loop");
+            armature->play(*movement, loop ? (*loop ? 1 : 0) : Armature::kLoopAsAuthored);
+        }
+        return armature;
+    }
+
+    static void applyCommon(Node* node, const WidgetFields& fields) {
+        if (auto name = fields.text("name")) node->setName(*name);
+        if (auto tag = fields.integer("tag")) node->setTag(*tag);
+        if (auto anchor = fields.pair("anchor")) node->setAnchorPoint(*anchor);
+        if (auto position = fields.pair("position")) node->setPosition(*position);
+        if (fields.isNumber("scale")) {
+            node->setScale(*fields.number("scale"));
+        } else if (auto s = fields.pair("scale")) {
+            node->setScale(s->x, s->y);
+        }
+        if (auto visible = fields.flag("visible")) node->setVisible(*visible);
+        if (auto opacity = fields.integer("opacity")) {
+            if (*opacity >= 0 && *opacity <= 255) {
+                node->setOpacity(static_cast<std::uint8_t>(*opacity));
+            } else {
+                fields.complain("opacity", "a whole number 0..255");
+            }
+        }
+    }
+
+    const std::string& source_;
+};
+
+}  // namespace
+
+UiPanel* UiLayout::load(const std::string& path) {
+    const std::optional<std::string> text = Files::instance().readAll(path);
+    if (!text) {
+        log("UiLayout: cannot read the layout %s; not loaded", path.c_str());
+        return nullptr;
+    }
+    return loadText(*text, path);
+}
+
+UiPanel* UiLayout::loadText(const std::string& json, const std::string& source) {
+    const Json root = Json::parse(json, nullptr, false);
+    if (root.is_discarded()) {
+        log("UiLayout: %s is not valid JSON at %s; not loaded", source.c_str(),
+            SyntaxErrorFinder::describe(json).c_str());
+        return nullptr;
+    }
+    return LayoutBuilder(source).buildRoot(root);
+}
+
+}  // namespace engine
