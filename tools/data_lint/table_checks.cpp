@@ -173,12 +173,12 @@ void checkKindRole(TableLint& t, const KindFacts& facts, MONSTER_TYPE kind, bool
     }
 }
 
-// Armature descriptions are written after the tables name them, so a missing one only warns for now.
-void warnUndescribedArmature(const std::string& assetsDir, const std::string& name, int row, int col,
-                             LintReport& report) {
+// A kind whose armature is not described cannot be created, so its monsters would never appear.
+void checkArmatureDescribed(const std::string& assetsDir, const std::string& name, int row, int col,
+                            LintReport& report) {
     const std::filesystem::path description = std::filesystem::path(assetsDir) / "armatures" / (name + ".json");
     if (!std::filesystem::is_regular_file(description)) {
-        report.warning(MonsterDataPath, row, col,
+        report.problem(MonsterDataPath, row, col,
                        "armature \"" + name + "\" has no description armatures/" + name + ".json");
     }
 }
@@ -203,7 +203,7 @@ KindTable checkMonsters(const std::string& assetsDir, LintReport& report) {
                                                  flying.value_or(false)};
 
         if (const std::optional<std::string> armature = t.nameCell(row, MONSTER_COL_ARMATURE)) {
-            warnUndescribedArmature(assetsDir, *armature, row, MONSTER_COL_ARMATURE, report);
+            checkArmatureDescribed(assetsDir, *armature, row, MONSTER_COL_ARMATURE, report);
         }
         const std::string death = t.csv().getData(row, MONSTER_COL_DEATH_ARMATURE);
         if (death != NO_DEATH_ARMATURE) {
@@ -213,11 +213,11 @@ KindTable checkMonsters(const std::string& assetsDir, LintReport& report) {
                           "death armature \"" + death + "\" is not preloaded: use \"0\", \"die_zombie\", " +
                               "\"die_water\" or \"die_ghost\"");
             } else {
-                warnUndescribedArmature(assetsDir, death, row, MONSTER_COL_DEATH_ARMATURE, report);
+                checkArmatureDescribed(assetsDir, death, row, MONSTER_COL_DEATH_ARMATURE, report);
             }
         }
     }
-    warnUndescribedArmature(assetsDir, BLACK_SNAKE_ARMATURE_NAME, MONSTER_SNAKE + 1, MONSTER_COL_ARMATURE, report);
+    checkArmatureDescribed(assetsDir, BLACK_SNAKE_ARMATURE_NAME, MONSTER_SNAKE + 1, MONSTER_COL_ARMATURE, report);
 
     for (MONSTER_TYPE kind = 0; kind < MONSTER_TYPE_COUNT; ++kind) {
         const KindFacts& facts = kinds[static_cast<std::size_t>(kind)];
