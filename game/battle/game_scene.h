@@ -140,6 +140,9 @@ public:
     void switchActiveGunBtnHandler(Gun* button);
     bool switchActiveGun(Gun* button);
     void noBulletSwitch2Shotgun();
+    // Reloads the active magazine: the shotgun one shell per call, the others at once.
+    void reloadMagazine(float dt);
+    void playIdleAnim();
 
     // --- Run control state ---
     GAME_MODE mode = GAME_MODE_NORMAL;

@@ -1,0 +1,130 @@
+// The battle scene's side of the guns: which gun is active, switching by the gun buttons, and the
+// magazine reload a switch starts.
+#include "engine/base/log.h"
+#include "engine/media/armature.h"
+#include "engine/scene/actions/actions.h"
+#include "engine/scene/director.h"
+#include "game/app/utils.h"
+#include "game/battle/game_scene.h"
+#include "game/guns/clip.h"
+#include "game/guns/gun.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int HERO_STATE_FROZEN = 3;
+constexpr float FROZEN_RELOAD_RETRY_TIME = 1;
+constexpr float DESIGN_WIDTH = 1024;
+constexpr int SOUND_CLASS_ATTACK_EQUIPS = 4;
+constexpr int SOUND_UNAVAILABLE = 40;
+constexpr int GUN_SOUND_RELOAD = 1;
+constexpr int GUN_SOUND_RELOAD_AK = 2;
+constexpr int GUN_SOUND_SWITCH = 4;
+
+// The gun's damage on a design-width screen, scaled to the visible width.
+int scaledHitDamage(int damage) {
+    const float width = engine::Director::instance().visibleSize().width;
+    return static_cast<int>(static_cast<float>(damage) * DESIGN_WIDTH / width + 0.5f);
+}
+
+std::string heroMovement(const char* format, GUN_TYPE type) {
+    char name[24];
+    std::snprintf(name, sizeof name, format, static_cast<int>(type) + 1);
+    return name;
+}
+
+}  // namespace
+
+void GameScene::initActiveGunData() {
+    activeGunIndex = 0;
+    if (gunInfos.empty() || clips.empty()) {
+        engine::log("GameScene: the run carries no gun; nothing to make active");
+        return;
+    }
+    clips.front()->showMagazine();
+    activeGunType = gunInfos.front().type;
+    hitDamage = scaledHitDamage(gunInfos.front().damage);
+}
+
+bool GameScene::switchActiveGun(Gun* button) {
+    const int index = button->tag();
+    if (index < 0 || static_cast<std::size_t>(index) >= gunInfos.size() ||
+        static_cast<std::size_t>(index) >= clips.size()) {
+        engine::log("GameScene: gun button tag %d names no gun of the run (%zu guns)", index, gunInfos.size());
+        return false;
+    }
+    const auto i = static_cast<std::size_t>(index);
+    if (index == activeGunIndex) {
+        return false;
+    }
+    if (gunInfos[i].type != GUN_SHOTGUN && clips[i]->getTotal() == 0) {
+        return false;
+    }
+    if (static_cast<std::size_t>(activeGunIndex) < clips.size()) {
+        clips[static_cast<std::size_t>(activeGunIndex)]->hideMagazine();
+    }
+    if (activeGunButton) {
+        activeGunButton->updateStatus(false);
+    }
+    activeGunIndex = index;
+    activeGunType = gunInfos[i].type;
+    Clip* clip = clips[i].get();
+    clip->showMagazine();
+    if (clip->isFull() || activeGunType == GUN_CROSSBOW) {
+        playIdleAnim();
+    } else {
+        reloadMagazine(0);
+    }
+    hitDamage = scaledHitDamage(gunInfos[i].damage);
+    activeGunButton = button;
+    button->updateStatus(true);
+    engine::log("guns: switched to gun %d (kind %d)", index, static_cast<int>(activeGunType));
+    return true;
+}
+
+void GameScene::switchActiveGunBtnHandler(Gun* button) {
+    if (switchActiveGun(button)) {
+        Utils::playGunSound(GUN_SOUND_SWITCH);
+    } else {
+        Utils::playEffect(SOUND_CLASS_ATTACK_EQUIPS, SOUND_UNAVAILABLE);
+    }
+}
+
+void GameScene::noBulletSwitch2Shotgun() {
+    if (gunButtons.empty()) {
+        return;
+    }
+    switchActiveGun(gunButtons.front().get());
+    Utils::playGunSound(GUN_SOUND_SWITCH);
+}
+
+void GameScene::reloadMagazine(float) {
+    if (static_cast<std::size_t>(activeGunIndex) >= clips.size()) {
+        return;
+    }
+    if (heroState == HERO_STATE_FROZEN) {
+        runAction(engine::SequenceAction::create({
+            engine::DelayAction::create(FROZEN_RELOAD_RETRY_TIME),
+            engine::CallAction::create([this] { reloadMagazine(0); }),
+        }));
+        return;
+    }
+    Clip* clip = clips[static_cast<std::size_t>(activeGunIndex)].get();
+    Utils::playGunSound(clip->getGunType() == GUN_AK47 ? GUN_SOUND_RELOAD_AK : GUN_SOUND_RELOAD);
+    if (heroArmature) {
+        heroArmature->play(heroMovement("gun%dreload", clip->getGunType()), 0);
+    }
+    if (clip->getGunType() == GUN_SHOTGUN) {
+        clip->updateMagazine(false);
+    } else {
+        clip->fulfillMagazine();
+    }
+}
+
+void GameScene::playIdleAnim() {
+    if (heroArmature) {
+        heroArmature->play(heroMovement("gun%dwait", activeGunType), 1);
+    }
+}
