@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/media/texture.h"
@@ -33,7 +34,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888 is the format SDL's blitters are fastest at (about twice RGBA32 in the render benchmark).
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         log("Error!!! SdlRenderer: cannot make a %d x %d surface: %s", width, height, SDL_GetError());
         return nullptr;
@@ -149,7 +151,12 @@ void SdlRenderer::copyUpright(Texture& texture, const Rect& source, const Affine
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(uploaded, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(uploaded, tint.a);
-    SDL_RenderCopyExF(renderer_, uploaded, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // The software back end takes a slow path for any copy with flips, even with none asked for.
+    if (flip == 0) {
+        SDL_RenderCopyF(renderer_, uploaded, &src, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, uploaded, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 void SdlRenderer::drawTexturedTriangles(Texture& texture, const TexturedVertex* vertices, int count,
@@ -205,7 +212,9 @@ Color4B SdlRenderer::readPixel(int x, int y) const {
     std::uint8_t p[4] = {0, 0, 0, 0};
     if (surface_) {
         const auto* line = static_cast<const std::uint8_t*>(surface_->pixels) + row * surface_->pitch;
-        std::copy_n(line + x * 4, 4, p);
+        Uint32 value = 0;
+        std::memcpy(&value, line + x * 4, 4);
+        SDL_GetRGBA(value, surface_->format, &p[0], &p[1], &p[2], &p[3]);
     } else {
         const SDL_Rect one{x, row, 1, 1};
         SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, p, 4);

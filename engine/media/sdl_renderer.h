@@ -50,7 +50,7 @@ private:
     SDL_Texture* upload(Texture& texture);
     void copyUpright(Texture& texture, const Rect& source, const AffineTransform& world, Size size, Color4B tint,
                      bool flipX, bool flipY);
-    // The current target as an RGBA32 surface (the offscreen surface itself, or a copy read back).
+    // The current target as a surface: the offscreen surface itself, or an RGBA32 copy read back.
     SDL_Surface* snapshot(bool& owned) const;
 
     SDL_Renderer* renderer_ = nullptr;
