@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
-#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/media/armature_data_cache.h"
 #include "engine/media/renderer.h"
-#include "engine/media/texture_cache.h"
+#include "engine/media/texture.h"
 
 namespace engine {
 namespace {
@@ -19,7 +17,6 @@ constexpr std::int64_t kEndToleranceNs = 1000;
 // A huge step after a stall ends at most this many loops, each with its event.
 constexpr int kMaxLoopsPerUpdate = 60;
 constexpr float kCaptionFontSize = 11;
-constexpr std::size_t kPlaceholderCacheLimit = 512;
 
 std::int64_t toNanos(double seconds) { return std::llround(seconds * 1e9); }
 
@@ -40,19 +37,6 @@ BoneKeyFrame poseAt(const std::vector<BoneKeyFrame>& keys, double frame) {
     out.scaleY = lerp(a.scaleY, b.scaleY, t);
     out.opacity = lerp(a.opacity, b.opacity, t);
     return out;
-}
-
-// One placeholder picture per (bone, size), shared by every armature that shows it.
-Texture* placeholderFor(const std::string& label, Size size) {
-    static std::unordered_map<std::string, RefPtr<Texture>> cache;
-    const std::string key = label + "|" + std::to_string(std::lround(size.width)) + "x" +
-                            std::to_string(std::lround(size.height));
-    const auto it = cache.find(key);
-    if (it != cache.end()) return it->second.get();
-    if (cache.size() >= kPlaceholderCacheLimit) cache.clear();
-    Texture* texture = TextureCache::makePlaceholder(label, size);
-    cache.emplace(key, RefPtr<Texture>(texture));
-    return texture;
 }
 
 }  // namespace
@@ -78,6 +62,7 @@ bool Armature::init() {
         ArmatureBone* parent = b.parentIndex >= 0 ? bones_[static_cast<std::size_t>(b.parentIndex)].get() : nullptr;
         bones_.push_back(std::make_unique<ArmatureBone>(b.name, parent, b.box, b.pivot, b.display, b.z));
     }
+    sortDrawOrder();
     const Rect& bounds = data_->restBounds;
     setContentSize(bounds.size);
     setAnchorPoint({bounds.size.width > 0 ? -bounds.minX() / bounds.size.width : 0,
@@ -205,6 +190,7 @@ ArmatureBone* Armature::addBone(const std::string& boneName, const std::string& 
         return nullptr;
     }
     bones_.push_back(std::make_unique<ArmatureBone>(boneName, parent, Rect{}, Vec2{}, std::string(), z));
+    sortDrawOrder();
     return bones_.back().get();
 }
 
@@ -228,19 +214,18 @@ Rect Armature::boneWorldBox(const std::string& boneName) const {
     return b ? nodeToWorldTransform().apply(nodeSpaceBox(*b)) : Rect{};
 }
 
-std::vector<ArmatureBone*> Armature::bonesInDrawOrder() const {
-    std::vector<ArmatureBone*> order;
-    order.reserve(bones_.size());
-    for (const auto& b : bones_) order.push_back(b.get());
-    std::stable_sort(order.begin(), order.end(), [](const ArmatureBone* a, const ArmatureBone* b) { return a->z() < b->z(); });
-    return order;
+void Armature::sortDrawOrder() {
+    drawOrder_.clear();
+    for (const auto& b : bones_) drawOrder_.push_back(b.get());
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
+                     [](const ArmatureBone* a, const ArmatureBone* b) { return a->z() < b->z(); });
 }
 
 void Armature::draw(Renderer& renderer, const AffineTransform& world, const DrawState& state) {
     const Vec2 origin = armatureOrigin();
     const AffineTransform armatureWorld = AffineTransform::multiply(AffineTransform::translation(origin.x, origin.y), world);
     bool placeholders = false;
-    for (ArmatureBone* b : bonesInDrawOrder()) {
+    for (ArmatureBone* b : drawOrder_) {
         if (!b->isVisible()) continue;
         const AffineTransform boneWorld = AffineTransform::multiply(b->pose(), armatureWorld);
         const auto opacity = static_cast<std::uint8_t>(std::lround(state.opacity * b->opacity() / 255));
@@ -249,15 +234,9 @@ void Armature::draw(Renderer& renderer, const AffineTransform& world, const Draw
             continue;
         }
         const Rect box = b->restBox();
-        if (box.size.width <= 0 || box.size.height <= 0) continue;
-        Texture* texture = nullptr;
-        if (!b->displayPicture().empty() && Files::instance().exists(b->displayPicture())) {
-            texture = TextureCache::instance().addImage(b->displayPicture());
-        } else {
-            texture = placeholderFor(b->name(), box.size);
-            placeholders = true;
-        }
+        Texture* texture = b->pictureTexture();
         if (!texture) continue;
+        placeholders = placeholders || b->showsPlaceholder();
         const AffineTransform at = AffineTransform::multiply(AffineTransform::translation(box.minX(), box.minY()), boneWorld);
         renderer.drawTexture(*texture, Rect{{0, 0}, texture->contentSize()}, false, at, box.size,
                              {state.color.r, state.color.g, state.color.b, opacity});

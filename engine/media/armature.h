@@ -74,10 +74,11 @@ private:
     void fire(MovementEventType type);
     void applyFrame(double frame);
     Rect nodeSpaceBox(const ArmatureBone& bone) const;
-    std::vector<ArmatureBone*> bonesInDrawOrder() const;
+    void sortDrawOrder();
 
     std::shared_ptr<const ArmatureData> data_;
     std::vector<std::unique_ptr<ArmatureBone>> bones_;
+    std::vector<ArmatureBone*> drawOrder_;   // by z, then list order
     MovementEventCallback callback_;
 
     const MovementData* movement_ = nullptr;

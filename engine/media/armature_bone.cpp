@@ -1,6 +1,30 @@
 #include "engine/media/armature_bone.h"
 
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/base/files.h"
+#include "engine/media/texture_cache.h"
+
 namespace engine {
+namespace {
+
+constexpr std::size_t kPlaceholderCacheLimit = 512;
+
+// One placeholder picture per (bone name, size), shared by every armature that shows it.
+Texture* placeholderFor(const std::string& label, Size size) {
+    static std::unordered_map<std::string, RefPtr<Texture>> cache;
+    const std::string key = label + "|" + std::to_string(std::lround(size.width)) + "x" +
+                            std::to_string(std::lround(size.height));
+    const auto it = cache.find(key);
+    if (it != cache.end()) return it->second.get();
+    if (cache.size() >= kPlaceholderCacheLimit) cache.clear();
+    Texture* texture = TextureCache::makePlaceholder(label, size);
+    cache.emplace(key, RefPtr<Texture>(texture));
+    return texture;
+}
+
+}  // namespace
 
 ArmatureBone::ArmatureBone(std::string name, ArmatureBone* parent, const Rect& box, Vec2 pivot, std::string picture,
                            int z)
@@ -11,11 +35,29 @@ ArmatureBone::ArmatureBone(std::string name, ArmatureBone* parent, const Rect& b
 void ArmatureBone::setDisplay(const std::string& picture) {
     picture_ = picture;
     node_.reset();
+    textureResolved_ = false;
 }
 
 void ArmatureBone::setDisplay(Node* node) {
     node_ = node;
     picture_.clear();
+    textureResolved_ = false;
+}
+
+Texture* ArmatureBone::pictureTexture() {
+    if (textureResolved_) return texture_.get();
+    textureResolved_ = true;
+    // A missing picture gets the bone's own placeholder rather than the texture cache's, which would be
+    // labelled with the file name and log every undeclared bone picture.
+    placeholder_ = picture_.empty() || !Files::instance().exists(picture_);
+    if (!placeholder_) {
+        texture_ = TextureCache::instance().addImage(picture_);
+    } else if (box_.size.width > 0 && box_.size.height > 0) {
+        texture_ = placeholderFor(name_, box_.size);
+    } else {
+        texture_.reset();
+    }
+    return texture_.get();
 }
 
 Rect ArmatureBone::restBox() const { return node_ ? node_->boundingBox() : box_; }

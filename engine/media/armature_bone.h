@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Texture;
+
 class ArmatureBone {
 public:
     ArmatureBone(std::string name, ArmatureBone* parent, const Rect& box, Vec2 pivot, std::string picture, int z);
@@ -39,6 +41,10 @@ public:
 
     // Armature use: the bone's own key-frame values, composed with its parent's current pose.
     void applyPose(Vec2 offset, float rotation, float scaleX, float scaleY, float opacity);
+    // Armature use: what a picture display draws, looked up once per display: the picture, or a
+    // placeholder labelled with the bone's name when there is none. Null for an empty box.
+    Texture* pictureTexture();
+    bool showsPlaceholder() const { return placeholder_; }
 
 private:
     std::string name_;
@@ -47,6 +53,9 @@ private:
     Vec2 pivot_;
     std::string picture_;
     RefPtr<Node> node_;
+    RefPtr<Texture> texture_;
+    bool textureResolved_ = false;
+    bool placeholder_ = false;
     int z_;
     bool visible_ = true;
     AffineTransform pose_;

@@ -69,11 +69,17 @@ std::shared_ptr<const ArmatureData> ArmatureDataCache::load(const std::string& a
     const std::string full = Files::instance().fullPathFor(descriptionPathFor(armatureName));
     if (armatureName.empty() || full.empty()) {
         logMissing(armatureName);
+        failed_.insert(armatureName);
         return nullptr;
     }
     ArmatureParseResult result = parseFile(armatureName, full);
     logNotes(result);
-    if (result.data) data_[armatureName] = result.data;
+    if (result.data) {
+        data_[armatureName] = result.data;
+        failed_.erase(armatureName);
+    } else {
+        failed_.insert(armatureName);
+    }
     return result.data;
 }
 
@@ -95,6 +101,7 @@ void ArmatureDataCache::addArmatureFileAsync(const std::string& file, Progress p
     if (job->fullPath.empty()) {
         MainThreadQueue::instance().post([this, job] {
             logMissing(job->name);
+            failed_.insert(job->name);
             finishAsync(*job, nullptr);
         });
         return;
@@ -125,7 +132,12 @@ void ArmatureDataCache::workerLoop() {
 void ArmatureDataCache::finishAsync(Job& job, ArmatureParseResult* result) {
     if (result && !hasArmatureData(job.name)) {
         logNotes(*result);
-        if (result->data) data_[job.name] = result->data;
+        if (result->data) {
+            data_[job.name] = result->data;
+            failed_.erase(job.name);
+        } else {
+            failed_.insert(job.name);
+        }
     }
     float progress = 1;
     if (job.generation == generation_) {
@@ -139,6 +151,7 @@ void ArmatureDataCache::finishAsync(Job& job, ArmatureParseResult* result) {
 std::shared_ptr<const ArmatureData> ArmatureDataCache::armatureData(const std::string& armatureName) {
     const auto it = data_.find(armatureName);
     if (it != data_.end()) return it->second;
+    if (failed_.count(armatureName)) return nullptr;
     return load(armatureName);
 }
 
@@ -150,6 +163,7 @@ void ArmatureDataCache::removeArmatureData(const std::string& armatureName) { da
 
 void ArmatureDataCache::removeAll() {
     data_.clear();
+    failed_.clear();
     asked_ = done_ = 0;
     ++generation_;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/media/armature_data.h"
 
@@ -37,12 +38,13 @@ public:
     void addArmatureFileAsync(const std::string& file, Progress progress);
     int pendingAsyncLoads() const { return asked_ - done_; }
 
-    // Cached data, or loaded now from its description when not cached yet (null, logged, when that fails).
+    // Cached data, or loaded now from its description when not cached yet. Null when that fails: logged
+    // the first time, and not tried again until removeAll() or an explicit load of the file.
     std::shared_ptr<const ArmatureData> armatureData(const std::string& armatureName);
     bool hasArmatureData(const std::string& armatureName) const { return data_.count(armatureName) != 0; }
     void addArmatureData(std::shared_ptr<const ArmatureData> data);   // replaces one of the same name
     void removeArmatureData(const std::string& armatureName);
-    void removeAll();   // also starts a new progress count
+    void removeAll();   // also forgets failures and starts a new progress count
     std::size_t size() const { return data_.size(); }
 
     ArmatureDataCache(const ArmatureDataCache&) = delete;
@@ -63,6 +65,7 @@ private:
     void finishAsync(Job& job, ArmatureParseResult* result);
 
     std::unordered_map<std::string, std::shared_ptr<const ArmatureData>> data_;
+    std::unordered_set<std::string> failed_;
     // Progress of the asynchronous requests of this generation (removeAll starts a new one).
     int asked_ = 0;
     int done_ = 0;

@@ -260,7 +260,9 @@ TEST_F(ArmaturePlaybackTest, GameBonesAndDisplayNodesMoveWithTheirParent) {
 
 TEST_F(ArmaturePlaybackTest, MissingOrBrokenDescriptionGivesNull) {
     EXPECT_EQ(Armature::create("NoSuchMonster"), nullptr);
-    EXPECT_TRUE(log.contains("Armature \"NoSuchMonster\": no description armatures/NoSuchMonster.json"));
+    EXPECT_EQ(Armature::create("NoSuchMonster"), nullptr);
+    EXPECT_EQ(log.count("Armature \"NoSuchMonster\": no description armatures/NoSuchMonster.json"), 1)
+        << "a wave of one kind logs its missing armature once";
 
     describe("Broken", R"({"bones": [{"name": "body", "box": [0, 0, 10)");
     EXPECT_EQ(Armature::create("Broken"), nullptr);
