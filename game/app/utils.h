@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
+#include "engine/scene/widget.h"
 
 namespace engine {
 class Armature;
+class Button;
 class FiniteTimeAction;
 class LabelAtlas;
+class LoadingBar;
 class Node;
+class Sprite;
 class Texture;
 }  // namespace engine
 
@@ -74,6 +78,17 @@ public:
     // A Bézier arc from the node's position; the longer the flight, the higher the arc.
     static engine::FiniteTimeAction* createParabolaAction(engine::Vec2 start, engine::Vec2 end, float yOffset,
                                                           float duration);
+
+    // Lookups in a layout tree. Each searches the node and everything below it, depth first; null when
+    // the node or the name is null or nothing fits.
+    static engine::Sprite* getStudioSprite(engine::Node* node);
+    static engine::Armature* getStudioArmature(engine::Node* node);
+    static engine::Sprite* getStudioSpriteFromParent(engine::Node* parent, int tag);
+    static engine::Button* getButton(engine::Node* node, const char* name);
+    static engine::LoadingBar* getStudioLoadingBar(engine::Node* node, const char* name);
+    // The parent's child with the tag, its button `name` wired to the handler; null when the child is absent.
+    static engine::Node* initBtnNodeHandler(engine::Node* parent, int tag, const char* name,
+                                            engine::Widget::TouchEventListener handler);
 
     // Nodes.
     // Safe from the node's own callbacks: the node lives until the end of the frame.
