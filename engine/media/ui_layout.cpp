@@ -249,6 +249,7 @@ private:
     }
 
     static void setUpPanel(UiPanel* panel, const WidgetFields& fields) {
+        if (auto size = fields.size("size")) panel->setContentSize(*size);
         panel->setBackgroundColor(fields.color("color"));
         if (auto picture = fields.text("picture")) panel->setBackgroundPicture(*picture);
         if (fields.flag("touchEnabled").value_or(false)) panel->setTouchEnabled(true);
