@@ -46,3 +46,7 @@ inline constexpr const char* ENDLESS_WAVE_TIMER_KEY = "genOneWaveMonsters4Endles
 inline constexpr const char* ENDLESS_BOSS_TIMER_KEY = "addOneBoss4Endless";
 inline constexpr const char* GAME_TIME_TIMER_KEY = "updateGameTime";
 inline constexpr const char* GAME_OVER_TIMER_KEY = "GameOver";
+inline constexpr const char* RELOAD_TIMER_KEY = "reloadMagazine";
+
+// After a continue the active magazine starts reloading this much later.
+inline constexpr float CONTINUE_RELOAD_DELAY = 1;

@@ -10,7 +10,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/widget.h"
 #include "game/app/utils.h"
-#include "game/battle/battle_layout.h"
+#include "engine/media/ui_layout.h"
+#include "engine/media/ui_lookup.h"
 #include "game/battle/hero.h"
 #include "game/equipment/drop_rate_table.h"
 #include "game/guns/gun.h"
@@ -25,6 +26,7 @@ bool if_game_over = false;
 
 unsigned GameScene::_sceneIdx = 0;
 unsigned GameScene::_levelIdx = 0;
+int GameScene::endlessTierOverride = -1;
 
 GameScene* GameScene::create(unsigned sceneIdx, unsigned levelIdx) {
     return engine::createObject<GameScene>(sceneIdx, levelIdx);
@@ -46,8 +48,13 @@ GameScene::GameScene(unsigned sceneIdx, unsigned levelIdx) {
         sceneIdx = 0;
     } else if (sceneIdx == ENDLESS_LEVEL_SCENE_ID) {
         mode = GAME_MODE_ENDLESS;
-        const int tier = getCurEndlessLevel();
-        if (tier < 0) engine::log("GameScene: the endless mode is not unlocked yet; playing tier 0");
+        int tier = getCurEndlessLevel();
+        if (endlessTierOverride >= 0) {
+            tier = std::min(endlessTierOverride, ENDLESS_TIER_COUNT - 1);
+            endlessTierOverride = -1;
+        } else if (tier < 0) {
+            engine::log("GameScene: the endless mode is not unlocked yet; playing tier 0");
+        }
         sceneIdx = static_cast<unsigned>(std::max(tier, 0));
     } else {
         mode = GAME_MODE_NORMAL;
@@ -84,7 +91,7 @@ bool GameScene::init() {
     if (mode == GAME_MODE_TEACH) teachSkip();
 
     if (auto* pauseButton = dynamic_cast<engine::Widget*>(
-            vk::findNodeByName(vk::findNodeByTag(uiRoot, GAME_UI_TAG_PAUSE_PANEL), GAME_UI_PAUSE_BUTTON))) {
+            engine::findByName(engine::findByTag(uiRoot, GAME_UI_TAG_PAUSE_PANEL), GAME_UI_PAUSE_BUTTON))) {
         pauseButton->addTouchEventListener(
             [this](engine::Widget* sender, engine::TouchEventType event) { pauseBtnTouchEvent(sender, event); });
     } else {
@@ -93,11 +100,7 @@ bool GameScene::init() {
     }
 
     Gun::initGuns(this, mode);
-    if (heroArmature) {
-        char idle[32];
-        std::snprintf(idle, sizeof idle, "gun%dwait", static_cast<int>(activeGunType) + 1);
-        heroArmature->play(idle, 1);
-    }
+    playIdleAnim();
     initBonusMonster();
 
     if (mode == GAME_MODE_ENDLESS) {

@@ -67,6 +67,9 @@ public:
     // The run being played; dialogs and level selection read them to restart or continue.
     static unsigned _sceneIdx;
     static unsigned _levelIdx;
+    // The tier the next endless run plays instead of the profile's (a host's quick start); -1 for none.
+    // Used once.
+    static int endlessTierOverride;
 
     static GameScene* create(unsigned sceneIdx, unsigned levelIdx);
     static engine::Scene* createScene(unsigned sceneIdx, unsigned levelIdx);

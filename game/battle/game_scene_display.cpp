@@ -15,7 +15,8 @@
 #include "engine/scene/actions/actions.h"
 #include "game/app/app_delegate.h"
 #include "game/app/utils.h"
-#include "game/battle/battle_layout.h"
+#include "engine/media/ui_layout.h"
+#include "engine/media/ui_lookup.h"
 #include "game/battle/hero.h"
 #include "game/economy/profile_keys.h"
 
@@ -54,7 +55,7 @@ engine::Armature* armatureOfNode(engine::Node* node, const char* fallbackName, c
         engine::log("GameScene: the layout has no %s node; the %s is not shown", what, what);
         return nullptr;
     }
-    if (auto* own = vk::findFirstOfType<engine::Armature>(node)) return own;
+    if (auto* own = engine::findFirstOfType<engine::Armature>(node)) return own;
     engine::Armature* armature = engine::Armature::create(fallbackName);
     if (!armature) {
         engine::log("GameScene: no armature for the %s; it stands still", what);
@@ -68,19 +69,23 @@ engine::Armature* armatureOfNode(engine::Node* node, const char* fallbackName, c
 }  // namespace
 
 void GameScene::initObjects() {
-    uiRoot = vk::loadBattleLayout(STUDIO_SCENE_PATH);
+    uiRoot = engine::UiLayout::load(STUDIO_SCENE_PATH);
+    if (!uiRoot) {
+        engine::log("GameScene: no layout \"%s\"; the battle runs without its HUD", STUDIO_SCENE_PATH);
+        uiRoot = engine::Node::create();
+    }
     addChild(uiRoot);
 
     initBackground();
     initWaveBar();
     initLifeDisplay();
 
-    heroNode = vk::findNodeByTag(uiRoot, GAME_UI_TAG_HERO);
+    heroNode = engine::findByTag(uiRoot, GAME_UI_TAG_HERO);
     heroArmature = armatureOfNode(heroNode, HERO_ARMATURE_NAME, "hero");
 
-    if (engine::Node* scoreNode = vk::findNodeByTag(uiRoot, GAME_UI_TAG_SCORE)) {
+    if (engine::Node* scoreNode = engine::findByTag(uiRoot, GAME_UI_TAG_SCORE)) {
         scoreNode->setVisible(false);
-        auto* digits = vk::findFirstOfType<engine::Sprite>(scoreNode);
+        auto* digits = engine::findFirstOfType<engine::Sprite>(scoreNode);
         if (digits && digits->texture()) {
             scoreLabel = Utils::addLabelAtlas(0, digits->texture(), nullptr, {65, screenHeight() - 115}, 0, 10);
             scoreLabel->setAnchorPoint({0, 0});
@@ -91,7 +96,7 @@ void GameScene::initObjects() {
 
     initAmbientAnimations();
 
-    carNode = vk::findNodeByTag(uiRoot, GAME_UI_TAG_CAR);
+    carNode = engine::findByTag(uiRoot, GAME_UI_TAG_CAR);
     carArmature = armatureOfNode(carNode, CAR_ARMATURE_NAME, "car");
     resetCarStatus();
 
@@ -146,8 +151,8 @@ void GameScene::initWaveBar() {
 }
 
 void GameScene::initLifeDisplay() {
-    engine::Node* lifePanel = vk::findNodeByTag(uiRoot, GAME_UI_TAG_LIFE_PANEL);
-    bloodBar = dynamic_cast<engine::LoadingBar*>(vk::findNodeByName(lifePanel, GAME_UI_LIFE_BAR));
+    engine::Node* lifePanel = engine::findByTag(uiRoot, GAME_UI_TAG_LIFE_PANEL);
+    bloodBar = dynamic_cast<engine::LoadingBar*>(engine::findByName(lifePanel, GAME_UI_LIFE_BAR));
     if (!bloodBar) {
         engine::log("GameScene: the layout has no \"%s\" under tag %d; the life bar is not shown", GAME_UI_LIFE_BAR,
                     GAME_UI_TAG_LIFE_PANEL);

@@ -11,6 +11,7 @@
 #include "game/app/utils.h"
 #include "game/battle/hero.h"
 #include "game/battle/stand_in_dialogs.h"
+#include "game/guns/clip.h"
 #include "game/monsters/monster.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ void GameScene::pauseAllElements() {
         unschedule(GAME_TIME_TIMER_KEY);
         unschedule(ENDLESS_WAVE_TIMER_KEY);
     }
+    unschedule(RELOAD_TIMER_KEY);
     stopAllActions();
     pause();
     for (const engine::RefPtr<Monster>& monster : liveMonsters) {
@@ -81,6 +83,15 @@ void GameScene::continueGame() {
     resetCarStatus();
     engine::log("battle: continued, wave %d again", waveIndex + 1);
     startNewWaveMonsters(false);
+
+    if (heroState == 3 || static_cast<std::size_t>(activeGunIndex) >= clips.size()) return;
+    const Clip* clip = clips[static_cast<std::size_t>(activeGunIndex)].get();
+    if (clip->getRemaining() >= clip->getCapacity()) return;
+    if (activeGunType == GUN_SHOTGUN || clip->getTotal() > clip->getCapacity()) {
+        scheduleOnce([this](float dt) { reloadMagazine(dt); }, CONTINUE_RELOAD_DELAY, RELOAD_TIMER_KEY);
+    } else if (clip->getTotal() == 0) {
+        noBulletSwitch2Shotgun();
+    }
 }
 
 void GameScene::GameOver(float) { GameOver(); }

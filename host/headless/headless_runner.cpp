@@ -12,6 +12,7 @@
 #include "engine/media/sdl_renderer.h"
 #include "engine/scene/director.h"
 #include "game/app/game_launcher.h"
+#include "game/app/quick_start.h"
 #include "host/common/demo_scene.h"
 #include "host/common/engine_setup.h"
 
@@ -72,6 +73,13 @@ int runHeadless(const HostOptions& options) {
         if (!game->launch()) {
             tearDownEngine(setup);
             return 1;
+        }
+        const QuickStart& quick = options.quickStart;
+        if (quick.kind != QuickStart::Kind::None) {
+            const GAME_MODE mode = quick.kind == QuickStart::Kind::Level      ? GAME_MODE_NORMAL
+                                   : quick.kind == QuickStart::Kind::Tutorial ? GAME_MODE_TEACH
+                                                                              : GAME_MODE_ENDLESS;
+            vk::quickStartBattle(mode, quick.chapter, quick.level);
         }
     }
 

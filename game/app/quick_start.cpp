@@ -1,0 +1,43 @@
+#include "game/app/quick_start.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/director.h"
+#include "game/app/app_delegate.h"
+#include "game/battle/game_scene.h"
+#include "game/monsters/level_table.h"
+
+namespace vk {
+namespace {
+
+int inRange(const char* what, int value, int last) {
+    if (value >= 1 && value <= last) return value;
+    engine::log("quick start: %s %d is not 1..%d; playing 1", what, value, last);
+    return 1;
+}
+
+}  // namespace
+
+void quickStartBattle(GAME_MODE mode, int chapter, int level) {
+    if (!AppDelegate::tablesLoaded()) AppDelegate::loadDataFromFiles();
+
+    unsigned sceneIdx = TEACH_LEVEL_SCENE_ID;
+    unsigned levelIdx = 0;
+    switch (mode) {
+        case GAME_MODE_NORMAL:
+            sceneIdx = static_cast<unsigned>(inRange("chapter", chapter, CAMPAIGN_SCENE_COUNT) - 1);
+            levelIdx = static_cast<unsigned>(inRange("level", level, LEVELS_PER_SCENE) - 1);
+            engine::log("quick start: level %u-%u", sceneIdx + 1, levelIdx + 1);
+            break;
+        case GAME_MODE_ENDLESS:
+            sceneIdx = ENDLESS_LEVEL_SCENE_ID;
+            GameScene::endlessTierOverride = inRange("endless tier", level, ENDLESS_TIER_COUNT) - 1;
+            engine::log("quick start: endless tier %d", GameScene::endlessTierOverride + 1);
+            break;
+        case GAME_MODE_TEACH:
+            engine::log("quick start: tutorial");
+            break;
+    }
+    engine::Director::instance().replaceScene(GameScene::createScene(sceneIdx, levelIdx));
+}
+
+}  // namespace vk
