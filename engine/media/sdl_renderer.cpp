@@ -110,6 +110,7 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& source, bool rotated
         copyUpright(texture, source, world, size, tint, flipX, flipY);
         return;
     }
+    if (!rotated && copyTurned(texture, source, world, size, tint, flipX, flipY)) return;
     const Vec2 corner[4] = {{0, size.height}, {size.width, size.height}, {size.width, 0}, {0, 0}};
     if (rotated) {
         // SDL's software back end redraws two triangles that form a rectangle as a plain (possibly
@@ -157,6 +158,36 @@ void SdlRenderer::copyUpright(Texture& texture, const Rect& source, const Affine
     } else {
         SDL_RenderCopyExF(renderer_, uploaded, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+// Turned and scaled without shear: one rotated copy, cheaper in software than two triangles.
+bool SdlRenderer::copyTurned(Texture& texture, const Rect& source, const AffineTransform& world, Size size,
+                             Color4B tint, bool flipX, bool flipY) {
+    const RenderView& v = view();
+    const float lengthX = std::hypot(world.a, world.b);
+    const float lengthY = std::hypot(world.c, world.d);
+    if (v.scaleX != v.scaleY || lengthX == 0 || lengthY == 0) return false;
+    if (std::abs(world.a * world.c + world.b * world.d) > 1e-4f * lengthX * lengthY) return false;
+    SDL_Texture* uploaded = upload(texture);
+    if (!uploaded) return true;
+    const bool mirrored = world.a * world.d - world.b * world.c < 0;
+    // With the x axis mirrored back, the remaining turn is a rotation; clockwise in design space is
+    // clockwise on screen too.
+    const float ax = mirrored ? -world.a : world.a;
+    const float bx = mirrored ? -world.b : world.b;
+    const double angle = std::atan2(-bx, ax) * 180 / M_PI;
+    const Vec2 centre = toPixels(world.apply(Vec2{size.width / 2, size.height / 2}));
+    const float w = size.width * lengthX * v.scaleX;
+    const float h = size.height * lengthY * v.scaleY;
+    const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    const SDL_Rect src{static_cast<int>(std::lround(source.minX())), static_cast<int>(std::lround(source.minY())),
+                       static_cast<int>(std::lround(source.size.width)), static_cast<int>(std::lround(source.size.height))};
+    if (src.w <= 0 || src.h <= 0 || w <= 0 || h <= 0) return true;
+    const int flip = ((mirrored != flipX) ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(uploaded, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(uploaded, tint.a);
+    SDL_RenderCopyExF(renderer_, uploaded, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
 }
 
 void SdlRenderer::drawTexturedTriangles(Texture& texture, const TexturedVertex* vertices, int count,

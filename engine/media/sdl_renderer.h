@@ -48,6 +48,8 @@ public:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* upload(Texture& texture);
+    bool copyTurned(Texture& texture, const Rect& source, const AffineTransform& world, Size size, Color4B tint,
+                    bool flipX, bool flipY);
     void copyUpright(Texture& texture, const Rect& source, const AffineTransform& world, Size size, Color4B tint,
                      bool flipX, bool flipY);
     // The current target as a surface: the offscreen surface itself, or an RGBA32 copy read back.
