@@ -143,7 +143,7 @@ public:
     void switchActiveGunBtnHandler(Gun* button);
     bool switchActiveGun(Gun* button);
     void noBulletSwitch2Shotgun();
-    // Reloads the active magazine: the shotgun one shell per call, the others at once.
+    // Reloads the active magazine: the others at once, the shotgun shell by shell while the finger is up.
     void reloadMagazine(float dt);
     void playIdleAnim();
 

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int HERO_STATE_FROZEN = 3;
+constexpr const char* GUN_RELOAD_ANIM_FORMAT = "gun%dreload";
+constexpr const char* GUN_IDLE_ANIM_FORMAT = "gun%dwait";
 constexpr float FROZEN_RELOAD_RETRY_TIME = 1;
 constexpr float DESIGN_WIDTH = 1024;
 constexpr int SOUND_CLASS_ATTACK_EQUIPS = 4;
@@ -112,19 +114,38 @@ void GameScene::reloadMagazine(float) {
         return;
     }
     Clip* clip = clips[static_cast<std::size_t>(activeGunIndex)].get();
-    Utils::playGunSound(clip->getGunType() == GUN_AK47 ? GUN_SOUND_RELOAD_AK : GUN_SOUND_RELOAD);
-    if (heroArmature) {
-        heroArmature->play(heroMovement("gun%dreload", clip->getGunType()), 0);
-    }
-    if (clip->getGunType() == GUN_SHOTGUN) {
-        clip->updateMagazine(false);
-    } else {
+    const GUN_TYPE kind = clip->getGunType();
+    Utils::playGunSound(kind == GUN_AK47 ? GUN_SOUND_RELOAD_AK : GUN_SOUND_RELOAD);
+    const std::string movement = heroMovement(GUN_RELOAD_ANIM_FORMAT, kind);
+    if (kind != GUN_SHOTGUN) {
         clip->fulfillMagazine();
+        if (heroArmature) {
+            heroArmature->play(movement, 0);
+        }
+        return;
     }
+    clip->updateMagazine(false);
+    if (!heroArmature) {
+        return;
+    }
+    // Shell by shell: each reload movement that completes with the finger up loads the next one.
+    heroArmature->setMovementEventCallback(
+        [this, movement](engine::Armature*, engine::MovementEventType event, const std::string& name) {
+            if (event != engine::MovementEventType::Complete || name != movement || fingerDown ||
+                activeGunType != GUN_SHOTGUN) {
+                return;
+            }
+            if (clips[static_cast<std::size_t>(activeGunIndex)]->isFull()) {
+                playIdleAnim();
+            } else {
+                reloadMagazine(0);
+            }
+        });
+    heroArmature->play(movement, 0);
 }
 
 void GameScene::playIdleAnim() {
     if (heroArmature) {
-        heroArmature->play(heroMovement("gun%dwait", activeGunType), 1);
+        heroArmature->play(heroMovement(GUN_IDLE_ANIM_FORMAT, activeGunType), 1);
     }
 }
