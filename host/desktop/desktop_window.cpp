@@ -72,7 +72,9 @@ void DesktopWindow::handle(const SDL_Event& event, const Lifecycle& lifecycle) {
             running_ = false;
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_F12 && !event.key.repeat) screenshotAsked_ = true;
+            if (event.key.repeat) break;
+            if (event.key.keysym.sym == SDLK_F12) screenshotAsked_ = true;
+            if (event.key.keysym.sym == SDLK_v && lifecycle.rewardedVideoWatched) lifecycle.rewardedVideoWatched();
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

@@ -22,9 +22,12 @@ class SdlRenderer;
 
 namespace host {
 
+// What the window reports to the game: lifecycle changes, and the V key standing in for a rewarded
+// video watched to the end (the phone's video network has no desktop counterpart).
 struct Lifecycle {
     std::function<void()> enterBackground;
     std::function<void()> enterForeground;
+    std::function<void()> rewardedVideoWatched;
 };
 
 class DesktopWindow {

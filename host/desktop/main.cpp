@@ -1,13 +1,19 @@
-// The desktop host: a resizable SDL2 window on the wall clock. Until the game's application object is
-// wired in, it shows the engine demo scene.
+// The desktop host: a resizable SDL2 window on the wall clock, running the game (or, with --demo, the
+// engine demo scene). The store page and the feedback channel are logged, not opened.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/media/audio_engine.h"
+#include "engine/net/http_client.h"
 #include "engine/scene/director.h"
+#include "game/platform/host_bridge.h"
+#include "game/platform/native_exports.h"
 #include "host/common/demo_scene.h"
 #include "host/common/engine_setup.h"
+#include "host/common/game_session.h"
 #include "host/common/host_options.h"
 #include "host/desktop/desktop_window.h"
 
@@ -20,29 +26,38 @@ int main(int argc, char** argv) {
     }
     host::EngineSetup setup;
     if (!host::setUpEngine(options, host::TimeSource::Wall, setup)) return 1;
+    engine::Audio::instance().useMixerBackend();
 
     int status = 0;
     {
         auto& director = engine::Director::instance();
         director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
         host::DesktopWindow window;
+        vk::RecordingHostBridge bridge(true);
         if (window.open("Vormak Game")) {
             window.setTimedScreenshots(options.screenshots);
-            director.runWithScene(host::createDemoScene());
-            window.run({[&director] {
-                            engine::log("Vormak: entering the background");
-                            director.stopAnimation();
-                        },
-                        [&director] {
-                            engine::log("Vormak: back in the foreground");
-                            director.startAnimation();
-                        }});
+            std::unique_ptr<vk::GameLauncher> game;
+            if (options.demo) {
+                director.runWithScene(host::createDemoScene());
+            } else {
+                game = host::startGame(options, &bridge);
+            }
+            if (options.demo || game) {
+                window.run({[&] { game ? game->enterBackground() : director.stopAnimation(); },
+                            [&] { game ? game->enterForeground() : director.startAnimation(); },
+                            [] { VungleSucc(); }});
+            } else {
+                status = 1;
+            }
             engine::log("Vormak: shutting down");
+            if (game) game->shutdown();
             director.reset();
+            engine::Audio::instance().shutdown();   // before the window quits SDL
         } else {
             status = 1;
         }
     }
+    engine::HttpClient::instance().shutdown();
     host::tearDownEngine(setup);
     return status;
 }

@@ -11,10 +11,9 @@
 #include "engine/media/audio_engine.h"
 #include "engine/media/sdl_renderer.h"
 #include "engine/scene/director.h"
-#include "game/app/game_launcher.h"
-#include "game/app/quick_start.h"
 #include "host/common/demo_scene.h"
 #include "host/common/engine_setup.h"
+#include "host/common/game_session.h"
 
 namespace host {
 namespace {
@@ -69,17 +68,10 @@ int runHeadless(const HostOptions& options) {
         director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
         director.runWithScene(createDemoScene());
     } else {
-        game = std::make_unique<vk::GameLauncher>(vk::LaunchOptions{options.seed, {}, {}, nullptr});
-        if (!game->launch()) {
+        game = startGame(options, nullptr);
+        if (!game) {
             tearDownEngine(setup);
             return 1;
-        }
-        const QuickStart& quick = options.quickStart;
-        if (quick.kind != QuickStart::Kind::None) {
-            const GAME_MODE mode = quick.kind == QuickStart::Kind::Level      ? GAME_MODE_NORMAL
-                                   : quick.kind == QuickStart::Kind::Tutorial ? GAME_MODE_TEACH
-                                                                              : GAME_MODE_ENDLESS;
-            vk::quickStartBattle(mode, quick.chapter, quick.level);
         }
     }
 

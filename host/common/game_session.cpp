@@ -1,0 +1,20 @@
+#include "host/common/game_session.h"
+
+#include "game/app/quick_start.h"
+
+namespace host {
+
+std::unique_ptr<vk::GameLauncher> startGame(const HostOptions& options, vk::HostBridge* bridge) {
+    auto game = std::make_unique<vk::GameLauncher>(vk::LaunchOptions{options.seed, {}, {}, bridge});
+    if (!game->launch()) return nullptr;
+    const QuickStart& quick = options.quickStart;
+    if (quick.kind != QuickStart::Kind::None) {
+        const GAME_MODE mode = quick.kind == QuickStart::Kind::Level      ? GAME_MODE_NORMAL
+                               : quick.kind == QuickStart::Kind::Tutorial ? GAME_MODE_TEACH
+                                                                          : GAME_MODE_ENDLESS;
+        vk::quickStartBattle(mode, quick.chapter, quick.level);
+    }
+    return game;
+}
+
+}  // namespace host
