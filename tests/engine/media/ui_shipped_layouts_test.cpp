@@ -148,6 +148,22 @@ TEST_F(ShippedLayoutsTest, EveryPictureOfALayoutIsDeclaredInTheManifest) {
     }
 }
 
+TEST_F(ShippedLayoutsTest, TheFormatExampleInTheReadmeLoadsCleanly) {
+    const auto readme = engine::Files::instance().readAll("publish/README.md");
+    ASSERT_TRUE(readme);
+    const std::size_t start = readme->find("```json\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = readme->find("```", start + 8);
+    ASSERT_NE(end, std::string::npos);
+    engine::RefPtr<Node> root(engine::UiLayout::loadText(readme->substr(start + 8, end - start - 8), "README example"));
+    ASSERT_TRUE(root);
+    for (const std::string& line : log.lines()) ADD_FAILURE() << line;
+    auto* go = engine::findByName<engine::Button>(root.get(), "gobtn");
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->parent(), engine::findByTag(root.get(), 10006));
+    EXPECT_NE(engine::findByName<engine::Armature>(root.get(), "flag"), nullptr);
+}
+
 TEST_F(ShippedLayoutsTest, TheGamesManifestFilesReadWithoutComplaint) {
     int read = 0;
     for (const auto& entry : std::filesystem::directory_iterator(vktest::assetsDir() + "/manifest")) {
