@@ -301,9 +301,13 @@ void Monster::summonEnterEndEvent(engine::Armature*, engine::MovementEventType e
 }
 
 void Monster::monsterAttackCB() {
-    // The attacks themselves (hits on the car and roadblocks, projectiles) come with the attack rules;
-    // until then a monster at its stop plays its attack where a designer can see it.
-    showAndPlay("attack", 1);
+    // The hits themselves (on the car and the roadblocks, the boars' and the straw attacker's end) come
+    // with the attack rules; until then a monster at its stop shows the attack its kind would make.
+    if (isWildBoar(type)) {
+        showAndPlay(roadblockAhead() >= 0 ? "attack4" : "attack3", 0);
+    } else {
+        showAndPlay("attack", type == MONSTER_STRAW_ATTACKER ? 0 : 1);
+    }
     engine::log("Monster kind %d attacks at (%.0f, %.0f)%s", type, armature->positionX(), armature->positionY(),
                 blockedByRoadblock ? ", at a roadblock" : "");
 }
