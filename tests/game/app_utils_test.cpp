@@ -75,7 +75,7 @@ TEST(UtilsGeometryTest, RectanglesIncludeAllFourEdges) {
     }
 }
 
-TEST(UtilsGeometryTest, AnglesDistancesAndAnimationLengths) {
+TEST_F(UtilsTest, AnglesDistancesAndAnimationLengths) {
     EXPECT_FLOAT_EQ(Utils::getDistanceBetween2Points({0, 0}, {3, 4}), 5);
 
     engine::RefPtr<engine::Node> arrow(engine::Node::create());
