@@ -79,8 +79,11 @@ public:
     static engine::FiniteTimeAction* createParabolaAction(engine::Vec2 start, engine::Vec2 end, float yOffset,
                                                           float duration);
 
-    // Lookups in a layout tree. Each searches the node and everything below it, depth first; null when
-    // the node or the name is null or nothing fits.
+    // The widget tree of a layout file; an empty node when the file cannot be used (the loader logs
+    // why), so a screen still opens.
+    static engine::Node* getSceneNodeFromFile(const std::string& path);
+    // Lookups in a layout tree: the node itself or the first match below it, depth first; null when the
+    // node or the name is null, nothing matches, or the first match by name is of another kind.
     static engine::Sprite* getStudioSprite(engine::Node* node);
     static engine::Armature* getStudioArmature(engine::Node* node);
     static engine::Sprite* getStudioSpriteFromParent(engine::Node* parent, int tag);

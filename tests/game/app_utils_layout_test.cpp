@@ -18,9 +18,9 @@ protected:
 
         panel = engine::Node::create();
         root->addChild(panel, 0, 10014);
-        engine::Node* decoy = engine::Node::create();
-        decoy->setName("Button_pause");
-        panel->addChild(decoy);
+        engine::Node* label = engine::Node::create();
+        label->setName("Text_title");
+        panel->addChild(label);
         engine::Node* group = engine::Node::create();
         panel->addChild(group);
         button = engine::Button::create();
@@ -59,6 +59,7 @@ TEST_F(UtilsLayoutTest, WidgetsAreFoundByNameAndKind) {
     EXPECT_EQ(Utils::getButton(panel, "Button_pause"), button);
     EXPECT_EQ(Utils::getStudioLoadingBar(root, "ProgressBar_1"), bar);
     EXPECT_EQ(Utils::getStudioLoadingBar(root, "Button_pause"), nullptr);
+    EXPECT_EQ(Utils::getButton(root, "Text_title"), nullptr);
     EXPECT_EQ(Utils::getButton(root, "Button_missing"), nullptr);
     EXPECT_EQ(Utils::getButton(nullptr, "Button_pause"), nullptr);
     EXPECT_EQ(Utils::getButton(panel, nullptr), nullptr);
@@ -71,6 +72,17 @@ TEST_F(UtilsLayoutTest, SpritesAndArmaturesAreFoundUnderTheirHolders) {
     EXPECT_EQ(Utils::getStudioSpriteFromParent(root, 99999), nullptr);
     EXPECT_EQ(Utils::getStudioArmature(panel), nullptr);
     EXPECT_EQ(Utils::getStudioSpriteFromParent(nullptr, 10013), nullptr);
+}
+
+TEST_F(UtilsLayoutTest, LayoutFilesBuildTheirTreeAndAMissingOneAnEmptyNode) {
+    engine::RefPtr<engine::Node> pause(Utils::getSceneNodeFromFile("publish/pause.json"));
+    ASSERT_TRUE(pause);
+    EXPECT_GT(pause->childCount(), 0u);
+
+    engine::RefPtr<engine::Node> missing(Utils::getSceneNodeFromFile("publish/no_such_layout.json"));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->childCount(), 0u);
+    EXPECT_TRUE(log.contains("no_such_layout.json"));
 }
 
 TEST_F(UtilsLayoutTest, ButtonHandlerIsWiredThroughItsHolder) {
