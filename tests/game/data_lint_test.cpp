@@ -156,6 +156,8 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
          "Data/DefenceEquips.csv:0:6: CR LF"},
         {"missing table", [](DataLintTest& t) { fs::remove(fs::path(t.copy) / "Data/Levels.csv"); },
          "Data/Levels.csv:0:0: the file is missing"},
+        {"monster armature without a description",
+         [](DataLintTest& t) { fs::remove(fs::path(t.copy) / "armatures/Bee.json"); }, "Data/Monsters.csv:1:6:"},
         {"malformed asset description",
          [](DataLintTest& t) { vktest::writeDataFile(t.copy, "armatures/Broken.json", "{\n  \"a\": 1,\n}\n"); },
          "armatures/Broken.json:3:1: malformed JSON"},
