@@ -77,11 +77,11 @@ void GameScene::continueGame() {
     roadblocks.clear();
 
     if (heroArmature) heroArmature->resumeAnimation();
+    engine::log("battle: continued, wave %d of %zu starts again", waveIndex + 1, waveCounts.size());
     waveIndex -= 1;
     Hero::_life = HERO_TOTAL_LIFE;
     updateHeroBlood(100);
     resetCarStatus();
-    engine::log("battle: continued, wave %d again", waveIndex + 1);
     startNewWaveMonsters(false);
 
     if (heroState == 3 || static_cast<std::size_t>(activeGunIndex) >= clips.size()) return;
@@ -125,7 +125,7 @@ bool GameScene::eraseLiveMonster(Monster* monster) {
 
 void GameScene::fieldClearedHandler() {
     if (mode == GAME_MODE_ENDLESS || battleState == 3) return;
-    engine::log("battle: wave %d cleared", waveIndex);
+    engine::log("battle: wave %d of %zu cleared", waveIndex + 1, waveCounts.size());
     if (addNewWaveMonsters(0)) return;
     engine::log("battle: level cleared; the result follows in %.1f s", GAME_OVER_AFTER_WIN_DELAY);
     scheduleOnce([this](float dt) { GameOver(dt); }, GAME_OVER_AFTER_WIN_DELAY, GAME_OVER_TIMER_KEY);

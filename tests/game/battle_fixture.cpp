@@ -1,0 +1,55 @@
+#include "tests/game/battle_fixture.h"
+
+#include "engine/base/random.h"
+#include "engine/media/armature.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "game/battle/game_scene.h"
+#include "game/monsters/monster.h"
+
+namespace vktest {
+
+void BattleFixture::SetUp() {
+    AppFixture::SetUp();
+    AppDelegate::_ScreenSize = {1024, 768};
+    AppDelegate::loadDataFromFiles();
+}
+
+void BattleFixture::TearDown() {
+    battle = nullptr;
+    engine::Director::instance().resume();
+    AppFixture::TearDown();
+}
+
+GameScene* BattleFixture::startBattle(unsigned sceneIdx, unsigned levelIdx) {
+    engine::Scene* scene = engine::Scene::create();
+    battle = GameScene::create(sceneIdx, levelIdx);
+    EXPECT_NE(battle, nullptr);
+    if (battle) scene->addChild(battle);
+    if (engine::Director::instance().runningScene()) {
+        engine::Director::instance().replaceScene(scene);
+    } else {
+        engine::Director::instance().runWithScene(scene);
+    }
+    step();
+    return battle;
+}
+
+GameScene* BattleFixture::restartBattle(unsigned sceneIdx, unsigned levelIdx, long seed) {
+    engine::Director::instance().resume();
+    // The old battle leaves the stage first, so none of its frames draws from the new stream.
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    step();
+    battle = nullptr;
+    engine::Random::seed(seed);
+    return startBattle(sceneIdx, levelIdx);
+}
+
+std::vector<engine::Vec2> BattleFixture::monsterPositions() const {
+    std::vector<engine::Vec2> positions;
+    if (!battle) return positions;
+    for (const auto& monster : battle->liveMonsters) positions.push_back(monster->armature->position());
+    return positions;
+}
+
+}  // namespace vktest

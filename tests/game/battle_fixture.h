@@ -1,0 +1,31 @@
+// BattleFixture: the application state of AppFixture plus the data tables and a 1024 × 768 screen, with
+// helpers to start a battle as the level selection would and to look at what is on the field.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+#include "tests/game/app_fixture.h"
+
+class GameScene;
+
+namespace vktest {
+
+class BattleFixture : public AppFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs a new scene holding GameScene::create(sceneIdx, levelIdx) and steps one frame.
+    GameScene* startBattle(unsigned sceneIdx, unsigned levelIdx);
+    // A fresh engine stream and a new battle, for comparing two runs from the same seed.
+    GameScene* restartBattle(unsigned sceneIdx, unsigned levelIdx, long seed);
+
+    // Where every live monster's armature stands, in list order.
+    std::vector<engine::Vec2> monsterPositions() const;
+
+    GameScene* battle = nullptr;
+};
+
+}  // namespace vktest

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/base/settings.h"
+#include "engine/media/label_atlas.h"
+#include "engine/media/sprite.h"
+#include "engine/scene/color_layer.h"
+#include "engine/scene/director.h"
+#include "engine/scene/notification_center.h"
+#include "engine/scene/scene.h"
+#include "game/app/quick_start.h"
+#include "game/app/utils.h"
+#include "game/battle/game_scene.h"
+#include "game/battle/hero.h"
+#include "game/guns/gun.h"
+#include "game/monsters/level_table.h"
+#include "game/monsters/monster.h"
+#include "tests/game/battle_fixture.h"
+
+namespace {
+
+void post(const char* message, const char* text) {
+    engine::NotificationCenter::instance().post(message, engine::TextObject::create(text));
+}
+
+// Modal layers the battle put up (the stand-in pause, continue and result dialogs).
+int dialogsOn(engine::Node* node) {
+    int count = 0;
+    for (engine::Node* child : node->children()) {
+        if (dynamic_cast<engine::ColorLayer*>(child) && child->localZOrder() == Z_ORDER_GAME_PAUSE_LAYER) ++count;
+    }
+    return count;
+}
+
+GameScene* runningBattle() {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->children()) {
+        if (auto* battle = dynamic_cast<GameScene*>(child)) return battle;
+    }
+    return nullptr;
+}
+
+const engine::Vec2 kScreenCentre{512, 384};
+
+}  // namespace
+
+namespace vktest {
+
+struct ModeCase {
+    unsigned sceneIdx;
+    unsigned levelIdx;
+    GAME_MODE mode;
+    unsigned playedScene;
+    unsigned playedLevel;
+};
+
+class BattleModeTest : public BattleFixture, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(BattleModeTest, BuildsTheRunOfItsMode) {
+    const ModeCase c = GetParam();
+    engine::Settings::instance().setInt("level_big", 4);
+    startBattle(c.sceneIdx, c.levelIdx);
+    ASSERT_NE(battle, nullptr);
+
+    EXPECT_EQ(battle->mode, c.mode);
+    EXPECT_EQ(GameScene::_sceneIdx, c.playedScene);
+    EXPECT_EQ(GameScene::_levelIdx, c.playedLevel);
+    EXPECT_FALSE(if_game_over);
+    EXPECT_EQ(battle->battleState, 0);
+    EXPECT_NE(battle->uiRoot, nullptr);
+    EXPECT_NE(battle->background, nullptr);
+    EXPECT_FALSE(battle->gunInfos.empty());
+    EXPECT_EQ(battle->gunInfos.front().type, GUN_SHOTGUN);
+
+    switch (c.mode) {
+        case GAME_MODE_NORMAL:
+            EXPECT_EQ(static_cast<int>(battle->waveCounts.size()),
+                      levelWaveInfo[levelRow(static_cast<int>(c.playedScene), static_cast<int>(c.playedLevel))].waveCount);
+            EXPECT_EQ(battle->waveIndex, 0);
+            break;
+        case GAME_MODE_TEACH:
+            EXPECT_EQ(battle->waveCounts, (std::vector<int>{1, 1, 10, 20, 30}));
+            EXPECT_EQ(battle->waveIndex, 0);
+            EXPECT_EQ(battle->bonusMonsterLimit, 0);
+            break;
+        case GAME_MODE_ENDLESS:
+            EXPECT_TRUE(battle->waveCounts.empty());
+            EXPECT_NE(battle->clockLabel, nullptr);
+            break;
+    }
+
+    // The first group of monsters is on the field within its six seconds.
+    advance(6.1);
+    EXPECT_FALSE(battle->liveMonsters.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BattleModeTest,
+                         ::testing::Values(ModeCase{0, 0, GAME_MODE_NORMAL, 0, 0},
+                                           ModeCase{2, 4, GAME_MODE_NORMAL, 2, 4},
+                                           ModeCase{3, 4, GAME_MODE_NORMAL, 3, 4},
+                                           ModeCase{7, 2, GAME_MODE_NORMAL, 0, 0},
+                                           ModeCase{TEACH_LEVEL_SCENE_ID, 0, GAME_MODE_TEACH, 0, 0},
+                                           ModeCase{ENDLESS_LEVEL_SCENE_ID, 0, GAME_MODE_ENDLESS, 2, 0}));
+
+using BattleSceneTest = BattleFixture;
+
+TEST_F(BattleSceneTest, MessagesChangeStateAsTheyName) {
+    startBattle(0, 0);
+    struct Step {
+        const char* message;
+        const char* payload;
+        bool paused;
+        bool shootDisabled;
+    };
+    const Step steps[] = {
+        {"disableShootMsg", "disableShoot", false, true},
+        {"disableShootMsg", "somethingElse", false, true},
+        {"disableShootMsg", "enableShoot", false, false},
+        {"PAUSE_Game", "YES", true, false},
+        {"PAUSE_Game", "YES", true, false},
+        {"PAUSE_Game", "NO", false, false},
+    };
+    for (const Step& s : steps) {
+        post(s.message, s.payload);
+        EXPECT_EQ(battle->paused, s.paused) << s.message << " " << s.payload;
+        EXPECT_EQ(battle->shootDisabled, s.shootDisabled) << s.message << " " << s.payload;
+    }
+    EXPECT_TRUE(log.contains("\"disableShootMsg\" with \"somethingElse\""));
+    // A second "YES" while the dialog is open does not open another.
+    EXPECT_EQ(dialogsOn(battle), 1);
+}
+
+TEST_F(BattleSceneTest, GoingToTheBackgroundDuringTheContinueOfferOrAfterTheEndOpensNoPause) {
+    startBattle(0, 0);
+    battle->showContinueDialog();
+    ASSERT_TRUE(battle->continueDialog);
+    post("PAUSE_Game", "YES");
+    EXPECT_FALSE(battle->paused);
+
+    post("continueGame", "NO");
+    EXPECT_FALSE(battle->continueDialog);
+    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_TRUE(if_game_over);
+    post("PAUSE_Game", "YES");
+    EXPECT_FALSE(battle->paused);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+}
+
+TEST_F(BattleSceneTest, ContinueReplaysTheCurrentWaveAtFullLife) {
+    startBattle(0, 0);
+    advance(8);
+    ASSERT_FALSE(battle->liveMonsters.empty());
+    const int wave = battle->waveIndex;
+    Hero::_life = 0;
+    battle->updateHeroBlood(0);
+
+    battle->showContinueDialog();
+    ASSERT_TRUE(battle->continueDialog);
+    EXPECT_EQ(battle->battleState, 0);
+    post("continueGame", "YES");
+
+    EXPECT_FALSE(battle->continueDialog);
+    EXPECT_FALSE(if_game_over);
+    EXPECT_EQ(battle->waveIndex, wave);
+    EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
+    EXPECT_TRUE(battle->liveMonsters.empty());
+    EXPECT_TRUE(log.contains("battle: continued, wave " + std::to_string(wave + 1) + " of"));
+    advance(6.1);
+    EXPECT_FALSE(battle->liveMonsters.empty());
+}
+
+TEST_F(BattleSceneTest, OutsideTheCampaignTheContinueOfferEndsTheRun) {
+    startBattle(TEACH_LEVEL_SCENE_ID, 0);
+    battle->showContinueDialog();
+    EXPECT_FALSE(battle->continueDialog);
+    EXPECT_EQ(battle->battleState, 3);
+}
+
+struct PauseCase {
+    unsigned sceneIdx;
+    double before;
+    double after;
+};
+
+class BattlePauseTest : public BattleFixture, public ::testing::WithParamInterface<PauseCase> {};
+
+// Monsters walking (actions), pending spawns (layer actions) and the endless wave timer all stand still
+// while the pause dialog is open, and pick up exactly where they were.
+TEST_P(BattlePauseTest, PauseFreezesEverythingAndResumeContinuesExactly) {
+    const PauseCase c = GetParam();
+    engine::Settings::instance().setInt("level_big", 4);
+
+    restartBattle(c.sceneIdx, 0, 7);
+    advance(c.before + c.after);
+    const std::vector<engine::Vec2> unpaused = monsterPositions();
+    const int unpausedWave = battle->waveIndex;
+
+    restartBattle(c.sceneIdx, 0, 7);
+    advance(c.before);
+    const std::vector<engine::Vec2> atPause = monsterPositions();
+    ASSERT_FALSE(atPause.empty());
+    battle->pauseGame();
+    ASSERT_TRUE(battle->paused);
+    advance(30);
+    EXPECT_EQ(monsterPositions(), atPause);
+    tap(kScreenCentre);
+    EXPECT_FALSE(battle->paused);
+    EXPECT_EQ(dialogsOn(battle), 0);
+    advance(c.after);
+
+    EXPECT_EQ(battle->waveIndex, unpausedWave);
+    ASSERT_EQ(monsterPositions().size(), unpaused.size());
+    EXPECT_EQ(monsterPositions(), unpaused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BattlePauseTest,
+                         ::testing::Values(PauseCase{0, 4, 5}, PauseCase{ENDLESS_LEVEL_SCENE_ID, 15, 10}));
+
+TEST_F(BattleSceneTest, GameOverRunsOnce) {
+    startBattle(0, 0);
+    battle->GameOver();
+    battle->GameOver();
+    battle->GameOver(0);
+    EXPECT_EQ(log.count("battle: run over"), 1);
+    EXPECT_EQ(dialogsOn(battle), 1);
+    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_TRUE(if_game_over);
+    EXPECT_TRUE(log.contains("gold earned"));
+}
+
+TEST_F(BattleSceneTest, GameOverFreezesTheField) {
+    startBattle(0, 0);
+    advance(8);
+    ASSERT_FALSE(battle->liveMonsters.empty());
+    battle->GameOver();
+    const std::vector<engine::Vec2> atEnd = monsterPositions();
+    advance(10);
+    EXPECT_EQ(monsterPositions(), atEnd);
+}
+
+struct EndCase {
+    unsigned sceneIdx;
+    bool lastWave;
+    unsigned lifePercent;
+    const char* result;
+};
+
+class BattleEndTest : public BattleFixture, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(BattleEndTest, WinningNeedsTheLastWaveAndTheCarStanding) {
+    const EndCase c = GetParam();
+    startBattle(c.sceneIdx, 0);
+    if (c.lastWave) battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
+    Hero::_life = static_cast<int>(c.lifePercent) * HERO_TOTAL_LIFE / 100;
+    battle->updateHeroBlood(c.lifePercent);
+    battle->GameOver();
+    EXPECT_TRUE(log.contains(std::string("battle: run over, ") + c.result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, BattleEndTest,
+                         ::testing::Values(EndCase{0, true, 100, "won"}, EndCase{0, true, 0, "lost"},
+                                           EndCase{0, false, 100, "lost"},
+                                           EndCase{TEACH_LEVEL_SCENE_ID, true, 50, "won"},
+                                           EndCase{ENDLESS_LEVEL_SCENE_ID, true, 100, "lost"}));
+
+TEST_F(BattleSceneTest, ClearingTheLastWaveWinsAfterTheCoinsFly) {
+    startBattle(0, 0);
+    battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
+    battle->fieldClearedHandler();
+    advance(4.2);
+    EXPECT_EQ(battle->battleState, 0);
+    advance(0.2);
+    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_TRUE(log.contains("battle: run over, won"));
+}
+
+TEST_F(BattleSceneTest, ClearingAnEarlierWaveStartsTheNext) {
+    startBattle(0, 0);
+    ASSERT_GT(battle->waveCounts.size(), 1u);
+    battle->fieldClearedHandler();
+    EXPECT_EQ(battle->waveIndex, 1);
+    EXPECT_TRUE(log.contains("battle: wave 1 of " + std::to_string(battle->waveCounts.size()) + " cleared"));
+    advance(5);
+    EXPECT_EQ(battle->battleState, 0);
+}
+
+TEST_F(BattleSceneTest, TheTutorialSkipButtonEndsTheRun) {
+    startBattle(TEACH_LEVEL_SCENE_ID, 0);
+    battle->teachEnd(nullptr);
+    EXPECT_EQ(battle->battleState, 3);
+}
+
+struct ClockCase {
+    float screenWidth;
+    float x;
+};
+
+class BattleClockTest : public BattleFixture, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(BattleClockTest, TheEndlessClockSitsByTheScreenWidthAndCountsSeconds) {
+    AppDelegate::_ScreenSize = {GetParam().screenWidth, 768};
+    engine::Settings::instance().setInt("level_big", 2);
+    startBattle(ENDLESS_LEVEL_SCENE_ID, 0);
+    ASSERT_NE(battle->clockLabel, nullptr);
+    EXPECT_NEAR(battle->clockLabel->positionX(), GetParam().x, 0.5f);
+    advance(65);
+    std::string expected;
+    Utils::getFormatString4Time(0, 1, 5, expected);
+    EXPECT_EQ(battle->clockLabel->string(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattleClockTest,
+                         ::testing::Values(ClockCase{1024, 567}, ClockCase{1365.33f, 683}));
+
+TEST_F(BattleSceneTest, QuickStartPlaysTheAskedLevelOrTier) {
+    struct Case {
+        GAME_MODE mode;
+        int chapter;
+        int level;
+        unsigned scene;
+        unsigned levelIdx;
+    };
+    const Case cases[] = {
+        {GAME_MODE_NORMAL, 2, 3, 1, 2},
+        {GAME_MODE_NORMAL, 9, 0, 0, 0},
+        {GAME_MODE_ENDLESS, 0, 3, 2, 0},
+        {GAME_MODE_TEACH, 0, 0, 0, 0},
+    };
+    runEmptyScene();
+    for (const Case& c : cases) {
+        vk::quickStartBattle(c.mode, c.chapter, c.level);
+        step();
+        GameScene* started = runningBattle();
+        ASSERT_NE(started, nullptr);
+        EXPECT_EQ(started->mode, c.mode);
+        EXPECT_EQ(GameScene::_sceneIdx, c.scene);
+        EXPECT_EQ(GameScene::_levelIdx, c.levelIdx);
+    }
+    EXPECT_TRUE(log.contains("quick start: chapter 9 is not 1..4"));
+}
+
+}  // namespace vktest
