@@ -181,7 +181,7 @@ public:
     }
 
 private:
-    // How a widget is named in log lines: its name, else its tag, else its type and place.
+    // How a widget is named in log lines: its name, else its tag, else its place among its siblings.
     static std::string labelOf(const Json& object, const std::string& fallback) {
         if (auto it = object.find("name"); it != object.end() && it->is_string() && !it->get<std::string>().empty()) {
             return it->get<std::string>();
