@@ -1,0 +1,144 @@
+#include "engine/media/armature.h"
+#include "engine/media/audio_backend_recording.h"
+#include "engine/base/settings.h"
+#include "engine/media/label_atlas.h"
+#include "game/app/app_delegate.h"
+#include "game/battle/game_scene.h"
+#include "game/economy/profile_keys.h"
+#include "game/guns/clip.h"
+#include "game/guns/gun.h"
+#include "tests/game/battle_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* SWITCH_SOUND = "sfx/04_Guns/switchweapon.mp3";
+constexpr const char* UNAVAILABLE_SOUND = "sfx/05_AttackEquips/unavailable.mp3";
+
+class GunSwitchTest : public vktest::BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        AppDelegate::enableSoundEffectt = true;
+    }
+
+    void tapButton(std::size_t k) {
+        tap(battle->gunButtons.at(k)->convertToWorldSpace(
+            {battle->gunButtons[k]->contentSize().width / 2, battle->gunButtons[k]->contentSize().height / 2}));
+        step();
+    }
+
+    int played(const char* path) const { return audio->count(engine::AudioOp::playEffect, path); }
+
+    Clip& clip(std::size_t i) const { return *battle->clips.at(i); }
+};
+
+TEST_F(GunSwitchTest, TappingAButtonMakesItsGunActive) {
+    startBattle(TEACH_LEVEL_SCENE_ID, 0);
+    ASSERT_EQ(battle->gunButtons.size(), 3u);
+    tapButton(1);
+    EXPECT_EQ(battle->activeGunIndex, 1);
+    EXPECT_EQ(battle->activeGunType, GUN_FLAME);
+    EXPECT_EQ(battle->activeGunButton, battle->gunButtons[1].get());
+    EXPECT_TRUE(battle->gunButtons[1]->isActive());
+    EXPECT_FALSE(battle->gunButtons[0]->isActive());
+    EXPECT_FALSE(clip(0).isVisible());
+    EXPECT_TRUE(clip(1).isVisible());
+    EXPECT_EQ(battle->hitDamage, battle->gunInfos[1].damage);   // a 1024-wide screen scales by 1
+    EXPECT_EQ(played(SWITCH_SOUND), 1);
+
+    tapButton(1);   // already active
+    EXPECT_EQ(played(UNAVAILABLE_SOUND), 1);
+    EXPECT_EQ(battle->activeGunIndex, 1);
+
+    tapButton(0);   // the shotgun is always allowed
+    EXPECT_EQ(battle->activeGunIndex, 0);
+    EXPECT_TRUE(clip(0).isVisible());
+    EXPECT_FALSE(clip(1).isVisible());
+    EXPECT_EQ(played(SWITCH_SOUND), 2);
+}
+
+TEST_F(GunSwitchTest, AGunWithoutBulletsIsRefused) {
+    engine::Settings::instance().setInt(vk::key::first_line, 13);
+    engine::Settings::instance().setInt(now_bullet[GUN_CROSSBOW], 0);
+    startBattle(0, 0);
+    ASSERT_EQ(battle->gunButtons.size(), 2u);
+    tapButton(1);
+    EXPECT_EQ(battle->activeGunIndex, 0);
+    EXPECT_TRUE(battle->gunButtons[0]->isActive());
+    EXPECT_FALSE(battle->gunButtons[1]->isActive());
+    EXPECT_EQ(played(UNAVAILABLE_SOUND), 1);
+    EXPECT_EQ(played(SWITCH_SOUND), 0);
+}
+
+TEST_F(GunSwitchTest, PressScalesTheButtonAndReleaseScalesItBack) {
+    startBattle(TEACH_LEVEL_SCENE_ID, 0);
+    Gun& button = *battle->gunButtons[2];
+    const engine::Vec2 at = button.convertToWorldSpace({button.contentSize().width / 2, button.contentSize().height / 2});
+    touchDown(at);
+    advance(0.1);
+    EXPECT_FLOAT_EQ(button.scale(), 1.2f);
+    touchUp(at);
+    advance(0.1);
+    EXPECT_FLOAT_EQ(button.scale(), 1.0f);
+    EXPECT_EQ(battle->activeGunType, GUN_M42);
+}
+
+TEST_F(GunSwitchTest, SwitchingToAPartlyEmptyMagazineReloadsIt) {
+    startBattle(TEACH_LEVEL_SCENE_ID, 0);
+    for (int i = 0; i < 30; ++i) clip(1).updateMagazine(true);
+    tapButton(1);
+    EXPECT_TRUE(clip(1).isFull());
+    EXPECT_EQ(clip(1).getTotal(), 270u);
+    EXPECT_EQ(clip(1).getCountLabel()->string(), "6");
+}
+
+TEST_F(GunSwitchTest, ShotgunReloadsShellByShellInTheReloadMovementsTime) {
+    startBattle(TEACH_LEVEL_SCENE_ID, 0);
+    ASSERT_NE(battle->heroArmature, nullptr);
+    const engine::MovementData* reload = battle->heroArmature->movementData("gun1reload");
+    ASSERT_NE(reload, nullptr);
+    const int shellSteps = static_cast<int>(reload->duration / vktest::kStep + 0.5);
+    tapButton(1);
+    for (int i = 0; i < 5; ++i) clip(0).updateMagazine(true);
+    ASSERT_EQ(clip(0).getRemaining(), 7u);
+
+    tapButton(0);   // the switch loads the first shell at once
+    EXPECT_EQ(clip(0).getRemaining(), 8u);
+    step(shellSteps - 2);   // tapButton stepped once already
+    for (unsigned shells = 9; shells <= 12; ++shells) {
+        EXPECT_EQ(clip(0).getRemaining(), shells - 1);
+        step(1);
+        EXPECT_EQ(clip(0).getRemaining(), shells) << "a shell every " << shellSteps << " steps";
+        step(shellSteps - 1);
+    }
+    step(shellSteps * 2);
+    EXPECT_EQ(clip(0).getRemaining(), 12u);
+    EXPECT_EQ(battle->heroArmature->currentMovementName(), "gun1wait");
+}
+
+TEST_F(GunSwitchTest, AFrozenHeroReloadsOneSecondLater) {
+    startBattle(TEACH_LEVEL_SCENE_ID, 0);
+    for (int i = 0; i < 40; ++i) clip(1).updateMagazine(true);
+    battle->heroState = 3;
+    tapButton(1);
+    EXPECT_EQ(clip(1).getRemaining(), 10u);
+    battle->heroState = 0;
+    step(58);
+    EXPECT_EQ(clip(1).getRemaining(), 10u);
+    step(1);
+    EXPECT_TRUE(clip(1).isFull());
+}
+
+TEST_F(GunSwitchTest, NoBulletSwitchGoesBackToTheShotgun) {
+    startBattle(TEACH_LEVEL_SCENE_ID, 0);
+    tapButton(2);
+    ASSERT_EQ(battle->activeGunIndex, 2);
+    battle->noBulletSwitch2Shotgun();
+    EXPECT_EQ(battle->activeGunIndex, 0);
+    EXPECT_EQ(battle->activeGunButton, battle->gunButtons[0].get());
+    EXPECT_EQ(played(SWITCH_SOUND), 2);
+}
+
+}  // namespace
