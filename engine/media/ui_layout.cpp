@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
+#include "engine/media/json_syntax.h"
 #include "engine/media/label.h"
 #include "engine/media/label_atlas.h"
 #include "engine/media/loading_bar.h"
@@ -113,50 +114,13 @@ private:
     std::string where_;
 };
 
-// Finds where a text stops being JSON, for a log line a designer can act on.
-class SyntaxErrorFinder : public nlohmann::json_sax<Json> {
-public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string& lastToken, const Json::exception&) override {
-        position_ = position;
-        lastToken_ = lastToken;
-        return false;
-    }
-
-    // "line 3, column 7 (near \"}\")" for the first error in `text`.
-    static std::string describe(const std::string& text) {
-        SyntaxErrorFinder finder;
-        Json::sax_parse(text, &finder);
-        int line = 1;
-        int column = 1;
-        const std::size_t end = std::min(finder.position_ > 0 ? finder.position_ - 1 : 0, text.size());
-        for (std::size_t i = 0; i < end; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        return "line " + std::to_string(line) + ", column " + std::to_string(column) + " (near \"" +
-               finder.lastToken_ + "\")";
-    }
-
-private:
-    std::size_t position_ = 0;
-    std::string lastToken_;
-};
+// "line 3, column 7 (near \"}\")" for the first error in `text`.
+std::string describeSyntaxError(const std::string& text) {
+    const auto error = findJsonSyntaxError(text);
+    if (!error) return "an unknown place";
+    return "line " + std::to_string(error->line) + ", column " + std::to_string(error->column) + " (near \"" +
+           error->nearToken + "\")";
+}
 
 class LayoutBuilder {
 public:
@@ -407,7 +371,7 @@ UiPanel* UiLayout::loadText(const std::string& json, const std::string& source) 
     const Json root = Json::parse(json, nullptr, false);
     if (root.is_discarded()) {
         log("UiLayout: %s is not valid JSON at %s; not loaded", source.c_str(),
-            SyntaxErrorFinder::describe(json).c_str());
+            describeSyntaxError(json).c_str());
         return nullptr;
     }
     return LayoutBuilder(source).buildRoot(root);

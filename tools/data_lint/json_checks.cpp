@@ -1,7 +1,7 @@
 // Asset description checks: every .json file under the assets directory must parse.
 #include "tools/data_lint/data_lint.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/media/json_syntax.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,51 +9,6 @@
 #include <sstream>
 
 namespace vk {
-namespace {
-
-// 1-based line and column of a byte offset, as a text editor shows them.
-std::pair<int, int> lineAndColumn(const std::string& text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    int line = 1;
-    int col = 1;
-    for (std::size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            col = 1;
-        } else {
-            ++col;
-        }
-    }
-    return {line, col};
-}
-
-// Accepts every value and keeps the first syntax error, so checking needs no exceptions.
-struct SyntaxCheck : nlohmann::json_sax<nlohmann::json> {
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
-        failed = true;
-        byte = position;
-        message = e.what();
-        return false;
-    }
-
-    bool failed = false;
-    std::size_t byte = 0;
-    std::string message;
-};
-
-}  // namespace
 
 void lintAssetDescriptions(const std::string& assetsDir, LintReport& report) {
     namespace fs = std::filesystem;
@@ -74,12 +29,8 @@ void lintAssetDescriptions(const std::string& assetsDir, LintReport& report) {
         std::ostringstream bytes;
         bytes << in.rdbuf();
         const std::string text = bytes.str();
-        SyntaxCheck check;
-        nlohmann::json::sax_parse(text, &check);
-        if (check.failed) {
-            // The error's byte is 1-based and points just past the offending character.
-            const auto [line, col] = lineAndColumn(text, check.byte > 0 ? check.byte - 1 : 0);
-            report.problem(name, line, col, "malformed JSON: " + check.message);
+        if (const auto error = engine::findJsonSyntaxError(text)) {
+            report.problem(name, error->line, error->column, "malformed JSON: " + error->message);
         }
     }
 }
