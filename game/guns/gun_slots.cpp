@@ -8,6 +8,8 @@
 #include "game/guns/gun.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -114,6 +116,14 @@ void Gun::initGuns(GameScene* scene, GAME_MODE& mode) {
             initNormalGunInfo(scene->gunInfos);
             break;
     }
+    std::string carried;
+    for (const GUN_INFO& info : scene->gunInfos) {
+        char entry[48];
+        std::snprintf(entry, sizeof entry, "%s%d (%d bullets, damage %d)", carried.empty() ? "" : ", ",
+                      static_cast<int>(info.type), info.bullets, info.damage);
+        carried += entry;
+    }
+    engine::log("guns: mode %d carries kinds %s", static_cast<int>(mode), carried.c_str());
     if (scene->gunInfos.size() == 1) {
         addOneClip(scene, scene->gunInfos.front(), scene->clips);
     } else {

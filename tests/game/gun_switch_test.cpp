@@ -1,7 +1,9 @@
+#include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/audio_backend_recording.h"
-#include "engine/base/settings.h"
 #include "engine/media/label_atlas.h"
+#include "engine/media/sprite.h"
+#include "engine/scene/director.h"
 #include "game/app/app_delegate.h"
 #include "game/battle/game_scene.h"
 #include "game/economy/profile_keys.h"
@@ -139,6 +141,31 @@ TEST_F(GunSwitchTest, NoBulletSwitchGoesBackToTheShotgun) {
     EXPECT_EQ(battle->activeGunIndex, 0);
     EXPECT_EQ(battle->activeGunButton, battle->gunButtons[0].get());
     EXPECT_EQ(played(SWITCH_SOUND), 2);
+}
+
+TEST_F(GunSwitchTest, ReleasingAButtonHidesTheTutorialTipDuringTheThirdWave) {
+    startBattle(TEACH_LEVEL_SCENE_ID, 0);
+    battle->waveIndex = 0;
+    battle->showTeachLevelTips(0);
+    ASSERT_NE(battle->tipsSprite, nullptr);
+    battle->waveIndex = 1;
+    tapButton(1);
+    EXPECT_TRUE(battle->tipsSprite->isVisible()) << "only the third wave's tip is about the gun buttons";
+    battle->waveIndex = 2;
+    tapButton(2);
+    EXPECT_FALSE(battle->tipsSprite->isVisible());
+}
+
+TEST_F(GunSwitchTest, HitDamageIsScaledToTheVisibleWidth) {
+    engine::Director::instance().setFrameSize({1366, 768});
+    engine::Director::instance().setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
+    startBattle(TEACH_LEVEL_SCENE_ID, 0);
+    const float width = engine::Director::instance().visibleSize().width;
+    const int damage = battle->gunInfos[0].damage;
+    EXPECT_EQ(battle->hitDamage, static_cast<int>(static_cast<float>(damage) * 1024 / width + 0.5f));
+    EXPECT_LT(battle->hitDamage, damage);
+    tapButton(1);
+    EXPECT_EQ(battle->hitDamage, static_cast<int>(static_cast<float>(battle->gunInfos[1].damage) * 1024 / width + 0.5f));
 }
 
 }  // namespace
