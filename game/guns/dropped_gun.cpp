@@ -66,6 +66,7 @@ void Gun::droppedGunBtnTouchEvent(engine::Widget*, engine::TouchEventType event)
     // One press collects it; a second finger during the flight must not collect it twice.
     setTouchEnabled(false);
     stopAllActions();
+    // Tapped while fading out: it flies at full opacity.
     setOpacity(255);
     runAction(engine::ScaleToAction::create(DROPPED_GUN_PRESS_TIME, DROPPED_GUN_PRESS_SCALE));
     Utils::playEffect(SOUND_CLASS_OTHERS, SOUND_GET_GOODS);
