@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/base/settings.h"
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
+#include "engine/media/texture_cache.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
@@ -314,6 +316,37 @@ TEST_P(BattleClockTest, TheEndlessClockSitsByTheScreenWidthAndCountsSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleClockTest,
                          ::testing::Values(ClockCase{1024, 567}, ClockCase{1365.33f, 683}));
+
+TEST_F(BattleSceneTest, TheEndlessBackgroundOfTier2IsAnyOfTheFirstThree) {
+    engine::Settings::instance().setInt("level_big", 4);
+    std::set<std::string> seen;
+    // Seeds spread over all 31 bits: lrand48's first draws after small, close seeds barely differ.
+    for (long i = 1; i <= 30; ++i) {
+        restartBattle(ENDLESS_LEVEL_SCENE_ID, 0, (i * 2654435761L) & 0x7fffffff);
+        for (int b = 0; b < 4; ++b) {
+            const std::string path = "game/bg" + std::to_string(b) + ".jpg";
+            if (battle->background->texture() == engine::TextureCache::instance().addImage(path)) seen.insert(path);
+        }
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"game/bg0.jpg", "game/bg1.jpg", "game/bg2.jpg"}));
+}
+
+// The log a designer follows: the same seed gives the same run, line for line.
+TEST_F(BattleSceneTest, TheSameSeedGivesTheSameRunLog) {
+    auto runLog = [this] {
+        log.clear();
+        restartBattle(0, 4, 11);
+        advance(45);
+        std::vector<std::string> lines;
+        for (const std::string& line : log.lines()) {
+            if (line.rfind("waves:", 0) == 0 || line.rfind("battle:", 0) == 0) lines.push_back(line);
+        }
+        return lines;
+    };
+    const std::vector<std::string> first = runLog();
+    EXPECT_GT(first.size(), 5u);
+    EXPECT_EQ(runLog(), first);
+}
 
 TEST_F(BattleSceneTest, QuickStartPlaysTheAskedLevelOrTier) {
     struct Case {
