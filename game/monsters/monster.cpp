@@ -143,7 +143,7 @@ engine::Vec2 Monster::getDeathPosition() const {
             const int lift = WILDBOAR_DEATH_Y_OFFSET[static_cast<std::size_t>(boarAttackKind - 1)];
             return {static_cast<float>(MONSTER_MIN_X), armature->positionY() + static_cast<float>(lift)};
         }
-        engine::log("Monster kind %d: wild boar attack kind %d is not 1 to 4; it lies where it stands", type,
+        engine::log("monster: kind %d: wild boar attack kind %d is not 1 to 4; it lies where it stands", type,
                     boarAttackKind);
     }
     return getStartPos() + monsterPosInfo[static_cast<std::size_t>(type)].deathOffset;

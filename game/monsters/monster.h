@@ -117,6 +117,7 @@ public:
     bool diedAttacking = false;
     bool bossShielded = false;
     bool howled = false;
+    bool arrowContact = false;     // overlaps an arrow that already struck it
     std::vector<engine::WeakRef<engine::Node>> flyBullets;
 
 private:

@@ -77,7 +77,7 @@ engine::Armature* createMonsterArmature(const std::string& armatureName, MONSTER
         if (known != placeholders.end()) return engine::Armature::createWithData(known->second);
     }
     if (engine::Armature* real = engine::Armature::create(armatureName)) return real;
-    engine::log("Monster kind %d: armature \"%s\" could not be loaded; a placeholder stands in", kind,
+    engine::log("monster: kind %d: armature \"%s\" could not be loaded; a placeholder stands in", kind,
                 armatureName.c_str());
     auto placeholder = buildPlaceholder(armatureName, kind);
     placeholders[armatureName] = placeholder;

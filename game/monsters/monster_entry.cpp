@@ -142,7 +142,7 @@ void Monster::roadblockHandler(int index) {
     if (type == MONSTER_MONKEY || state == 2 || info.isFlying || info.isBoss) return;
     GameScene* layer = scene.get();
     if (!layer || index < 0 || index >= static_cast<int>(layer->roadblocks.size())) {
-        engine::log("Monster kind %d: no roadblock %d to stop at; it walks on", type, index);
+        engine::log("monster: kind %d: no roadblock %d to stop at; it walks on", type, index);
         return;
     }
     const engine::Node* node = layer->roadblocks[static_cast<std::size_t>(index)].node.get();
@@ -203,7 +203,7 @@ engine::Vec2 Monster::genFlyDestPos(engine::Vec2 from) const {
         if (newY < FLY_MIN_Y || newY > FLY_MAX_Y) continue;
         return {static_cast<float>(newX), static_cast<float>(newY)};
     }
-    engine::log("Monster kind %d: no flying destination from (%.0f, %.0f) on a screen %.0f wide; it hovers",
+    engine::log("monster: kind %d: no flying destination from (%.0f, %.0f) on a screen %.0f wide; it hovers",
                 type, from.x, from.y, width);
     return from;
 }
@@ -308,6 +308,6 @@ void Monster::monsterAttackCB() {
     } else {
         showAndPlay("attack", type == MONSTER_STRAW_ATTACKER ? 0 : 1);
     }
-    engine::log("Monster kind %d attacks at (%.0f, %.0f)%s", type, armature->positionX(), armature->positionY(),
+    engine::log("monster: kind %d attacks at (%.0f, %.0f)%s", type, armature->positionX(), armature->positionY(),
                 blockedByRoadblock ? ", at a roadblock" : "");
 }

@@ -296,8 +296,8 @@ void GameScene::addOneMonster2Scene(MONSTER_TYPE type, int y) {
     addChild(monster);
     monster->enter();
     liveMonsters.emplace_back(monster);
-    engine::log("waves: spawn kind %d on lane %.0f at x %.0f (drawing order %d), wave %d", type,
-                monster->getPosition().y, monster->getPosition().x, monster->drawingOrder(), waveIndex + 1);
+    engine::log("waves: spawn kind %d at (%.0f, %.0f), drawing order %d, wave %d", type, monster->getPosition().x,
+                monster->getPosition().y, monster->drawingOrder(), waveIndex + 1);
 }
 
 void GameScene::summonMonsters(MONSTER_TYPE boss, engine::Vec2 at, bool bossDied) {
