@@ -261,15 +261,16 @@ void GameScene::genOneWaveMonsters(int count, NEW_WAVE_TYPE how) {
     } while (sum < count - 1);
 
     if (how == NEW_WAVE_FROM_SEQUENCE) {
-        engine::log("waves: wave %d of %zu starts: %d monsters in %d groups (kind/lane):%s", waveIndex + 1,
+        engine::log("waves: wave %d of %zu starts: monsters %d, groups %d (kind/lane):%s", waveIndex + 1,
                     waveCounts.size(), monsters, g, plan.c_str());
     } else if (how == NEW_WAVE_LEVEL_RANDOM) {
-        engine::log("waves: boss reinforcements in wave %d: %d monsters in %d groups (kind/lane):%s", waveIndex + 1,
+        engine::log("waves: boss reinforcements in wave %d: monsters %d, groups %d (kind/lane):%s", waveIndex + 1,
                     monsters, g, plan.c_str());
     } else {
-        engine::log("waves: endless wave at %ld s (tier %d, %s): %d monsters in %d groups (kind/lane):%s",
-                    static_cast<long>(engine::Clock::instance().unixTime()) - startTime, endlessTier(), drawName(draw),
-                    monsters, g, plan.c_str());
+        // The first endless wave comes while the battle is still being built, before its start time is set.
+        const long elapsed = startTime > 0 ? static_cast<long>(engine::Clock::instance().unixTime()) - startTime : 0;
+        engine::log("waves: endless wave at %ld s (tier %d, %s): monsters %d, groups %d (kind/lane):%s", elapsed,
+                    endlessTier(), drawName(draw), monsters, g, plan.c_str());
     }
 }
 
