@@ -11,6 +11,9 @@ namespace vktest {
 
 void AppFixture::SetUp() {
     EngineFixture::SetUp();
+    savedMusic = AppDelegate::enableBGM;
+    savedEffects = AppDelegate::enableSoundEffectt;
+    savedScreenSize = AppDelegate::_ScreenSize;
     AppDelegate::enableBGM = false;
     AppDelegate::enableSoundEffectt = false;
     Utils::setFixedRandomSeed(std::nullopt);
@@ -24,6 +27,10 @@ void AppFixture::TearDown() {
     vk::setHostBridge(nullptr);
     vk::AnalyticsClient::instance().reset();
     engine::Audio::instance().shutdown();
+    Utils::setFixedRandomSeed(std::nullopt);
+    AppDelegate::enableBGM = savedMusic;
+    AppDelegate::enableSoundEffectt = savedEffects;
+    AppDelegate::_ScreenSize = savedScreenSize;
     EngineFixture::TearDown();
 }
 

@@ -1,5 +1,6 @@
 // AppFixture: a clean engine plus the game's process-wide application state: switches off, no fixed
-// seed, no host bridge, fresh analytics, the recording audio back end. Launches the application on demand.
+// seed, the recording host bridge, fresh analytics, the recording audio back end. Launches the
+// application on demand.
 #pragma once
 
 #include <memory>
@@ -31,6 +32,10 @@ protected:
     void writeDataFile(const std::string& name, const std::string& bytes) const;
 
     std::unique_ptr<AppDelegate> app;
+    // The process-wide values as the test found them, put back afterwards for the tests that follow.
+    bool savedMusic = false;
+    bool savedEffects = false;
+    engine::Size savedScreenSize;
     vk::RecordingHostBridge bridge;
     engine::RecordingAudioBackend* audio = nullptr;
 };
