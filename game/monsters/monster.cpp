@@ -11,13 +11,9 @@
 #include "game/monsters/monster_constants.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-// Flying kinds wander this band; a new one appears at a random height in it.
-constexpr int FLY_MIN_Y = 350;
-constexpr int FLY_Y_SPAN = 250;
 // Lane index of flying monsters and of ground monsters on no known lane.
 constexpr int OTHER_LANE_INDEX = 5;
 constexpr int BOSS_LANE_INDEX = 2;
@@ -52,12 +48,6 @@ Monster* Monster::create(GameScene* scene, MONSTER_TYPE type, int x, int y) {
 Monster::Monster(GameScene* scene, MONSTER_TYPE type, int x, int y)
     : type(type), boarAttackKind(-1), scene(scene), startX_(x), startY_(y) {}
 
-Monster::~Monster() {
-    // A death armature still fading on the layer must not call back into a monster that is gone.
-    if (armature) armature->setMovementEventCallback(nullptr);
-    if (deathArmature) deathArmature->setMovementEventCallback(nullptr);
-}
-
 bool Monster::init() {
     if (!Node::init()) return false;
     GameScene* layer = scene.get();
@@ -72,7 +62,7 @@ bool Monster::init() {
     int y = startY_;
     int laneIndex = 0;
     if (info.isFlying) {
-        y = FLY_MIN_Y + engine::Random::below(FLY_Y_SPAN + 1);
+        y = vk::FLY_MIN_Y + engine::Random::below(vk::FLY_MAX_Y - vk::FLY_MIN_Y + 1);
         laneIndex = OTHER_LANE_INDEX;
     } else if (info.isBoss) {
         y = BOSS_Y;

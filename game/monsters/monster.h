@@ -28,6 +28,9 @@ class GameScene;
 inline constexpr int MONSTER_WALK_ACTION_TAG = 110;
 
 namespace vk {
+// Flying kinds appear at a random height in this band and wander inside it.
+inline constexpr int FLY_MIN_Y = 350;
+inline constexpr int FLY_MAX_Y = 600;
 // Timer keys on the monster node.
 inline constexpr const char* MONSTER_HOWL_TIMER = "wolfHowl";
 inline constexpr const char* MONSTER_FLY_ATTACK_TIMER = "flyMonsterAttack";
@@ -55,7 +58,6 @@ public:
     static Monster* create(GameScene* scene, MONSTER_TYPE type, int x, int y);
 
     Monster(GameScene* scene, MONSTER_TYPE type, int x, int y);
-    ~Monster() override;
     bool init() override;
     // Leaving the field takes the armatures along, so nothing of a removed monster keeps moving.
     void cleanup() override;

@@ -28,8 +28,6 @@ constexpr float ROADBLOCK_AHEAD_TOLERANCE = 2;
 constexpr float HOWL_MIN_DELAY = 7;
 constexpr float HOWL_DELAY_SPAN = 5;
 
-constexpr int FLY_MIN_Y = 350;
-constexpr int FLY_MAX_Y = 600;
 constexpr float FLY_RIGHT_MARGIN = 225;
 // A flying destination that keeps being rejected (only on an absurdly narrow screen) gives up after
 // this many candidates.
@@ -200,7 +198,7 @@ engine::Vec2 Monster::genFlyDestPos(engine::Vec2 from) const {
         }
         if (!(static_cast<float>(newX) < width && newX > MONSTER_MIN_X)) continue;
         const int newY = static_cast<int>(from.y + static_cast<float>(sy * (60 + ry % 91)));
-        if (newY < FLY_MIN_Y || newY > FLY_MAX_Y) continue;
+        if (newY < vk::FLY_MIN_Y || newY > vk::FLY_MAX_Y) continue;
         return {static_cast<float>(newX), static_cast<float>(newY)};
     }
     engine::log("monster: kind %d: no flying destination from (%.0f, %.0f) on a screen %.0f wide; it hovers",
