@@ -29,7 +29,11 @@ std::string makeTemporaryDir() {
 }  // namespace
 
 bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) {
-    out.assetsDir = options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir;
+    std::error_code ec;
+    // Absolute, so a file found through the search paths is not looked up under them a second time.
+    out.assetsDir = std::filesystem::absolute(options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir, ec)
+                        .lexically_normal()
+                        .string();
     if (!options.dataDir.empty()) {
         out.dataDir = options.dataDir;
     } else if (time == TimeSource::Simulated) {
@@ -39,7 +43,6 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
         const char* home = std::getenv("HOME");
         out.dataDir = std::string(home ? home : ".") + "/.local/share/vormak";
     }
-    std::error_code ec;
     std::filesystem::create_directories(out.dataDir, ec);
     if (out.dataDir.empty() || !std::filesystem::is_directory(out.dataDir, ec)) {
         std::fprintf(stderr, "cannot create the writable directory '%s'\n", out.dataDir.c_str());

@@ -11,6 +11,7 @@
 #include "engine/media/audio_engine.h"
 #include "engine/media/sdl_renderer.h"
 #include "engine/scene/director.h"
+#include "game/platform/host_bridge.h"
 #include "host/common/demo_scene.h"
 #include "host/common/engine_setup.h"
 #include "host/common/game_session.h"
@@ -63,12 +64,14 @@ int runHeadless(const HostOptions& options) {
     auto& director = engine::Director::instance();
     director.setFrameSize({1024, 768});
 
+    // Store pages and feedback open nothing here; the bridge logs and keeps what the game asked for.
+    vk::RecordingHostBridge bridge(true);
     std::unique_ptr<vk::GameLauncher> game;
     if (options.demo) {
         director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
         director.runWithScene(createDemoScene());
     } else {
-        game = startGame(options, nullptr);
+        game = startGame(options, &bridge);
         if (!game) {
             tearDownEngine(setup);
             return 1;
