@@ -1,0 +1,249 @@
+// Bursts and projectiles: a burst fires the active gun at its fire interval while the finger is down;
+// each shot flies to the aim (scattered after the first shot of a burst) and is resolved where it lands.
+// The crossbow's arrows fly off the screen and strike on the way; the flame thrower throws three
+// fireballs a shot, one of which carries the damage. The machine gun and the flame run loop sounds.
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/media/armature.h"
+#include "engine/media/sprite.h"
+#include "engine/scene/actions/actions.h"
+#include "game/app/app_delegate.h"
+#include "game/app/utils.h"
+#include "game/battle/game_scene.h"
+#include "game/battle/shooting.h"
+#include "game/guns/clip.h"
+#include "game/guns/gun.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool SHOTGUN_ENABLE = true;
+
+namespace {
+
+constexpr float PI_APPROX = 3.1415926f;
+constexpr float FIREBALL_FLIGHT_TIME = 1;
+constexpr float FIREBALL_LINGER_TIME = 0.1f;
+constexpr float FIREBALL_FADE_DELAY = 0.8f;
+constexpr float FIREBALL_FADE_TIME = 0.2f;
+constexpr int FIREBALL_MIN_SCATTER = 50;
+constexpr int FIREBALL_SCATTER_RANGE = 31;   // 0..30 on top of the minimum
+constexpr const char* FIREBALL_NAME = "flameBall";
+constexpr const char* SMOKE_MOVEMENT = "Animation1";
+
+std::int32_t nowMs() { return static_cast<std::int32_t>(engine::Clock::instance().nowMicros() / 1000); }
+
+float screenWidth() { return AppDelegate::_ScreenSize.width; }
+
+void stopLoopSound(GameScene& scene) {
+    if (scene.loopEffectId != -1) Utils::stopEffect(static_cast<unsigned>(scene.loopEffectId));
+    scene.loopEffectId = -1;
+}
+
+}  // namespace
+
+void GameScene::startShoot() {
+    const auto i = static_cast<std::size_t>(activeGunIndex);
+    if (i >= clips.size() || i >= gunInfos.size()) return;
+    Clip* clip = clips[i].get();
+    const GUN_INFO& gun = gunInfos[i];
+    std::erase_if(bulletsInFlight, [](const engine::WeakRef<engine::Sprite>& b) { return b.expired(); });
+    if (clip->getRemaining() == 0 || heroState == 1 || heroState == 3 || !bulletsInFlight.empty() ||
+        !SHOTGUN_ENABLE) {
+        return;
+    }
+    heroState = 1;
+    playHeroShootAnim();
+    if (gun.type == GUN_SHOTGUN) {
+        SHOTGUN_ENABLE = false;
+        scheduleOnce([](float) { SHOTGUN_ENABLE = true; }, gun.fireInterval, SHOTGUN_ENABLE_TIMER_KEY);
+    }
+    schedule([this](float dt) { shootOneBullet(dt); }, gun.fireInterval, SHOOT_TIMER_KEY);
+    // The loop starts before the first shot, so a burst that empties the magazine at once stops it again.
+    if (gun.type == GUN_M42 || gun.type == GUN_FLAME) {
+        unschedule(MINIGUN_TAIL_TIMER_KEY);
+        stopLoopSound(*this);
+        if (gun.type == GUN_M42) shootStartMs = nowMs();
+        loopEffectId = static_cast<int>(gun.type == GUN_M42 ? Utils::playMiniGunSound(false)
+                                                             : Utils::playFlameThrowerSound(false));
+    }
+    shootOneBulletHandler(true);
+}
+
+void GameScene::stopShoot() {
+    if (heroState != 1) return;
+    unschedule(SHOOT_TIMER_KEY);
+    heroState = 0;
+    if (activeGunType == GUN_M42) {
+        shootStopMs = nowMs();
+        if (static_cast<std::int32_t>(static_cast<std::uint32_t>(shootStopMs) - static_cast<std::uint32_t>(shootStartMs)) <=
+            MINIGUN_SHORT_BURST_MS) {
+            scheduleOnce([this](float) { stopLoopSound(*this); }, MINIGUN_SHORT_BURST_TAIL, MINIGUN_TAIL_TIMER_KEY);
+        } else {
+            stopLoopSound(*this);
+        }
+    } else if (activeGunType == GUN_FLAME) {
+        stopLoopSound(*this);
+        Utils::playFlameThrowerSound(true);
+    }
+}
+
+void GameScene::stopShootingForFreeze() {
+    fingerDown = false;
+    stopShoot();
+    unscheduleUpdate();
+    for (const engine::WeakRef<engine::Sprite>& bullet : bulletsInFlight) {
+        if (engine::Sprite* sprite = bullet.get()) sprite->removeFromParent();
+    }
+    bulletsInFlight.clear();
+    while (engine::Node* fireball = getChildByName(FIREBALL_NAME)) fireball->removeFromParent();
+}
+
+void GameScene::shootOneBullet(float) { shootOneBulletHandler(false); }
+
+void GameScene::shootOneBulletHandler(bool firstShot) {
+    const auto i = static_cast<std::size_t>(activeGunIndex);
+    if (i >= clips.size()) return;
+    Clip* clip = clips[i].get();
+    if (clip->getRemaining() == 0) return;
+    if (activeGunType == GUN_FLAME) {
+        shootFramerBullet();
+    } else {
+        shootNormalBullet(firstShot);
+    }
+    switch (activeGunType) {
+        case GUN_SHOTGUN:
+        case GUN_CROSSBOW:
+            loopEffectId = static_cast<int>(Utils::playGunSound(activeGunType));
+            break;
+        case GUN_MP5:
+        case GUN_AK47:
+            Utils::playM16Sound();
+            break;
+        case GUN_FLAME:
+        case GUN_M42:
+            break;
+    }
+    clip->updateMagazine(true);
+    updateGunBulletCnt();
+    if (clip->getRemaining() == 0) stopShoot();
+}
+
+namespace {
+
+engine::Vec2 muzzlePosition(const GameScene& scene) {
+    const engine::Vec2 hero = scene.heroNode ? scene.heroNode->position() : engine::Vec2{};
+    return hero + GUN_MUZZLE_OFFSET[static_cast<std::size_t>(scene.activeGunType)];
+}
+
+}  // namespace
+
+void GameScene::shootNormalBullet(bool firstShot) {
+    const GUN_INFO& gun = gunInfos[static_cast<std::size_t>(activeGunIndex)];
+    const GUN_TYPE kind = activeGunType;
+    const engine::Vec2 muzzle = muzzlePosition(*this);
+
+    engine::Sprite* bullet = engine::Sprite::create(GUN_BULLET_PATH_ARRAY[static_cast<std::size_t>(kind)]);
+    bullet->setAnchorPoint({1, 0.5f});
+    bullet->setVisible(false);
+    bullet->setTag(kind);
+    addChild(bullet, Z_ORDER_GAME_BULLET);
+    bulletsInFlight.emplace_back(bullet);
+
+    engine::Vec2 target = touchPos;
+    const float reach = (target.x - muzzle.x) / (screenWidth() - muzzle.x);
+    if (!firstShot && gun.spread > 0 && reach > 0) {
+        target = genBulletDestinationPos(target, static_cast<int>(reach * static_cast<float>(gun.spread)));
+    }
+    const float angle = std::atan2(target.y - muzzle.y, target.x - muzzle.x);
+    const float width = bullet->contentSize().width;
+    bullet->setRotation(-angle * 180 / PI_APPROX);
+    bullet->setPosition(muzzle + engine::Vec2{width * std::cos(angle), width * std::sin(angle)});
+    bullet->setVisible(true);
+
+    const bool arrow = kind == GUN_CROSSBOW;
+    const float flightTime = std::max(reach, BULLET_MIN_REACH) * (arrow ? ARROW_SPEED_FACTOR : BULLET_SPEED_FACTOR);
+    if (arrow && touchPos.x > muzzle.x) {
+        // The arrow keeps its line until it has left the screen.
+        const float edgeX = screenWidth() + width;
+        const float slope = (touchPos.y - muzzle.y) / (touchPos.x - muzzle.x);
+        target = {edgeX, muzzle.y + slope * (edgeX - muzzle.x)};
+    }
+    bullet->runAction(engine::SequenceAction::create({
+        engine::MoveToAction::create(flightTime, target),
+        engine::CallAction::create([this, bullet, target] { bulletAnimOverHandlerNew(bullet, target); }),
+    }));
+    if (arrow && bulletsInFlight.size() == 1) scheduleUpdate();
+}
+
+engine::Vec2 GameScene::genBulletDestinationPos(engine::Vec2 point, int radius) {
+    if (radius <= 0) return point;
+    const auto offset = [radius] {
+        const int sign = engine::Random::below(2) == 0 ? 1 : -1;
+        return static_cast<float>(sign * engine::Random::below(radius));
+    };
+    const float dx = offset();
+    const float dy = offset();
+    return point + engine::Vec2{dx, dy};
+}
+
+void GameScene::bulletAnimOverHandlerNew(engine::Sprite* bullet, engine::Vec2 target) {
+    const int kind = bullet->tag();
+    const bool arrow = kind == GUN_CROSSBOW;
+    if (arrow) {
+        std::erase_if(bulletsInFlight, [](const engine::WeakRef<engine::Sprite>& b) { return b.expired(); });
+        if (bulletsInFlight.size() == 1) unscheduleUpdate();
+    } else {
+        bulletDetect(bullet);
+    }
+    std::erase_if(bulletsInFlight, [bullet](const engine::WeakRef<engine::Sprite>& b) { return b.refersTo(bullet); });
+    bullet->removeFromParent();
+
+    const auto i = static_cast<std::size_t>(activeGunIndex);
+    const int spread = i < gunInfos.size() ? gunInfos[i].spread : 0;
+    const int puffs = kind == GUN_SHOTGUN ? SHOTGUN_SMOKE_PUFFS : 1;
+    for (int p = 0; p < puffs; ++p) {
+        const engine::Vec2 at = p == 0 ? target : genBulletDestinationPos(target, spread);
+        engine::Armature* smoke = engine::Armature::create(SHOT_SMOKE_ARMATURE_NAME);
+        if (!smoke) continue;
+        smoke->setPosition(at);
+        addChild(smoke, Z_ORDER_GAME_BULLET);
+        smoke->setMovementEventCallback(
+            [this](engine::Armature* armature, engine::MovementEventType event, const std::string& movement) {
+                RemoveAfterAnimEnd(armature, event, movement);
+            });
+        smoke->play(SMOKE_MOVEMENT, 0);
+    }
+}
+
+void GameScene::shootFramerBullet() { flamerThrowerTimer(0); }
+
+void GameScene::flamerThrowerTimer(float) {
+    const engine::Vec2 muzzle = muzzlePosition(*this);
+    for (const FLAME_BULLET_INFO& info : flameBulletsInfo) {
+        engine::Sprite* fireball = engine::Sprite::create(info.image);
+        fireball->setRotation(static_cast<float>(engine::Random::below(360)));
+        fireball->setScale(info.startScale);
+        fireball->setPosition(muzzle);
+        fireball->setTag(info.carriesDamage ? 1 : 0);
+        addChild(fireball, info.zOrder, FIREBALL_NAME);
+        const int dy = info.verticalScatter == 0
+                           ? 0
+                           : (FIREBALL_MIN_SCATTER + engine::Random::below(FIREBALL_SCATTER_RANGE)) * info.verticalScatter;
+        fireball->runAction(engine::SequenceAction::create({
+            engine::MoveToAction::create(FIREBALL_FLIGHT_TIME, touchPos + engine::Vec2{0, static_cast<float>(dy)}),
+            engine::DelayAction::create(FIREBALL_LINGER_TIME),
+            engine::CallAction::create([this, fireball] { framerBulletAnimOverHandler(fireball); }),
+        }));
+        fireball->runAction(engine::SequenceAction::create({
+            engine::DelayAction::create(FIREBALL_FADE_DELAY),
+            engine::FadeOutAction::create(FIREBALL_FADE_TIME),
+        }));
+        fireball->runAction(engine::ScaleToAction::create(FIREBALL_FLIGHT_TIME, info.endScale));
+    }
+}
+
+void GameScene::framerBulletAnimOverHandler(engine::Sprite* fireball) {
+    if (fireball->tag() == 1) bulletDetect(fireball);
+    fireball->removeFromParent();
+}

@@ -1,0 +1,99 @@
+// The hero's side of shooting: the gun movements of the hero's armature and what follows when each
+// completes (fire on, reload, go idle, fall back to the shotgun), freezing by a monster's ice, and the
+// bullet count on the active gun's button.
+#include "engine/media/armature.h"
+#include "game/battle/game_scene.h"
+#include "game/battle/shooting.h"
+#include "game/guns/clip.h"
+#include "game/guns/gun.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string heroMovementName(const char* format, GUN_TYPE type) {
+    char name[24];
+    std::snprintf(name, sizeof name, format, static_cast<int>(type) + 1);
+    return name;
+}
+
+}  // namespace
+
+void GameScene::playHeroShootAnim() {
+    if (heroArmature) heroArmature->play(heroMovementName(GUN_SHOOT_ANIM_FORMAT, activeGunType), 0);
+}
+
+void GameScene::playThrowAnim() {
+    if (heroArmature) heroArmature->play(heroMovementName(GUN_THROW_ANIM_FORMAT, activeGunType), 0);
+}
+
+void GameScene::heroAnimationEvent(engine::Armature*, engine::MovementEventType event, const std::string& movement) {
+    const auto i = static_cast<std::size_t>(activeGunIndex);
+    if (event != engine::MovementEventType::Complete || i >= clips.size()) return;
+    Clip* clip = clips[i].get();
+    const bool shotgun = activeGunType == GUN_SHOTGUN;
+    const auto reloadLater = [this] {
+        scheduleOnce([this](float dt) { reloadMagazine(dt); }, HERO_RELOAD_DELAY, RELOAD_TIMER_KEY);
+    };
+
+    if (movement == heroMovementName(GUN_SHOOT_ANIM_FORMAT, activeGunType)) {
+        if (fingerDown) {
+            if (clip->getRemaining() > 0) {
+                playHeroShootAnim();
+                startShoot();
+            } else if (shotgun || clip->getTotal() > 0) {
+                reloadMagazine(0);
+            } else {
+                noBulletSwitch2Shotgun();
+                startShoot();
+            }
+        } else {
+            playIdleAnim();
+            if (shotgun || clip->getTotal() > clip->getCapacity()) {
+                reloadLater();
+            } else if (clip->getTotal() == 0) {
+                noBulletSwitch2Shotgun();
+            }
+        }
+    } else if (movement == heroMovementName(GUN_RELOAD_ANIM_FORMAT, clip->getGunType())) {
+        if (fingerDown) {
+            if (heroState == 1) {
+                playHeroShootAnim();
+            } else {
+                startShoot();
+            }
+        } else if (shotgun && !clip->isFull()) {
+            reloadMagazine(0);   // the next shell
+        } else {
+            playIdleAnim();
+        }
+    } else if (movement == heroMovementName(GUN_THROW_ANIM_FORMAT, activeGunType)) {
+        if (!isHeroFrozen()) {
+            playIdleAnim();
+            reloadLater();
+        }
+    }
+}
+
+void GameScene::freezeHero(float seconds) {
+    stopShoot();
+    heroState = 3;
+    if (heroArmature && !heroArmature->isAnimationPaused()) heroArmature->pauseAnimation();
+    // A second freeze restarts the thaw from now.
+    scheduleOnce([this](float dt) { freezeHeroTimeOut(dt); }, seconds, HERO_THAW_TIMER_KEY);
+}
+
+void GameScene::freezeHeroTimeOut(float) {
+    heroState = 0;
+    if (heroArmature) heroArmature->resumeAnimation();
+    scheduleOnce([this](float dt) { reloadMagazine(dt); }, HERO_RELOAD_DELAY, RELOAD_TIMER_KEY);
+}
+
+bool GameScene::isHeroFrozen() const { return heroState == 3; }
+
+void GameScene::updateGunBulletCnt() {
+    const auto i = static_cast<std::size_t>(activeGunIndex);
+    if (activeGunType == GUN_SHOTGUN || i >= clips.size() || i >= gunButtons.size()) return;
+    gunButtons[i]->updateNum(static_cast<int>(clips[i]->getTotal()));
+}
