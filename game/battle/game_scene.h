@@ -7,6 +7,7 @@
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/touch.h"
 #include "game/battle/battle_constants.h"
 #include "game/battle/battle_z_order.h"
 #include "game/battle/game_mode.h"
@@ -33,6 +34,7 @@ class Clip;
 class Gun;
 class Monster;
 struct GUN_INFO;
+struct FLY_SCORE_INFO;
 
 // True from the end of a run until a continue; monsters read it.
 extern bool if_game_over;
@@ -146,6 +148,43 @@ public:
     // Reloads the active magazine: the others at once, the shotgun shell by shell while the finger is up.
     void reloadMagazine(float dt);
     void playIdleAnim();
+
+    // --- Shooting (game/battle/shooting*.cpp) ---
+    void initShooting();
+    void onTouchesBegan(const std::vector<engine::Touch>& touches);
+    void onTouchesMoved(const std::vector<engine::Touch>& touches);
+    void onTouchesEnded(const std::vector<engine::Touch>& touches);
+    void onTouchesCancelled(const std::vector<engine::Touch>& touches);
+    void onTouchesEndedHandler();
+    // Ends a burst as a lifted finger would and drops the projectiles still flying (the run is frozen).
+    void stopShootingForFreeze();
+    void startShoot();
+    void stopShoot();
+    void shootOneBullet(float dt);
+    void shootOneBulletHandler(bool firstShot);
+    void shootNormalBullet(bool firstShot);
+    void shootFramerBullet();
+    void flamerThrowerTimer(float dt);
+    engine::Vec2 genBulletDestinationPos(engine::Vec2 point, int radius);
+    void bulletAnimOverHandlerNew(engine::Sprite* bullet, engine::Vec2 target);
+    void framerBulletAnimOverHandler(engine::Sprite* fireball);
+    void bulletDetect(engine::Node* bullet);
+    bool attackMonsterHandler(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire);
+    bool attackMonsterHandler(const engine::Rect& area, int damage, bool fire);
+    void weaponHitMonster(Monster* monster, int damage, std::vector<FLY_SCORE_INFO>& kills, bool fire);
+    void arrowDetect(engine::Node* arrow);
+    bool arrowAttackMonsterHandler(const engine::Rect& area, int damage, bool fire);
+    bool arrowDetectHandler(const engine::Rect& area, int damage, std::vector<engine::Vec2>& kills, bool fire);
+    bool bulletDetectForBonusMonster(const engine::Rect& area);
+    void update(float dt) override;
+    void showNumWhenBeenHit(engine::Vec2 point, int n);
+    void playHeroShootAnim();
+    void playThrowAnim();
+    void heroAnimationEvent(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
+    void freezeHero(float seconds);
+    void freezeHeroTimeOut(float dt);
+    bool isHeroFrozen() const;
+    void updateGunBulletCnt();
 
     // --- Run control state ---
     GAME_MODE mode = GAME_MODE_NORMAL;
