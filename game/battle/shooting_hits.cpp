@@ -1,0 +1,182 @@
+// Hit resolution: where a projectile lands, its gun's inner area strikes for full damage and its outer
+// area for less; every monster the areas meet is struck, and kills by one hit score a bonus each.
+// Arrows strike every monster they pass, once each. Mines, missiles and equipment use the same test.
+#include "engine/media/armature.h"
+#include "engine/media/label_atlas.h"
+#include "engine/media/sprite.h"
+#include "engine/media/texture_cache.h"
+#include "engine/scene/actions/actions.h"
+#include "game/app/utils.h"
+#include "game/battle/game_scene.h"
+#include "game/battle/shooting.h"
+#include "game/guns/gun.h"
+#include "game/monsters/monster.h"
+#include "game/monsters/monster_constants.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* WILD_BOAR_HIT_BONE = "Layer3";
+constexpr const char* MULTI_KILL_MOVEMENT = "Animation1";
+constexpr float HIT_NUM_RISE = 60;
+constexpr float HIT_NUM_RISE_TIME = 0.6f;
+constexpr float HIT_NUM_FADE_DELAY = 0.48f;
+constexpr float HIT_NUM_FADE_TIME = 0.12f;
+
+bool isWildBoar(MONSTER_TYPE type) { return type == MONSTER_WILD_BOAR || type == MONSTER_WILD_BOAR_2; }
+
+// The area centred on `at` with the integer part of `size`.
+engine::Rect areaAround(engine::Vec2 at, engine::Size size) {
+    const int w = static_cast<int>(size.width);
+    const int h = static_cast<int>(size.height);
+    return {static_cast<float>(static_cast<int>(at.x - static_cast<float>(w) / 2)),
+            static_cast<float>(static_cast<int>(at.y - static_cast<float>(h) / 2)), static_cast<float>(w),
+            static_cast<float>(h)};
+}
+
+// A wild boar in its attack movement is struck by its body bone, not its whole drawing.
+engine::Rect hitBox(const Monster& monster) {
+    if (isWildBoar(monster.type) && monster.boarAttacking) {
+        return Utils::getBoneBoundingBox(monster.armature.get(), WILD_BOAR_HIT_BONE);
+    }
+    return monster.armature->boundingBox();
+}
+
+bool canBeStruck(const Monster& monster) { return monster.armature && monster.life > 0; }
+
+void showMultiKillEffect(GameScene& scene, engine::Vec2 at) {
+    engine::Armature* effect = engine::Armature::create(MULTI_KILL_ARMATURE_NAME);
+    if (!effect) return;
+    effect->setPosition(at);
+    scene.addChild(effect, Z_ORDER_GAME_UI);
+    effect->setMovementEventCallback(
+        [&scene](engine::Armature* armature, engine::MovementEventType event, const std::string& movement) {
+            scene.RemoveAfterAnimEnd(armature, event, movement);
+        });
+    effect->play(MULTI_KILL_MOVEMENT, 0);
+}
+
+}  // namespace
+
+void GameScene::bulletDetect(engine::Node* bullet) {
+    const auto i = static_cast<std::size_t>(activeGunIndex);
+    if (!bullet->isVisible() || i >= gunInfos.size()) return;
+    const TWO_CIRCLE_RANDGE& range = gunInfos[i].range;
+    attackMonsterHandler(areaAround(bullet->position(), range.inner), areaAround(bullet->position(), range.outer),
+                         hitDamage, activeGunType == GUN_FLAME);
+}
+
+bool GameScene::attackMonsterHandler(const engine::Rect& area, int damage, bool fire) {
+    return attackMonsterHandler(area, engine::Rect{}, damage, fire);
+}
+
+bool GameScene::attackMonsterHandler(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire) {
+    std::vector<FLY_SCORE_INFO> kills;
+    bool hit = false;
+    const int outerDamage = static_cast<int>(static_cast<float>(damage) * (1 - OUTER_DAMAGE_RATIO));
+    // A copy: a kill may take the monster off the list while we walk it.
+    const std::vector<engine::RefPtr<Monster>> targets = liveMonsters;
+    for (const engine::RefPtr<Monster>& monster : targets) {
+        if (!canBeStruck(*monster)) continue;
+        const engine::Rect box = hitBox(*monster);
+        if (inner.size.width > 0 && inner.intersects(box)) {
+            weaponHitMonster(monster.get(), damage, kills, fire);
+            hit = true;
+        } else if (outer.size.width > 0 && outer.intersects(box)) {
+            weaponHitMonster(monster.get(), outerDamage, kills, fire);
+            hit = true;
+        }
+    }
+    const bool bonusHit = bulletDetectForBonusMonster(outer.size.width > 0 ? outer : inner);
+
+    int bonus = 0;
+    if (kills.size() >= 2) {
+        bonus = MULTI_KILL_BONUS;
+        for (const FLY_SCORE_INFO& kill : kills) showMultiKillEffect(*this, kill.doublePos);
+    }
+    for (const FLY_SCORE_INFO& kill : kills) {
+        updateScore(kill.score + bonus);
+        showScore(kill.scorePos, kill.score, bonus);
+    }
+    return hit || bonusHit;
+}
+
+void GameScene::weaponHitMonster(Monster* monster, int damage, std::vector<FLY_SCORE_INFO>& kills, bool fire) {
+    if (fire && monster->type == MONSTER_FIRE_DRAGON) {
+        monster->addBlood(damage);
+        monster->showHitNumWhenMeetConditions(-damage);
+        return;
+    }
+    if (monster->beHitExt(damage, fire)) {
+        kills.push_back({monster->getDoublePosition(), monster->getScorePosition(), monsterInfo[monster->type].score});
+    }
+}
+
+bool GameScene::bulletDetectForBonusMonster(const engine::Rect&) {
+    // No bonus monster takes hits yet: they are not on the field.
+    return false;
+}
+
+void GameScene::update(float) {
+    if (activeGunType != GUN_CROSSBOW) return;
+    const std::vector<engine::WeakRef<engine::Sprite>> arrows = bulletsInFlight;
+    for (const engine::WeakRef<engine::Sprite>& arrow : arrows) {
+        if (engine::Sprite* sprite = arrow.get()) arrowDetect(sprite);
+    }
+}
+
+void GameScene::arrowDetect(engine::Node* arrow) {
+    const auto i = static_cast<std::size_t>(activeGunIndex);
+    if (!arrow->isVisible() || i >= gunInfos.size()) return;
+    arrowAttackMonsterHandler(areaAround(arrow->position(), gunInfos[i].range.inner), hitDamage, false);
+}
+
+bool GameScene::arrowAttackMonsterHandler(const engine::Rect& area, int damage, bool fire) {
+    if (damage < 1) return false;
+    const bool bonusHit = bulletDetectForBonusMonster(area);
+    std::vector<engine::Vec2> kills;
+    const bool hit = arrowDetectHandler(area, damage, kills, fire);
+    return bonusHit || hit;
+}
+
+bool GameScene::arrowDetectHandler(const engine::Rect& area, int damage, std::vector<engine::Vec2>& kills, bool fire) {
+    bool hit = false;
+    const std::vector<engine::RefPtr<Monster>> targets = liveMonsters;
+    for (const engine::RefPtr<Monster>& monster : targets) {
+        if (!monster->armature) continue;
+        if (!area.intersects(monster->armature->boundingBox())) {
+            monster->arrowContact = false;
+            continue;
+        }
+        hit = true;
+        if (activeGunType == GUN_CROSSBOW && !monster->arrowContact && monster->life > 0) {
+            monster->arrowContact = true;
+            if (monster->beHitExt(damage, fire)) kills.push_back(monster->getDoublePosition());
+        }
+    }
+    if (kills.size() >= 2) {
+        for (engine::Vec2 at : kills) showMultiKillEffect(*this, at);
+    }
+    return hit;
+}
+
+void GameScene::showNumWhenBeenHit(engine::Vec2 point, int n) {
+    if (n == 0) return;
+    const bool heal = n < 0;
+    engine::Texture* digits = engine::TextureCache::instance().addImage(heal ? HEAL_NUM_PATH : HIT_NUM_PATH);
+    const int cellWidth = digits ? digits->pixelsWide() / HIT_NUM_GLYPHS : 0;
+    const int cellHeight = digits ? digits->pixelsHigh() : 0;
+    const std::string text = (heal ? ";" : ":") + std::to_string(heal ? -n : n);
+    engine::LabelAtlas* label = engine::LabelAtlas::create(text, digits, cellWidth, cellHeight, '0');
+    if (!label) return;
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(point);
+    addChild(label, Z_ORDER_GAME_UI);
+    label->runAction(engine::MoveByAction::create(HIT_NUM_RISE_TIME, {0, HIT_NUM_RISE}));
+    label->runAction(engine::SequenceAction::create({
+        engine::DelayAction::create(HIT_NUM_FADE_DELAY),
+        engine::FadeOutAction::create(HIT_NUM_FADE_TIME),
+        engine::RemoveSelfAction::create(),
+    }));
+}
