@@ -1,5 +1,6 @@
 #include "game/monsters/monster_armature.h"
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
 #include "engine/media/armature_data.h"
@@ -69,19 +70,20 @@ std::shared_ptr<const engine::ArmatureData> buildPlaceholder(const std::string& 
 }  // namespace
 
 engine::Armature* createMonsterArmature(const std::string& armatureName, MONSTER_TYPE kind) {
-    // Placeholders live for the process, so a missing asset is reported once, not per monster.
+    // One placeholder per name for the process, so a missing asset is reported once, not per monster.
     static std::unordered_map<std::string, std::shared_ptr<const engine::ArmatureData>> placeholders;
-    engine::ArmatureDataCache& cache = engine::ArmatureDataCache::instance();
-    if (!cache.hasArmatureData(armatureName)) {
-        const auto known = placeholders.find(armatureName);
-        if (known != placeholders.end()) return engine::Armature::createWithData(known->second);
+    const bool described = engine::ArmatureDataCache::instance().hasArmatureData(armatureName) ||
+                           engine::Files::instance().exists(engine::ArmatureDataCache::descriptionPathFor(armatureName));
+    if (described) {
+        if (engine::Armature* real = engine::Armature::create(armatureName)) return real;
     }
-    if (engine::Armature* real = engine::Armature::create(armatureName)) return real;
-    engine::log("monster: kind %d: armature \"%s\" could not be loaded; a placeholder stands in", kind,
-                armatureName.c_str());
-    auto placeholder = buildPlaceholder(armatureName, kind);
-    placeholders[armatureName] = placeholder;
-    return engine::Armature::createWithData(std::move(placeholder));
+    auto known = placeholders.find(armatureName);
+    if (known == placeholders.end()) {
+        engine::log("monster: kind %d: armature \"%s\" could not be loaded; a placeholder stands in", kind,
+                    armatureName.c_str());
+        known = placeholders.emplace(armatureName, buildPlaceholder(armatureName, kind)).first;
+    }
+    return engine::Armature::createWithData(known->second);
 }
 
 }  // namespace vk

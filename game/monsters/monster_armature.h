@@ -1,6 +1,7 @@
 // The armature of a monster kind. A kind whose animation cannot be loaded still takes part in the
 // battle: it gets a labelled placeholder of the right size with every movement the monster code plays,
-// built once per armature name (one log line), so a missing asset never stops a wave.
+// built once per armature name (one log line), so a missing asset never stops a wave. A description that
+// turns up later (another search path) is used from then on.
 #pragma once
 
 #include "game/monsters/monster_type.h"

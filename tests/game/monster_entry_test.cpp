@@ -9,6 +9,7 @@
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 #include "tests/game/battle_fixture.h"
+#include "tests/game/monster_test_tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,7 @@ class MonsterEntryTest : public vktest::BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
+        vktest::reloadMonsterTables();
         ASSERT_NE(startBattle(0, 0), nullptr);
         // The level's own waves stay out of the way of the monsters under test.
         battle->stopAllActions();

@@ -11,6 +11,7 @@
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 #include "tests/game/battle_fixture.h"
+#include "tests/game/monster_test_tables.h"
 
 #include <algorithm>
 #include <set>
@@ -20,6 +21,11 @@ namespace {
 
 class WaveTest : public vktest::BattleFixture {
 protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        vktest::reloadMonsterTables();
+    }
+
     // The removal path of a dead monster: off the field and out of the list; the last one out tells the
     // battle the field is clear.
     void removeAllMonsters() {
