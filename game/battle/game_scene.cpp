@@ -148,7 +148,7 @@ void GameScene::resetStatus() {
     heroState = 0;
     loopEffectId = -1;
     missileEffectId = -1;
-    Hero::_life = HERO_TOTAL_LIFE;
+    initHeroLife();
     updateHeroBlood(100);
 
     bonusMonsters.clear();

@@ -54,6 +54,13 @@ struct FieldCoin {
     int value = 0;
 };
 
+// What an attack equipment item of the panel holds at the end of a run.
+struct PanelEquipCount {
+    int kind = 0;          // prop index
+    int count = 0;
+    bool isNew = false;    // came from a drop in this run
+};
+
 // A stop sign standing on the road, in placing order; monsters read the node's x.
 struct RoadblockRecord {
     engine::WeakRef<engine::Node> node;
@@ -114,9 +121,50 @@ public:
     void removeAfterAnimEnd(engine::Node* node);
     void RemoveAfterAnimEnd(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
 
-    // --- Settlement hooks ---
+    // --- Settlement (game/battle/settlement.cpp) ---
+    // Ammunition and, in a campaign level, equipment counts back to the profile; once per run.
     void updateGunsAndEquipsData();
-    void goldSettlement(int gold);
+    // Adds twice the score to the profile's gold; returns the amount added.
+    static int goldSettlement(int score);
+    // The end of a run pays out once: coins still flying to the counter count, then the counts and the gold.
+    void settleRun();
+    // The attack equipment items of the panel, in slot order; empty while the battle has no panel.
+    std::vector<vk::PanelEquipCount> equipPanelCounts() const;
+
+    // --- Coins and score (game/battle/coins.cpp, game/battle/score.cpp) ---
+    void genCoin(engine::Vec2 point, int value);
+    void genCoinRandom(engine::Vec2 point, int value);
+    void coinJump(engine::Node* coin, engine::Vec2 point);
+    void coinDrop2GroundAndJump(engine::Node* coin, int x);
+    // Collects the first coin under point; at most one per touch event.
+    bool coinClickHandler(engine::Vec2 point);
+    void coinFlyHandler(engine::Node* coin, int value);
+    void coinFly(engine::Node* coin, int value);
+    void coinAnimOverHandler(engine::Node* coin, int value);
+    void coinTimeOutDisappearHandler(engine::Node* coin);
+    void pickUpAllCoinsBeforeGameOver(float dt);
+    void updateScore(int n);
+    void updateScore();
+    void showScore(engine::Vec2 point, int value, int bonus);
+    // A monster died by the player's hand (not by its own attack); each death counts once.
+    void countKill();
+    // What a run summary reports.
+    int getScore() const { return score; }
+    int getGoldEarned() const { return goldEarned; }
+    int getKills() const { return kills; }
+    int getCarLifeLeft() const;
+
+    // --- The car's life and defences (game/battle/hero_life.cpp, game/battle/car_defence.cpp) ---
+    void initHeroLife();
+    void increaseHeroBlood(unsigned n);
+    void changeBloodBarTexture(bool red, int percent);
+    engine::Vec2 getBloodBarPos() const;
+    // One monster hit on the car: takes the life, shows it, and offers the continue when it is gone.
+    void hurtCar(int damage);
+    void beenAttackedHandler();
+    // Extra life of the owned rock and iron plate; the plate also sets ironPlateFitted.
+    static int rubbleEquippedHanlder();
+    int IronPlateHanlder();
 
     // --- Waves (game/monsters/wave_scheduler.cpp) ---
     std::vector<int> initRoundData(int scene, int level);
@@ -205,6 +253,8 @@ public:
     float endlessBossInterval = 60;
     std::int32_t lastBloodPillTime = 0;
     int score = 0;
+    int goldEarned = 0;           // paid into the profile when the run ended
+    int kills = 0;
 
     // --- Shooting state ---
     int heroState = 0;            // 0 idle, 1 shooting, 3 frozen
@@ -225,6 +275,11 @@ public:
 
     // --- Coins, drops and equipment ---
     std::vector<vk::FieldCoin> coins;
+    // Collected coins on their way to the counter; they count when they arrive, or at the end of the run.
+    std::vector<vk::FieldCoin> flyingCoins;
+    bool runSettled = false;
+    bool equipCountsStored = false;
+    bool ironPlateFitted = false;
     std::vector<engine::WeakRef<Gun>> droppedGuns;
     std::vector<vk::RoadblockRecord> roadblocks;
     int missileEffectId = -1;

@@ -287,18 +287,6 @@ void GameScene::bgShake(float) {
     background->runAction(engine::SequenceAction::create(steps));
 }
 
-void GameScene::updateHeroBlood(unsigned percent) {
-    if (!bloodBar) return;
-    bloodBar->setPercent(static_cast<float>(percent));
-    Utils::updateFormatNum(lifeLabel, Hero::_life);
-}
-
-void GameScene::resetCarStatus() {
-    if (!carArmature) return;
-    carArmature->play("cargood", 0);
-    carArmature->pauseAnimation();
-}
-
 void GameScene::removeAfterAnimEnd(engine::Node* node) { Utils::myRemoveFromParentAndCleanup(node); }
 
 void GameScene::RemoveAfterAnimEnd(engine::Armature* armature, engine::MovementEventType event, const std::string&) {

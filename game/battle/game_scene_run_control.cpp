@@ -109,8 +109,7 @@ void GameScene::GameOver() {
     engine::log("battle: run over, %s, wave %d of %zu, score %d", won ? "won" : "lost", waveIndex + 1,
                 waveCounts.size(), score);
 
-    updateGunsAndEquipsData();
-    goldSettlement(score);
+    settleRun();
     showEndDialog(won);
 }
 
@@ -128,13 +127,7 @@ void GameScene::fieldClearedHandler() {
     engine::log("battle: wave %d of %zu cleared", waveIndex + 1, waveCounts.size());
     if (addNewWaveMonsters(0)) return;
     engine::log("battle: level cleared; the result follows in %.1f s", GAME_OVER_AFTER_WIN_DELAY);
+    scheduleOnce([this](float dt) { pickUpAllCoinsBeforeGameOver(dt); }, COIN_GAME_OVER_PICKUP_DELAY,
+                 "pickUpAllCoinsBeforeGameOver");
     scheduleOnce([this](float dt) { GameOver(dt); }, GAME_OVER_AFTER_WIN_DELAY, GAME_OVER_TIMER_KEY);
-}
-
-void GameScene::updateGunsAndEquipsData() {
-    engine::log("battle: ammunition and equipment counts of the run are not written yet");
-}
-
-void GameScene::goldSettlement(int gold) {
-    engine::log("battle: %d gold earned; the payout is not written yet", gold);
 }

@@ -7,4 +7,6 @@ public:
     static int _life;
 };
 
+// Life without defences.
+inline constexpr int HERO_BASE_LIFE = 1000;
 extern int HERO_TOTAL_LIFE;

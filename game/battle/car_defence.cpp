@@ -1,0 +1,48 @@
+// The car on GameScene: the extra life of the rock and iron-plate defences bought in the shop, and the
+// car's look — intact or damaged, with or without the plate — with its reaction to a hit.
+#include "game/battle/game_scene.h"
+
+#include "engine/base/random.h"
+#include "engine/media/armature.h"
+#include "game/app/utils.h"
+#include "game/battle/hero.h"
+#include "game/economy/profile.h"
+#include "game/equipment/equip_tables.h"
+
+namespace {
+
+constexpr int DEFENCE_ROCK = 0;
+constexpr int DEFENCE_IRON_PLATE = 1;
+// "monster_hit1" .. "monster_hit3" of the monster sounds.
+constexpr int CAR_HIT_SOUND_FOLDER = 6;
+constexpr int CAR_HIT_SOUND_FIRST = 31;
+constexpr int CAR_HIT_SOUND_COUNT = 3;
+
+const char* carLook(bool plate, bool intact) {
+    if (plate) return intact ? "defendcargood" : "defendcardamage";
+    return intact ? "cargood" : "cardamage";
+}
+
+}  // namespace
+
+int GameScene::rubbleEquippedHanlder() {
+    const int level = vk::profile::defenceLevel(DEFENCE_ROCK);
+    return level > 0 ? ROCK_INFO[static_cast<std::size_t>(level - 1)] : 0;
+}
+
+int GameScene::IronPlateHanlder() {
+    const int level = vk::profile::defenceLevel(DEFENCE_IRON_PLATE);
+    ironPlateFitted = level > 0;
+    return ironPlateFitted ? PLATE_INFO[static_cast<std::size_t>(level - 1)] : 0;
+}
+
+void GameScene::beenAttackedHandler() {
+    if (carArmature) carArmature->play(carLook(ironPlateFitted, Hero::_life > HERO_TOTAL_LIFE / 2), 0);
+    Utils::playEffect(CAR_HIT_SOUND_FOLDER, CAR_HIT_SOUND_FIRST + engine::Random::below(CAR_HIT_SOUND_COUNT));
+}
+
+void GameScene::resetCarStatus() {
+    if (!carArmature) return;
+    carArmature->play(carLook(ironPlateFitted, true), 0);
+    carArmature->pauseAnimation();
+}

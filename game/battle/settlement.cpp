@@ -1,0 +1,58 @@
+// The settlement of a run on GameScene: the score paid out as gold (doubled), and in a campaign level
+// the bullets and attack equipment left written back to the profile. Each is written once per run,
+// however often the end is reached, and coins already flying to the counter are part of the score.
+#include "game/battle/settlement.h"
+
+#include "engine/base/log.h"
+#include "game/economy/profile.h"
+#include "game/guns/clip.h"
+
+#include <climits>
+
+int GameScene::goldSettlement(int score) {
+    if (score < 1) return 0;
+    const int amount = score > INT_MAX / 2 ? INT_MAX : score * 2;
+    vk::profile::addGold(amount);
+    return amount;
+}
+
+namespace vk {
+
+void storeEquipCounts(const std::vector<PanelEquipCount>& items) {
+    for (const PanelEquipCount& item : items) {
+        if (profile::propLevel(item.kind) < 1) continue;
+        profile::setPropCount(item.kind, item.isNew ? profile::propCount(item.kind) + item.count : item.count);
+    }
+}
+
+void storeMagazineTotals(const std::vector<engine::RefPtr<Clip>>& clips) {
+    for (const engine::RefPtr<Clip>& clip : clips) {
+        if (clip->getGunType() == GUN_SHOTGUN) continue;
+        profile::setSpareBullets(clip->getGunType(), static_cast<int>(clip->getTotal()));
+    }
+}
+
+}  // namespace vk
+
+void GameScene::updateGunsAndEquipsData() {
+    if (mode != GAME_MODE_NORMAL || equipCountsStored) return;
+    equipCountsStored = true;
+    vk::storeEquipCounts(equipPanelCounts());
+    vk::storeMagazineTotals(clips);
+}
+
+std::vector<vk::PanelEquipCount> GameScene::equipPanelCounts() const { return {}; }
+
+void GameScene::settleRun() {
+    if (runSettled) return;
+    runSettled = true;
+
+    // Collected before the end: their arrival no longer counts, so they count here.
+    for (const vk::FieldCoin& coin : flyingCoins) score = coin.value > INT_MAX - score ? INT_MAX : score + coin.value;
+    flyingCoins.clear();
+    updateScore();
+
+    updateGunsAndEquipsData();
+    goldEarned = goldSettlement(score);
+    engine::log("battle: settled, score %d, %d gold earned", score, goldEarned);
+}

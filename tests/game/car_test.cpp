@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/settings.h"
+#include "engine/media/armature.h"
+#include "engine/media/label_atlas.h"
+#include "engine/media/loading_bar.h"
+#include "engine/media/texture_cache.h"
+#include "engine/media/ui_lookup.h"
+#include "engine/scene/notification_center.h"
+#include "game/app/utils.h"
+#include "game/battle/game_scene.h"
+#include "game/battle/hero.h"
+#include "game/economy/profile.h"
+#include "game/equipment/equip_tables.h"
+#include "tests/game/battle_fixture.h"
+
+namespace {
+
+constexpr int ROCK = 0;
+constexpr int IRON_PLATE = 1;
+
+engine::Texture* barPicture(bool red) {
+    return engine::TextureCache::instance().addImage(red ? "publish/game/blood_red.png" : "publish/game/blood.png");
+}
+
+std::string grouped(int value) {
+    std::string text;
+    Utils::getFormatString4Num(value, text);
+    return text;
+}
+
+}  // namespace
+
+namespace vktest {
+
+class CarTest : public BattleFixture {
+protected:
+    // A campaign battle of level 1-1 with the given defence levels bought before it starts.
+    void startWithDefences(int rockLevel, int plateLevel) {
+        vk::profile::setDefenceLevel(ROCK, rockLevel);
+        vk::profile::setDefenceLevel(IRON_PLATE, plateLevel);
+        startBattle(0, 0);
+        ASSERT_NE(battle, nullptr);
+        ASSERT_NE(battle->bloodBar, nullptr);
+        ASSERT_NE(battle->carArmature, nullptr);
+    }
+
+    void expectBar(bool red, float percent) {
+        EXPECT_EQ(battle->bloodBar->texture(), barPicture(red));
+        EXPECT_FLOAT_EQ(battle->bloodBar->percent(), percent);
+    }
+};
+
+struct DefenceCase {
+    int rockLevel;
+    int plateLevel;
+    const char* intactLook;
+};
+
+class CarDefenceTest : public CarTest, public ::testing::WithParamInterface<DefenceCase> {};
+
+TEST_P(CarDefenceTest, LifeIsTheBasePlusEachOwnedDefence) {
+    const DefenceCase c = GetParam();
+    startWithDefences(c.rockLevel, c.plateLevel);
+
+    int expected = HERO_BASE_LIFE;
+    if (c.rockLevel > 0) expected += ROCK_INFO[static_cast<std::size_t>(c.rockLevel - 1)];
+    if (c.plateLevel > 0) expected += PLATE_INFO[static_cast<std::size_t>(c.plateLevel - 1)];
+    EXPECT_EQ(HERO_TOTAL_LIFE, expected);
+    EXPECT_EQ(Hero::_life, expected);
+    EXPECT_EQ(battle->getCarLifeLeft(), expected);
+    EXPECT_EQ(battle->lifeLabel->string(), grouped(expected));
+    EXPECT_EQ(battle->ironPlateFitted, c.plateLevel > 0);
+    EXPECT_EQ(battle->carArmature->currentMovementName(), c.intactLook);
+    EXPECT_TRUE(battle->carArmature->isAnimationPaused());
+    expectBar(false, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Defences, CarDefenceTest,
+                         ::testing::Values(DefenceCase{0, 0, "cargood"}, DefenceCase{2, 0, "cargood"},
+                                           DefenceCase{0, 1, "defendcargood"}, DefenceCase{2, 1, "defendcargood"},
+                                           DefenceCase{ROCK_LV_CNT, PLATE_LV_CNT, "defendcargood"}));
+
+TEST_F(CarTest, ADefenceBoughtDuringARunCountsFromTheNextRun) {
+    startWithDefences(0, 0);
+    vk::profile::setDefenceLevel(ROCK, 1);
+    EXPECT_EQ(HERO_TOTAL_LIFE, HERO_BASE_LIFE);
+    startBattle(0, 0);
+    EXPECT_EQ(HERO_TOTAL_LIFE, HERO_BASE_LIFE + ROCK_INFO[0]);
+}
+
+struct LookCase {
+    int plateLevel;
+    int leftAboveHalf;   // life after the hit minus half the total
+    const char* look;
+};
+
+class CarLookTest : public CarTest, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(CarLookTest, AHitShowsTheIntactLookAboveHalfLifeAndTheDamagedOneBelow) {
+    const LookCase c = GetParam();
+    startWithDefences(0, c.plateLevel);
+    const int left = HERO_TOTAL_LIFE / 2 + c.leftAboveHalf;
+    Hero::_life = left + 100;
+
+    battle->hurtCar(100);
+
+    EXPECT_EQ(Hero::_life, left);
+    EXPECT_EQ(battle->carArmature->currentMovementName(), c.look);
+    EXPECT_FALSE(battle->carArmature->isLooping());
+    EXPECT_FALSE(battle->carArmature->isAnimationPaused());
+    EXPECT_EQ(battle->lifeLabel->string(), grouped(left));
+    advance(0.5);
+    expectBar(false, static_cast<float>(left * 100 / HERO_TOTAL_LIFE));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CarLookTest,
+                         ::testing::Values(LookCase{0, 1, "cargood"}, LookCase{0, 0, "cardamage"},
+                                           LookCase{1, 1, "defendcargood"}, LookCase{1, 0, "defendcardamage"}));
+
+TEST_F(CarTest, AHitFlashesTheBarRedTwiceAndAHitDuringTheFlashRestartsIt) {
+    startWithDefences(0, 0);
+    battle->hurtCar(200);
+    const float first = 80;
+    // Sampled between the 0.1 s steps of the flash.
+    advance(0.05);
+    expectBar(true, first);
+    advance(0.1);
+    expectBar(false, first);
+    advance(0.1);
+    expectBar(true, first);
+    advance(0.1);
+    expectBar(false, first);
+
+    battle->hurtCar(100);
+    const float second = 70;
+    advance(0.05);
+    expectBar(true, second);
+    advance(0.1);
+    expectBar(false, second);
+    battle->hurtCar(100);
+    const float third = 60;
+    advance(0.05);
+    expectBar(true, third);
+    advance(0.5);
+    expectBar(false, third);
+}
+
+class CarBarTest : public CarTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(CarBarTest, EmptyAndFullAreSetAtOnceWithoutAFlash) {
+    startWithDefences(0, 0);
+    battle->hurtCar(300);
+    step();
+    battle->updateHeroBlood(GetParam());
+    expectBar(false, static_cast<float>(GetParam()));
+    EXPECT_EQ(battle->bloodBar->numberOfRunningActions(), 0u);
+    advance(0.5);
+    expectBar(false, static_cast<float>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Percents, CarBarTest, ::testing::Values(0u, 100u));
+
+struct HealCase {
+    int life;
+    unsigned heal;
+    int healed;
+};
+
+class CarHealTest : public CarTest, public ::testing::WithParamInterface<HealCase> {};
+
+TEST_P(CarHealTest, HealingIsCappedAtTheFullLifeAndNeverRevivesADestroyedCar) {
+    const HealCase c = GetParam();
+    startWithDefences(0, 0);
+    Hero::_life = c.life;
+    battle->increaseHeroBlood(c.heal);
+    EXPECT_EQ(Hero::_life, c.healed);
+    if (c.life > 0) {
+        EXPECT_EQ(battle->lifeLabel->string(), grouped(c.healed));
+        expectBar(false, static_cast<float>(c.healed * 100 / HERO_TOTAL_LIFE));
+        EXPECT_EQ(battle->bloodBar->numberOfRunningActions(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heals, CarHealTest,
+                         ::testing::Values(HealCase{900, 300, 1000}, HealCase{500, 300, 800},
+                                           HealCase{1000, 300, 1000}, HealCase{1, 2'000'000'000u, 1000},
+                                           HealCase{0, 300, 0}));
+
+TEST_F(CarTest, HealingStopsAFlashSoTheBarKeepsTheHealedValue) {
+    startWithDefences(0, 0);
+    battle->hurtCar(500);
+    advance(0.05);
+    battle->increaseHeroBlood(300);
+    advance(0.5);
+    expectBar(false, 80);
+}
+
+TEST_F(CarTest, HealingPillsFlyToTheLifePanel) {
+    startWithDefences(0, 0);
+    engine::Node* panel = engine::findByTag(battle->uiRoot, GAME_UI_TAG_LIFE_PANEL);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(battle->getBloodBarPos(), panel->position());
+}
+
+struct HandOverCase {
+    unsigned sceneIdx;
+    bool offersContinue;
+};
+
+class CarHandOverTest : public CarTest, public ::testing::WithParamInterface<HandOverCase> {};
+
+TEST_P(CarHandOverTest, TheHitThatEmptiesTheLifeHandsOverToTheContinueOffer) {
+    const HandOverCase c = GetParam();
+    startBattle(c.sceneIdx, 0);
+    ASSERT_NE(battle, nullptr);
+    Hero::_life = 15;
+
+    battle->hurtCar(20);
+
+    EXPECT_EQ(Hero::_life, 0);
+    EXPECT_FLOAT_EQ(battle->bloodBar->percent(), 0);
+    EXPECT_EQ(static_cast<bool>(battle->continueDialog), c.offersContinue);
+    EXPECT_EQ(battle->battleState, c.offersContinue ? 0 : 3);
+    EXPECT_EQ(log.count("battle: the car is destroyed"), 1);
+
+    battle->hurtCar(20);
+    EXPECT_EQ(Hero::_life, 0);
+    EXPECT_EQ(log.count("battle: the car is destroyed"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CarHandOverTest,
+                         ::testing::Values(HandOverCase{0, true}, HandOverCase{TEACH_LEVEL_SCENE_ID, false},
+                                           HandOverCase{ENDLESS_LEVEL_SCENE_ID, false}));
+
+TEST_F(CarTest, AContinueRestoresTheFullLifeAndTheIntactCar) {
+    startWithDefences(1, 1);
+    Hero::_life = 10;
+    battle->hurtCar(10);
+    ASSERT_TRUE(battle->continueDialog);
+
+    engine::NotificationCenter::instance().post("continueGame", engine::TextObject::create("YES"));
+
+    EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
+    expectBar(false, 100);
+    EXPECT_EQ(battle->lifeLabel->string(), grouped(HERO_TOTAL_LIFE));
+    EXPECT_EQ(battle->carArmature->currentMovementName(), "defendcargood");
+    EXPECT_TRUE(battle->carArmature->isAnimationPaused());
+}
+
+TEST_F(CarTest, TheCarTakesNoHitOnceTheRunHasEnded) {
+    startWithDefences(0, 0);
+    battle->GameOver();
+    battle->hurtCar(HERO_TOTAL_LIFE);
+    EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
+    EXPECT_FALSE(battle->continueDialog);
+}
+
+}  // namespace vktest

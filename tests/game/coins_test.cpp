@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/media/label_atlas.h"
+#include "engine/media/sprite.h"
+#include "game/battle/game_scene.h"
+#include "game/economy/profile.h"
+#include "tests/game/battle_fixture.h"
+
+namespace {
+
+engine::Vec2 centreOf(const engine::Node* node) {
+    const engine::Rect box = node->boundingBox();
+    return {box.midX(), box.midY()};
+}
+
+}  // namespace
+
+namespace vktest {
+
+class CoinsTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        startBattle(0, 0);
+        ASSERT_NE(battle, nullptr);
+    }
+
+    // The coin dropped last.
+    engine::Node* dropCoin(engine::Vec2 at, int value) {
+        battle->genCoin(at, value);
+        return battle->coins.empty() ? nullptr : battle->coins.back().node.get();
+    }
+};
+
+struct DropCase {
+    float y;
+    bool falls;
+};
+
+class CoinDropTest : public CoinsTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(CoinDropTest, ACoinAboveTheBackLaneFallsToTheGroundBeforeBouncing) {
+    const DropCase c = GetParam();
+    engine::Node* coin = dropCoin({400, c.y}, 10);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->parent(), battle);
+    EXPECT_EQ(coin->localZOrder(), Z_ORDER_GAME_UI);
+
+    advance(1.5);
+    EXPECT_FLOAT_EQ(coin->positionX(), 400);
+    if (c.falls) {
+        EXPECT_GE(coin->positionY(), 80);
+        EXPECT_LE(coin->positionY(), 170);
+    } else {
+        EXPECT_FLOAT_EQ(coin->positionY(), c.y);
+    }
+    ASSERT_EQ(battle->coins.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, CoinDropTest,
+                         ::testing::Values(DropCase{300, true}, DropCase{151, true}, DropCase{150, false},
+                                           DropCase{120, false}));
+
+TEST_F(CoinsTest, AnUncollectedCoinIsGoneAbout12SecondsAfterLanding) {
+    engine::Node* coin = dropCoin({400, 120}, 10);
+    ASSERT_NE(coin, nullptr);
+    advance(12.0);
+    EXPECT_EQ(battle->coins.size(), 1u);
+    EXPECT_LT(coin->opacity(), 255);
+    advance(0.2);
+    EXPECT_TRUE(battle->coins.empty());
+    EXPECT_EQ(coin->parent(), nullptr);
+    EXPECT_EQ(battle->score, 0);
+}
+
+TEST_F(CoinsTest, OneTouchCollectsTheFirstOfTwoOverlappingCoinsAndTheNextTouchTheOther) {
+    engine::Node* first = dropCoin({400, 120}, 10);
+    engine::Node* second = dropCoin({400, 120}, 20);
+    ASSERT_TRUE(first && second);
+    const engine::Vec2 at = centreOf(first);
+
+    EXPECT_TRUE(battle->coinClickHandler(at));
+    ASSERT_EQ(battle->coins.size(), 1u);
+    EXPECT_EQ(battle->coins.front().node.get(), second);
+    EXPECT_TRUE(battle->coinClickHandler(at));
+    EXPECT_TRUE(battle->coins.empty());
+    EXPECT_FALSE(battle->coinClickHandler(at));
+
+    EXPECT_EQ(battle->score, 0);
+    advance(0.85);
+    EXPECT_EQ(battle->score, 30);
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_EQ(second->parent(), nullptr);
+    EXPECT_TRUE(battle->flyingCoins.empty());
+}
+
+TEST_F(CoinsTest, ATouchBesideEveryCoinCollectsNothing) {
+    engine::Node* coin = dropCoin({400, 120}, 10);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_FALSE(battle->coinClickHandler({900, 600}));
+    EXPECT_EQ(battle->coins.size(), 1u);
+}
+
+TEST_F(CoinsTest, ACoinCaughtWhileFadingOutStillCounts) {
+    engine::Node* coin = dropCoin({400, 120}, 10);
+    ASSERT_NE(coin, nullptr);
+    advance(11.6);
+    ASSERT_EQ(battle->coins.size(), 1u);
+    EXPECT_TRUE(battle->coinClickHandler(centreOf(coin)));
+    EXPECT_EQ(coin->opacity(), 255);
+    advance(1);
+    EXPECT_EQ(battle->score, 10);
+}
+
+TEST_F(CoinsTest, ACoinFlyingWhenTheRunEndsCountsOnceInTheSettlement) {
+    vk::profile::setGold(5);
+    engine::Node* coin = dropCoin({400, 120}, 15);
+    ASSERT_NE(coin, nullptr);
+    ASSERT_TRUE(battle->coinClickHandler(centreOf(coin)));
+    advance(0.4);
+
+    battle->GameOver();
+    EXPECT_EQ(battle->score, 15);
+    EXPECT_EQ(vk::profile::gold(), 5 + 30);
+    EXPECT_EQ(battle->getGoldEarned(), 30);
+
+    advance(1);
+    EXPECT_EQ(coin->parent(), nullptr);
+    EXPECT_EQ(battle->score, 15);
+    EXPECT_EQ(vk::profile::gold(), 5 + 30);
+}
+
+TEST_F(CoinsTest, AfterTheEndATouchCollectsNothingAndLyingCoinsAreNotPaid) {
+    engine::Node* coin = dropCoin({400, 120}, 15);
+    ASSERT_NE(coin, nullptr);
+    battle->GameOver();
+    EXPECT_FALSE(battle->coinClickHandler(centreOf(coin)));
+    EXPECT_EQ(battle->coins.size(), 1u);
+    advance(13);
+    EXPECT_EQ(battle->score, 0);
+    EXPECT_EQ(vk::profile::gold(), 0);
+}
+
+TEST_F(CoinsTest, AWonLevelPicksUpEveryCoinBeforeTheResult) {
+    dropCoin({400, 120}, 10);
+    dropCoin({600, 300}, 20);
+    battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
+    battle->fieldClearedHandler();
+
+    advance(1.4);
+    EXPECT_EQ(battle->coins.size(), 2u);
+    advance(0.2);
+    EXPECT_TRUE(battle->coins.empty());
+    EXPECT_EQ(battle->flyingCoins.size(), 2u);
+    advance(0.8);
+    EXPECT_EQ(battle->score, 30);
+    advance(2);
+    ASSERT_EQ(battle->battleState, 3);
+    EXPECT_EQ(vk::profile::gold(), 60);
+}
+
+TEST_F(CoinsTest, ScoreStopsGrowingOnceTheRunHasEnded) {
+    battle->updateScore(40);
+    EXPECT_EQ(battle->score, 40);
+    EXPECT_EQ(battle->scoreLabel->string(), "40");
+    battle->GameOver();
+    battle->updateScore(25);
+    EXPECT_EQ(battle->score, 40);
+    EXPECT_EQ(battle->scoreLabel->string(), "40");
+}
+
+TEST_F(CoinsTest, AFloatingScoreOfZeroShowsNothing) {
+    const std::size_t before = battle->childCount();
+    battle->showScore({300, 300}, 0, 5);
+    EXPECT_EQ(battle->childCount(), before);
+}
+
+TEST_F(CoinsTest, AFloatingScoreRisesFadesAndGoes) {
+    const std::size_t before = battle->childCount();
+    battle->showScore({300, 300}, 7, 0);
+    ASSERT_EQ(battle->childCount(), before + 1);
+    auto* label = dynamic_cast<engine::LabelAtlas*>(battle->children().back());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->string(), "7");
+    advance(1.1);
+    EXPECT_EQ(label->opacity(), 255);
+    advance(0.3);
+    EXPECT_LT(label->opacity(), 255);
+    EXPECT_GT(label->positionY(), 370);
+    advance(0.2);
+    EXPECT_EQ(battle->childCount(), before);
+}
+
+TEST_F(CoinsTest, AMultipleKillBonusShowsAYellowPlusAndItsNumberBesideTheKill) {
+    const std::vector<engine::Node*> existing = battle->children();
+    const std::size_t before = existing.size();
+    const engine::Vec2 at{300, 300};
+    battle->showScore(at, 15, 5);
+    ASSERT_EQ(battle->childCount(), before + 3);
+
+    engine::Sprite* plus = nullptr;
+    engine::LabelAtlas* bonus = nullptr;
+    for (engine::Node* child : battle->children()) {
+        if (std::find(existing.begin(), existing.end(), child) != existing.end()) continue;
+        EXPECT_EQ(child->localZOrder(), Z_ORDER_GAME_UI);
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) plus = sprite;
+        if (auto* label = dynamic_cast<engine::LabelAtlas*>(child); label && label->string() == "5") bonus = label;
+    }
+    ASSERT_TRUE(plus && bonus);
+    EXPECT_EQ(bonus->color(), (engine::Color3B{255, 255, 0}));
+    const float labelWidth = bonus->contentSize().width;
+    const float plusWidth = plus->contentSize().width;
+    const float k = std::trunc((labelWidth - plusWidth) / 2);
+    EXPECT_EQ(plus->position(), at - engine::Vec2{k + plusWidth / 2, 0});
+    EXPECT_EQ(bonus->position(), at + engine::Vec2{labelWidth / 2 - k, 0});
+
+    advance(0.6);
+    EXPECT_EQ(bonus->position(), at + engine::Vec2{labelWidth / 2 - k, 0});
+    advance(1.5);
+    EXPECT_EQ(battle->childCount(), before + 2);
+    advance(0.2);
+    EXPECT_EQ(battle->childCount(), before);
+}
+
+}  // namespace vktest

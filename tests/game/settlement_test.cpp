@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/battle/game_scene.h"
+#include "game/battle/settlement.h"
+#include "game/economy/profile.h"
+#include "game/guns/clip.h"
+#include "tests/game/battle_fixture.h"
+
+namespace vktest {
+
+class SettlementTest : public BattleFixture {};
+
+struct EndCase {
+    const char* name;
+    unsigned sceneIdx;
+    bool writesBullets;
+    int ends;   // how often the end is reached: GameOver, its timer form, and the settlement again
+};
+
+class SettlementEndTest : public SettlementTest, public ::testing::WithParamInterface<EndCase> {};
+
+// Gold is paid in every mode; the magazines are written back only from a campaign level.
+TEST_P(SettlementEndTest, EachCountIsWrittenOnceHoweverOftenTheEndIsReached) {
+    const EndCase c = GetParam();
+    vk::profile::setGold(10);
+    vk::profile::setArmedSlotGun(0, GUN_MP5);
+    vk::profile::setSpareBullets(GUN_MP5, 150);
+    startBattle(c.sceneIdx, 0);
+    ASSERT_NE(battle, nullptr);
+
+    battle->updateScore(123);
+    for (const engine::RefPtr<Clip>& clip : battle->clips) {
+        for (int shot = 0; shot < 3; ++shot) clip->updateMagazine(true);
+    }
+    std::vector<std::pair<GUN_TYPE, int>> totals;
+    for (const engine::RefPtr<Clip>& clip : battle->clips) {
+        totals.emplace_back(clip->getGunType(), static_cast<int>(clip->getTotal()));
+    }
+
+    battle->GameOver();
+    if (c.ends > 1) battle->GameOver(0);
+    if (c.ends > 2) battle->settleRun();
+    if (c.ends > 3) battle->updateGunsAndEquipsData();
+
+    EXPECT_EQ(vk::profile::gold(), 10 + 246);
+    EXPECT_EQ(battle->getGoldEarned(), 246);
+    EXPECT_EQ(log.count("battle: settled"), 1);
+    for (const auto& [gun, total] : totals) {
+        if (gun == GUN_SHOTGUN) continue;
+        EXPECT_EQ(vk::profile::spareBullets(gun), c.writesBullets ? total : gun == GUN_MP5 ? 150 : 6) << gun;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SettlementEndTest,
+                         ::testing::Values(EndCase{"campaign", 0, true, 1}, EndCase{"campaignTwice", 0, true, 4},
+                                           EndCase{"tutorial", TEACH_LEVEL_SCENE_ID, false, 4},
+                                           EndCase{"endless", ENDLESS_LEVEL_SCENE_ID, false, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettlementTest, ACampaignRunCarriesTheArmedGunsMagazineIntoTheProfile) {
+    vk::profile::setArmedSlotGun(0, GUN_MP5);
+    vk::profile::setSpareBullets(GUN_MP5, 150);
+    startBattle(0, 0);
+    ASSERT_EQ(battle->clips.size(), 2u);
+    battle->clips[1]->updateMagazine(true);
+    const int left = static_cast<int>(battle->clips[1]->getTotal());
+    ASSERT_LT(left, 150);
+    battle->GameOver();
+    EXPECT_EQ(vk::profile::spareBullets(GUN_MP5), left);
+}
+
+struct PayCase {
+    int score;
+    int paid;
+};
+
+class GoldSettlementTest : public SettlementTest, public ::testing::WithParamInterface<PayCase> {};
+
+TEST_P(GoldSettlementTest, TheScoreIsPaidDoubled) {
+    const PayCase c = GetParam();
+    vk::profile::setGold(1000);
+    EXPECT_EQ(GameScene::goldSettlement(c.score), c.paid);
+    EXPECT_EQ(vk::profile::gold(), 1000 + c.paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, GoldSettlementTest,
+                         ::testing::Values(PayCase{123, 246}, PayCase{0, 0}, PayCase{-5, 0}, PayCase{1, 2},
+                                           PayCase{INT_MAX, INT_MAX - 1000}));
+
+struct EquipCase {
+    const char* name;
+    int level;
+    int stored;
+    int left;
+    bool isNew;
+    int expected;
+};
+
+class EquipCountTest : public SettlementTest, public ::testing::WithParamInterface<EquipCase> {};
+
+TEST_P(EquipCountTest, ADroppedItemAddsItsCountAndALoadoutItemReplacesIt) {
+    const EquipCase c = GetParam();
+    constexpr int MOLOTOV = 1;
+    vk::profile::setPropLevel(MOLOTOV, c.level);
+    vk::profile::setPropCount(MOLOTOV, c.stored);
+    vk::storeEquipCounts({{MOLOTOV, c.left, c.isNew}});
+    EXPECT_EQ(vk::profile::propCount(MOLOTOV), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, EquipCountTest,
+    ::testing::Values(EquipCase{"loadout", 1, 5, 3, false, 3}, EquipCase{"loadoutUsedUp", 2, 5, 0, false, 0},
+                      EquipCase{"dropped", 1, 5, 3, true, 8}, EquipCase{"droppedBeyondTheCap", 1, 19, 5, true, 20},
+                      EquipCase{"lockedKind", 0, 5, 3, false, 5}, EquipCase{"lockedDropped", 0, 5, 3, true, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace vktest
