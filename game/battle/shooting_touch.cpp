@@ -27,13 +27,15 @@ void GameScene::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     if (shootDisabled) return;
     fingerDown = true;
     touchPos = touches.front().location;
-    if (isHeroFrozen()) return;
+    // A tap on a coin picks it up instead of firing.
+    if (coinClickHandler(touchPos) || isHeroFrozen()) return;
     if (touchPos.x > SHOOT_MIN_TOUCH_X) startShoot();
 }
 
 void GameScene::onTouchesMoved(const std::vector<engine::Touch>& touches) {
     if (touches.empty()) return;
     touchPos = touches.front().location;
+    coinClickHandler(touchPos);
     if (touchPos.x < MONSTER_MIN_X) {
         fingerDown = false;
         stopShoot();

@@ -12,6 +12,7 @@
 #include "engine/media/sdl_renderer.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
+#include "host/common/autoplay.h"
 #include "host/common/demo_scene.h"
 #include "host/common/engine_setup.h"
 #include "host/common/game_session.h"
@@ -83,6 +84,9 @@ int runHeadless(const HostOptions& options) {
     std::unique_ptr<engine::SdlRenderer> renderer;
     const auto wallStart = std::chrono::steady_clock::now();
     const long frames = static_cast<long>(std::lround(options.seconds / kStep));
+    std::unique_ptr<Autoplay> autoplay;
+    if (options.autoplay && game) autoplay = std::make_unique<Autoplay>();
+    long played = frames;
     for (long f = 0; f <= frames; ++f) {
         for (; nextEvent != events.end() && nextEvent->frame == f; ++nextEvent) {
             switch (nextEvent->kind) {
@@ -98,6 +102,14 @@ int runHeadless(const HostOptions& options) {
             }
         }
         if (f == frames) break;
+        if (autoplay) {
+            autoplay->step();
+            // The run ends with the battle.
+            if (autoplay->finished()) {
+                played = f;
+                break;
+            }
+        }
         engine::Clock::instance().advance(kStep);
         director.frame(kStep);
     }
@@ -106,7 +118,8 @@ int runHeadless(const HostOptions& options) {
     if (game) game->shutdown();
     director.reset();
     renderer.reset();
-    std::printf("headless: %.2f s simulated, %ld frames, %.3f s wall\n", frames * kStep, frames, wall);
+    if (autoplay) std::printf("%s\n", autoplay->resultLine().c_str());
+    std::printf("headless: %.2f s simulated, %ld frames, %.3f s wall\n", played * kStep, played, wall);
     tearDownEngine(setup);
     return 0;
 }

@@ -1,0 +1,192 @@
+#include "host/common/autoplay.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/media/armature.h"
+#include "engine/scene/director.h"
+#include "engine/scene/notification_center.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/touch.h"
+#include "game/app/app_delegate.h"
+#include "game/battle/game_scene.h"
+#include "game/guns/clip.h"
+#include "game/guns/gun.h"
+#include "game/monsters/monster.h"
+
+namespace host {
+namespace {
+
+constexpr int kAimFinger = 0;
+constexpr int kTapFinger = 1;
+// A held finger whose loaded gun has not fired for this long is lifted and put down again.
+constexpr int kStalledFrames = 30;
+// Coins are picked up only while no monster is nearer the car than this.
+constexpr float kSafeCoinDistanceX = 520;
+
+double nowSeconds() { return static_cast<double>(engine::Clock::instance().nowMicros()) / 1e6; }
+
+engine::TouchDispatcher& touches() { return engine::Director::instance().touchDispatcher(); }
+
+engine::Vec2 middleOf(const engine::Rect& box) { return {box.midX(), box.midY()}; }
+
+// The live monster on screen nearest the car, or null.
+const Monster* nearestMonster(const GameScene& battle) {
+    const Monster* nearest = nullptr;
+    float nearestX = std::numeric_limits<float>::max();
+    for (const engine::RefPtr<Monster>& monster : battle.liveMonsters) {
+        const engine::Armature* armature = monster->armature.get();
+        if (!armature || !armature->isVisible() || monster->life <= 0 || monster->state == 2) continue;
+        const float x = armature->positionX();
+        if (x >= AppDelegate::_ScreenSize.width || x >= nearestX) continue;
+        nearest = monster.get();
+        nearestX = x;
+    }
+    return nearest;
+}
+
+}  // namespace
+
+GameScene* Autoplay::findBattle() const {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->children()) {
+        if (auto* battle = dynamic_cast<GameScene*>(child)) return battle;
+    }
+    return nullptr;
+}
+
+void Autoplay::step() {
+    if (finished_) return;
+    GameScene* battle = battle_.get();
+    if (!battle) {
+        battle = findBattle();
+        if (!battle) return;
+        battle_ = battle;
+        startSeconds_ = nowSeconds();
+        engine::log("autoplay: playing");
+    }
+    if (battle->battleState == 3) {
+        finish(*battle);
+        return;
+    }
+    if (battle->continueDialog) {
+        lift();
+        engine::log("autoplay: declines the continue offer");
+        engine::NotificationCenter::instance().post("continueGame", engine::TextObject::create("NO"));
+        return;
+    }
+    if (battle->paused) return;
+    if (switchEmptyGun(*battle)) return;
+    if (pickUpCoin(*battle)) return;
+    aimAndFire(*battle);
+}
+
+void Autoplay::finish(GameScene& battle) {
+    lift();
+    finished_ = true;
+    won_ = battle.mode != GAME_MODE_ENDLESS && battle.waveIndex + 1 == static_cast<int>(battle.waveCounts.size()) &&
+           battle.getCarLifeLeft() > 0;
+    seconds_ = nowSeconds() - startSeconds_;
+    kills_ = battle.getKills();
+    score_ = battle.getScore();
+    gold_ = battle.getGoldEarned();
+    life_ = battle.getCarLifeLeft();
+    engine::log("%s", resultLine().c_str());
+}
+
+std::string Autoplay::resultLine() const {
+    char line[160];
+    std::snprintf(line, sizeof line, "result: %s time=%.1f kills=%d score=%d gold=%d life=%d",
+                  finished_ ? (won_ ? "won" : "lost") : "unfinished", seconds_, kills_, score_, gold_, life_);
+    return line;
+}
+
+void Autoplay::aimAndFire(GameScene& battle) {
+    const Monster* target = nearestMonster(battle);
+    if (!target) {
+        lift();
+        return;
+    }
+    const engine::Vec2 aim = middleOf(target->armature->boundingBox());
+    if (!fingerDown_) {
+        press(aim);
+        return;
+    }
+    if (aim.x != aim_.x || aim.y != aim_.y) {
+        aim_ = aim;
+        touches().touchesMoved({{kAimFinger, aim}});
+    }
+    const auto i = static_cast<std::size_t>(battle.activeGunIndex);
+    const bool loaded = i < battle.clips.size() && battle.clips[i]->getRemaining() > 0;
+    idleFrames_ = loaded && battle.heroState == 0 ? idleFrames_ + 1 : 0;
+    if (idleFrames_ >= kStalledFrames) lift();
+}
+
+bool Autoplay::switchEmptyGun(GameScene& battle) {
+    const auto active = static_cast<std::size_t>(battle.activeGunIndex);
+    if (battle.gunButtons.size() < 2 || active >= battle.clips.size()) return false;
+    const Clip& clip = *battle.clips[active];
+    if (clip.getRemaining() > 0 || clip.getGunType() == GUN_SHOTGUN) return false;
+    // The first other gun with bullets, or the shotgun, whose shells never run out.
+    std::size_t next = 0;
+    for (std::size_t k = 1; k < battle.gunButtons.size() && k < battle.clips.size(); ++k) {
+        if (k != active && battle.clips[k]->getTotal() > 0) {
+            next = k;
+            break;
+        }
+    }
+    if (next == active) return false;
+    Gun& button = *battle.gunButtons[next];
+    engine::log("autoplay: gun %zu is empty; taps gun %zu", active, next);
+    tapWithSecondFinger(button.convertToWorldSpace({button.contentSize().width / 2, button.contentSize().height / 2}));
+    return true;
+}
+
+bool Autoplay::pickUpCoin(GameScene& battle) {
+    if (const Monster* nearest = nearestMonster(battle);
+        nearest && nearest->armature->positionX() < kSafeCoinDistanceX) {
+        return false;
+    }
+    for (const vk::FieldCoin& coin : battle.coins) {
+        engine::Node* node = coin.node.get();
+        if (!node || !node->parent()) continue;
+        // One tap per coin: a coin that stays after its tap is not tapped again.
+        if (std::any_of(tappedCoins_.begin(), tappedCoins_.end(),
+                        [node](const engine::WeakRef<engine::Node>& c) { return c.refersTo(node); })) {
+            continue;
+        }
+        std::erase_if(tappedCoins_, [](const engine::WeakRef<engine::Node>& c) { return c.expired(); });
+        tappedCoins_.emplace_back(node);
+        lift();
+        const engine::Vec2 at = node->parent()->convertToWorldSpace(middleOf(node->boundingBox()));
+        touches().touchesBegan({{kAimFinger, at}});
+        touches().touchesEnded({{kAimFinger, at}});
+        return true;
+    }
+    return false;
+}
+
+void Autoplay::press(engine::Vec2 at) {
+    aim_ = at;
+    fingerDown_ = true;
+    idleFrames_ = 0;
+    touches().touchesBegan({{kAimFinger, at}});
+}
+
+void Autoplay::lift() {
+    if (!fingerDown_) return;
+    fingerDown_ = false;
+    idleFrames_ = 0;
+    touches().touchesEnded({{kAimFinger, aim_}});
+}
+
+void Autoplay::tapWithSecondFinger(engine::Vec2 at) {
+    touches().touchesBegan({{kTapFinger, at}});
+    touches().touchesEnded({{kTapFinger, at}});
+}
+
+}  // namespace host

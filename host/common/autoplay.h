@@ -1,0 +1,55 @@
+// Autoplay: a simple player for the headless host. Before each frame it looks at the running battle and
+// acts through the engine's touch dispatcher at design coordinates, as a finger would: it holds fire at
+// the live monster nearest the car, taps a gun button when the active magazine is empty, taps coins
+// lying on the field, and declines a continue offer. It reads the battle's state but never changes it
+// directly, and draws no random numbers, so a seeded run stays repeatable.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+#include "engine/scene/node.h"
+#include "engine/scene/ref.h"
+
+class GameScene;
+
+namespace host {
+
+class Autoplay {
+public:
+    // One look and the touches it leads to; call before each frame.
+    void step();
+    // The battle it played has ended.
+    bool finished() const { return finished_; }
+    // "result: won|lost time=<s> kills=<n> score=<n> gold=<earned> life=<left>"; "unfinished" in place of
+    // won or lost while the battle is still running (or none was found).
+    std::string resultLine() const;
+
+private:
+    GameScene* findBattle() const;
+    void finish(GameScene& battle);
+    void aimAndFire(GameScene& battle);
+    bool switchEmptyGun(GameScene& battle);
+    bool pickUpCoin(GameScene& battle);
+    void press(engine::Vec2 at);
+    void lift();
+    void tapWithSecondFinger(engine::Vec2 at);
+
+    engine::WeakRef<GameScene> battle_;
+    double startSeconds_ = 0;
+    bool finished_ = false;
+    bool won_ = false;
+    double seconds_ = 0;
+    int kills_ = 0;
+    int score_ = 0;
+    int gold_ = 0;
+    int life_ = 0;
+
+    bool fingerDown_ = false;
+    engine::Vec2 aim_;
+    int idleFrames_ = 0;   // frames the finger has been down with a loaded gun that does not fire
+    std::vector<engine::WeakRef<engine::Node>> tappedCoins_;
+};
+
+}  // namespace host
