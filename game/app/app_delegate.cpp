@@ -78,7 +78,12 @@ void AppDelegate::loadDataFromFiles() {
     _csvFiles.push_back(AttackEquipPanel::loadDropRateFromFile());
 }
 
-void AppDelegate::freeLoadedDataFromFiles() { _csvFiles.clear(); }
+// Records filled from the tables point into their text, so once the text is gone the tables must be read
+// again before anything uses them.
+void AppDelegate::freeLoadedDataFromFiles() {
+    _csvFiles.clear();
+    tablesLoaded_ = false;
+}
 
 void AppDelegate::exitAppHandler() {
     if (exited_) return;

@@ -146,6 +146,12 @@ TEST_F(AppDelegateTest, ExitFreesTheTablesAndReportsIt) {
     exitApp();
     EXPECT_TRUE(AppDelegate::_csvFiles.empty());
     EXPECT_EQ(analyticsTypes().back(), "exit");
+    // The records pointed into the freed text: the next load must read the tables again.
+    EXPECT_FALSE(AppDelegate::tablesLoaded());
+    log.clear();
+    AppDelegate::loadDataFromFiles();
+    EXPECT_EQ(log.count("loadDataFromFiles"), 1);
+    EXPECT_EQ(AppDelegate::_csvFiles.size(), 7u);
 }
 
 }  // namespace
