@@ -86,9 +86,12 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, const DrawSt
     if (flipY_) origin.y = original.height - origin.y - trimmed.height;
     const AffineTransform placed =
         AffineTransform::multiply(AffineTransform::translation(origin.x * kx, origin.y * ky), world);
+    // A placeholder's box and border look the same either way round; only its name would read mirrored.
+    const bool mirrors = !frame_->texture()->isPlaceholder();
     renderer.drawTexture(*frame_->texture(), frame_->rect(), frame_->isRotated(), placed,
                          {trimmed.width * kx, trimmed.height * ky},
-                         {state.color.r, state.color.g, state.color.b, state.opacity}, flipX_, flipY_);
+                         {state.color.r, state.color.g, state.color.b, state.opacity}, flipX_ && mirrors,
+                         flipY_ && mirrors);
 }
 
 }  // namespace engine

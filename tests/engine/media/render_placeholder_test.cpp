@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_frame_cache.h"
 #include "engine/media/texture_cache.h"
@@ -34,6 +36,24 @@ TEST_F(PlaceholderTest, DeclaredMissingPictureDrawsItsColourAndBorderAtTheDeclar
     EXPECT_TRUE(vktest::colourNear(pixel(160, 60), {0, 0, 0, 255}));
     EXPECT_EQ(drawnBounds(), (engine::Rect{40, 30, 120, 80}));
     EXPECT_EQ(log.count("crate.png"), 0) << "a declared picture is expected to be missing for now";
+}
+
+TEST_F(PlaceholderTest, FlippedPlaceholderKeepsItsNameReadable) {
+    declare(R"({"pictures": {"game/monster.png": {"size": [120, 60]}}})");
+    const auto drawnPixels = [this](bool flipX, bool flipY) {
+        Sprite* sprite = Sprite::create("game/monster.png");
+        sprite->setFlippedX(flipX);
+        sprite->setFlippedY(flipY);
+        sprite->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+        draw(sprite);
+        std::vector<Color4B> pixels;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) pixels.push_back(pixel(x, y));
+        return pixels;
+    };
+    const std::vector<Color4B> upright = drawnPixels(false, false);
+    EXPECT_EQ(drawnPixels(true, false), upright);
+    EXPECT_EQ(drawnPixels(false, true), upright);
 }
 
 TEST_F(PlaceholderTest, ColourFollowsTheNameAndNotTheRun) {
