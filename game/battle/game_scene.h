@@ -79,6 +79,9 @@ public:
     // The tier the next endless run plays instead of the profile's (a host's quick start); -1 for none.
     // Used once.
     static int endlessTierOverride;
+    // Where the monsters' projectiles land: the front of the car, and the hero behind it.
+    static constexpr engine::Vec2 CAR_POS{300, 150};
+    static constexpr engine::Vec2 HERO_POS{130, 320};
 
     static GameScene* create(unsigned sceneIdx, unsigned levelIdx);
     static engine::Scene* createScene(unsigned sceneIdx, unsigned levelIdx);
@@ -183,6 +186,8 @@ public:
     int getCurWaveStartIndex() const;
     static std::vector<int> getMonsterYArray(int k);
     void bossDieHandler();
+    // A roadblock is gone: every live monster plans its way again (game/monsters/monster_attack.cpp).
+    void unblockLandMonsters(int index);
     void initBonusMonster();
     void genBonusMonster(float dt);
     void eraseBonusMonster(BonusMonster* monster);

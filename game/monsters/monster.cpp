@@ -149,11 +149,13 @@ void Monster::stopAttack() {
     const MONSTER_INFO& info = monsterInfo[static_cast<std::size_t>(type)];
     if (info.isFlying && type != MONSTER_EAGLE) unschedule(vk::MONSTER_FLY_ATTACK_TIMER);
     if (info.isBoss) unschedule(vk::MONSTER_SUMMON_TIMER);
+    stopAttackTimers();
 }
 
 void Monster::pauseMonster() {
     stopAttack();
     if (type == MONSTER_WOLF || type == MONSTER_TEACH_WOLF) unschedule(vk::MONSTER_HOWL_TIMER);
+    unschedule(vk::MONSTER_FENCE_TIMER);
 }
 
 void Monster::pauseMonsterFlyBullets() {
@@ -164,7 +166,8 @@ void Monster::pauseMonsterFlyBullets() {
 
 void Monster::disappear() {
     stopAttack();
-    flyBullets.clear();
+    removeFlyBullets();
+    stopFire();
     removeArmature(deathArmature);
     removeArmature(armature);
     removeFromParent();

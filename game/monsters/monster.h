@@ -12,6 +12,7 @@
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster_table.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 
 namespace engine {
 class Armature;
+class Sprite;
 enum class MovementEventType;
 }  // namespace engine
 
@@ -35,6 +37,15 @@ inline constexpr int FLY_MAX_Y = 600;
 inline constexpr const char* MONSTER_HOWL_TIMER = "wolfHowl";
 inline constexpr const char* MONSTER_FLY_ATTACK_TIMER = "flyMonsterAttack";
 inline constexpr const char* MONSTER_SUMMON_TIMER = "bossSummonChildren";
+inline constexpr const char* MONSTER_MELEE_TIMER = "meleeAttack";
+inline constexpr const char* MONSTER_EAGLE_FIRST_HIT_TIMER = "eagleAttackHandler";
+inline constexpr const char* MONSTER_FENCE_TIMER = "attackedByFence";
+inline constexpr const char* MONSTER_BURN_TIMER = "continuousDamage";
+inline constexpr const char* MONSTER_FLICKER_TIMER = "flickerRedWhenHit";
+inline constexpr const char* MONSTER_THAW_TIMER = "unfreeze";
+inline constexpr const char* MONSTER_PROJECTILE_TIMER = "flyBulletHandler";
+inline constexpr const char* MONSTER_MONKEY_LOOP_TIMER = "monkeyAttackLoop";
+inline constexpr const char* MONSTER_BANANA_TIMER = "monkeyBulletHandler";
 }  // namespace vk
 
 class Monster : public engine::Node {
@@ -88,6 +99,61 @@ public:
     void flyMonterAttackTimer(float dt);
     void flyAttackEndEvent(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
 
+    // --- Attacks (game/monsters/monster_attack*.cpp, monster_projectile.cpp) ---
+    void meleeAttack();
+    // One hit of the kind's damage on the roadblock it stands at, or on the car.
+    void attack(float dt);
+    void eagleAttackHandler();
+    void strawAttack();
+    void wildBoarAttack(int kind);
+    void wildBoarAnimEvent(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
+    void longRangeAttack();
+    void flyBulletHandler(float dt);
+    void initMonsterBullet(engine::Node* bullet, int length);
+    void poisonAnimOverHandler(engine::Node* bullet);
+    void poisonAttackEndEvent(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
+    void removeOneFromStoredFlyBullets(engine::Node* bullet);
+    void monkeyAttack();
+    void monkeyAttackLoop();
+    void monkeyBulletHandler(float dt);
+    void monkeyBulletHitTarget(engine::Sprite* banana);
+
+    // --- Damage and status (game/monsters/monster_damage*.cpp, monster_status.cpp) ---
+    // Every hurt of a monster ends here; true when this hit killed it.
+    bool beHitExt(int damage, bool fire, bool keepBurnTime);
+    bool beHitExt(int damage, bool fire);
+    // Fire when the battle's active gun is the flame thrower.
+    bool beHit(int damage, bool keepBurnTime);
+    bool beHit(int damage);
+    void continuousDamage(float dt);
+    void attackedByFence(float dt);
+    void stopFire();
+    void flickerRedWhenHit(float dt);
+    void freeze(float seconds);
+    void unfreeze(float dt);
+    // Heals the dragons; returns the life actually added (0 for other kinds).
+    int addBlood(int n);
+    void showBloodBar();
+    // A fading bar over `node` (a monster's armature or a roadblock), made on first use.
+    static void showBloodBarExt(engine::Node* node, engine::WeakRef<engine::Sprite>& bar, engine::Vec2 position,
+                                float ratio, bool stopSign);
+    static engine::Sprite* addBloodBar(engine::Node* node, engine::Vec2 position, bool stopSign);
+    static void updateBloodBar(engine::Sprite* bar, engine::Sprite* frame, float ratio);
+    engine::Vec2 getBloodBarPos() const;
+    void addEagleBloodBar();
+    void showBloodBarBone(float ratio);
+    void showHitNum(int n);
+    void showHitNumWhenMeetConditions(int n);
+
+    // --- Death (game/monsters/monster_death.cpp) ---
+    void die();
+    void playDieAnim(engine::Vec2 at);
+    void dieAnimationEvent(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
+    void removeMonsterHandler(engine::Armature* played);
+    // Drops this monster from the battle's live list; true when the list is now empty.
+    bool removeFromMonsterArray();
+    void genEquipsAfterNormalMonsterDie(engine::Vec2 at, int order);
+
     // --- Reference points, in the battle layer's space ---
     engine::Vec2 getPosition() const;
     engine::Vec2 getStartPos() const;
@@ -110,12 +176,21 @@ public:
     int boarAttackKind = 0;
     bool boarAttacking = false;
     float attackInterval = 0;
+    bool onFire = false;
     engine::RefPtr<engine::Armature> armature;
     engine::RefPtr<engine::Armature> deathArmature;
     int life = 0;
     int state = 0;                 // 0 normal, 1 wild boar charging, 2 dead
     bool blockedByRoadblock = false;
+    int fenceDamage = 0;
+    int fireTicksLeft = 0;
+    int flickerCount = 0;
+    std::uint32_t lastHitNumTime = 0;
+    int pendingHitTotal = 0;
     engine::WeakRef<GameScene> scene;
+    engine::WeakRef<engine::Sprite> bloodBar;       // child of its frame, which hangs in the armature
+    engine::WeakRef<engine::Sprite> boneBloodBar;
+    engine::WeakRef<engine::Armature> fireArmature;
     bool diedAttacking = false;
     bool bossShielded = false;
     bool howled = false;
@@ -128,6 +203,13 @@ private:
     void howlEndEvent(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
     void summonEnterEndEvent(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
     void monkeyAttackAnimEvent(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
+    // The kind's own attack timers, which stopAttack cancels beside the ranged and summoning ones.
+    void stopAttackTimers();
+    // Takes the projectiles still flying off the field.
+    void removeFlyBullets();
+    void hitRoadblock(GameScene& layer, int damage);
+    void startFire();
+    void startBoarCharge();
     // The roadblock a ground monster at x meets first, or -1.
     int roadblockAhead() const;
     void showAndPlay(const char* movement, int loop);

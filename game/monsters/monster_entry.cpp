@@ -206,15 +206,6 @@ engine::Vec2 Monster::genFlyDestPos(engine::Vec2 from) const {
     return from;
 }
 
-void Monster::flyMonterAttackTimer(float) {
-    armature->setMovementEventCallback(vk::monsterEvent(this, &Monster::flyAttackEndEvent));
-    armature->play("attack", 0);
-}
-
-void Monster::flyAttackEndEvent(engine::Armature*, engine::MovementEventType event, const std::string& movement) {
-    if (event == engine::MovementEventType::Complete && movement == "attack") armature->play("walk", 1);
-}
-
 void Monster::eagleEnter() {
     showAndPlay("walk", 1);
     const float half = static_cast<float>(infoOf(type).walkTime) * 0.5f;
@@ -239,10 +230,6 @@ void Monster::monkeyEnter() {
     armature->setMovementEventCallback(vk::monsterEvent(this, &Monster::monkeyAttackAnimEvent));
     Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_MONKEY);
     if (!armature->play("down", 0)) monsterAttackCB();
-}
-
-void Monster::monkeyAttackAnimEvent(engine::Armature*, engine::MovementEventType event, const std::string& movement) {
-    if (event == engine::MovementEventType::Complete && movement == "down") monsterAttackCB();
 }
 
 void Monster::bossMonsterEnter() {
@@ -296,16 +283,4 @@ void Monster::summonMonsterEnter() {
 
 void Monster::summonEnterEndEvent(engine::Armature*, engine::MovementEventType event, const std::string& movement) {
     if (event == engine::MovementEventType::Complete && movement == "underBossCall") enter();
-}
-
-void Monster::monsterAttackCB() {
-    // The hits themselves (on the car and the roadblocks, the boars' and the straw attacker's end) come
-    // with the attack rules; until then a monster at its stop shows the attack its kind would make.
-    if (isWildBoar(type)) {
-        showAndPlay(roadblockAhead() >= 0 ? "attack4" : "attack3", 0);
-    } else {
-        showAndPlay("attack", type == MONSTER_STRAW_ATTACKER ? 0 : 1);
-    }
-    engine::log("monster: kind %d attacks at (%.0f, %.0f)%s", type, armature->positionX(), armature->positionY(),
-                blockedByRoadblock ? ", at a roadblock" : "");
 }
