@@ -13,6 +13,7 @@
 #include "engine/media/ui_layout.h"
 #include "engine/media/ui_lookup.h"
 #include "game/battle/hero.h"
+#include "game/battle/shooting.h"
 #include "game/equipment/drop_rate_table.h"
 #include "game/guns/gun.h"
 #include "game/guns/clip.h"
@@ -101,6 +102,7 @@ bool GameScene::init() {
 
     Gun::initGuns(this, mode);
     playIdleAnim();
+    initShooting();
     initBonusMonster();
 
     if (mode == GAME_MODE_ENDLESS) {
@@ -142,6 +144,7 @@ void GameScene::resetStatus() {
     battleState = 0;
     landMinePending = false;
     paused = false;
+    SHOTGUN_ENABLE = true;
     continueDialog = nullptr;
     score = 0;
     waveIndex = -1;
@@ -208,6 +211,7 @@ void GameScene::getMessage(engine::Ref* payload) {
         GameOver();
     } else {
         continueGame();
+        freezeHeroTimeOut(1);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "game/app/utils.h"
 #include "game/battle/hero.h"
+#include "game/battle/shooting.h"
 #include "game/battle/stand_in_dialogs.h"
 #include "game/guns/clip.h"
 #include "game/monsters/monster.h"
@@ -38,6 +39,7 @@ void GameScene::pauseAllElements() {
         unschedule(ENDLESS_WAVE_TIMER_KEY);
     }
     unschedule(RELOAD_TIMER_KEY);
+    stopShootingForFreeze();
     stopAllActions();
     pause();
     for (const engine::RefPtr<Monster>& monster : liveMonsters) {
@@ -67,6 +69,7 @@ void GameScene::showContinueDialog() {
 void GameScene::continueGame() {
     if_game_over = false;
     unscheduleAll();
+    SHOTGUN_ENABLE = true;
     resume();
     Utils::resumeBGM();
 

@@ -125,23 +125,10 @@ void GameScene::reloadMagazine(float) {
         return;
     }
     clip->updateMagazine(false);
-    if (!heroArmature) {
-        return;
+    // Shell by shell: heroAnimationEvent loads the next one when this movement completes.
+    if (heroArmature) {
+        heroArmature->play(movement, 0);
     }
-    // Shell by shell: each reload movement that completes with the finger up loads the next one.
-    heroArmature->setMovementEventCallback(
-        [this, movement](engine::Armature*, engine::MovementEventType event, const std::string& name) {
-            if (event != engine::MovementEventType::Complete || name != movement || fingerDown ||
-                activeGunType != GUN_SHOTGUN) {
-                return;
-            }
-            if (clips[static_cast<std::size_t>(activeGunIndex)]->isFull()) {
-                playIdleAnim();
-            } else {
-                reloadMagazine(0);
-            }
-        });
-    heroArmature->play(movement, 0);
 }
 
 void GameScene::playIdleAnim() {

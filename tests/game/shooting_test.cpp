@@ -1,0 +1,394 @@
+// Shooting on the battle layer: touches that start and stop bursts, fire intervals, an empty magazine,
+// shooting suppressed while equipment is dragged or a dialog is open, the two hit areas, damage scaled
+// to the screen, scatter, flame on a fire dragon, piercing arrows and multiple kills.
+#include "engine/base/settings.h"
+#include "engine/media/armature.h"
+#include "engine/media/audio_backend_recording.h"
+#include "engine/media/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/scene/notification_center.h"
+#include "game/app/app_delegate.h"
+#include "game/battle/game_scene.h"
+#include "game/battle/shooting.h"
+#include "game/economy/profile_keys.h"
+#include "game/guns/clip.h"
+#include "game/guns/gun.h"
+#include "game/monsters/monster.h"
+#include "game/monsters/monster_constants.h"
+#include "tests/game/battle_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+constexpr engine::Vec2 FIELD_POINT = {700, 300};
+
+class ShootingTest : public vktest::BattleFixture {
+protected:
+    // A campaign battle carrying the shotgun and, when asked, one more gun of `extra` kind with `bullets`.
+    void startWithGun(int extra = -1, int bullets = 0) {
+        if (extra > 0) {
+            engine::Settings::instance().setInt(vk::key::first_line, 10 + extra);
+            engine::Settings::instance().setInt(now_bullet[static_cast<std::size_t>(extra)], bullets);
+        }
+        ASSERT_NE(startBattle(0, 0), nullptr);
+        clearField();
+        if (extra > 0) {
+            ASSERT_EQ(battle->gunButtons.size(), 2u);
+            ASSERT_TRUE(battle->switchActiveGun(battle->gunButtons[1].get()));
+            step();
+        }
+    }
+
+    // The level's own waves stay out of the way of the monsters under test.
+    void clearField() {
+        battle->stopAllActions();
+        for (const auto& monster : battle->liveMonsters) monster->disappear();
+        battle->liveMonsters.clear();
+        battle->unschedule("addNewWaveMonsters");
+    }
+
+    // A monster standing still at (x, y), on the field's list.
+    Monster* place(MONSTER_TYPE kind, int x, int y) {
+        Monster* monster = Monster::create(battle, kind, x, y);
+        EXPECT_NE(monster, nullptr);
+        if (!monster) return nullptr;
+        battle->addChild(monster);
+        monster->armature->setVisible(true);
+        battle->liveMonsters.emplace_back(monster);
+        return monster;
+    }
+
+    Clip& activeClip() const { return *battle->clips.at(static_cast<std::size_t>(battle->activeGunIndex)); }
+    unsigned loaded() const { return activeClip().getRemaining(); }
+
+    // Steps until no projectile is in flight (at most two seconds).
+    void landAll() {
+        for (int i = 0; i < 120 && !battle->bulletsInFlight.empty(); ++i) step();
+    }
+};
+
+TEST_F(ShootingTest, ATapOnTheFieldFiresOnceAndOnlyRightOfTheCar) {
+    struct Case {
+        float x;
+        bool fires;
+    };
+    for (const Case c : {Case{240, false}, Case{241, true}, Case{700, true}}) {
+        startWithGun();
+        const unsigned before = loaded();
+        tap({c.x, 300});
+        EXPECT_EQ(loaded(), c.fires ? before - 1 : before) << "x " << c.x;
+        EXPECT_EQ(battle->bulletsInFlight.size(), c.fires ? 1u : 0u) << "x " << c.x;
+        landAll();
+    }
+}
+
+TEST_F(ShootingTest, SlidingBackOverTheCarEndsTheBurst) {
+    startWithGun(GUN_MP5, 100);
+    touchDown(FIELD_POINT);
+    step(10);
+    EXPECT_EQ(battle->heroState, 1);
+    touchMove({269, 300});
+    EXPECT_EQ(battle->heroState, 0);
+    EXPECT_FALSE(battle->fingerDown);
+    const unsigned after = loaded();
+    step(30);
+    EXPECT_EQ(loaded(), after);
+}
+
+struct IntervalCase {
+    int gun;
+    int heldFrames;
+    unsigned expectedShots;   // the first at once, then one per fire interval
+};
+
+TEST_F(ShootingTest, HoldingTheFingerFiresAtTheGunsInterval) {
+    const IntervalCase cases[] = {
+        {GUN_SHOTGUN, 120, 3},   // 70 a minute: at 0, 0.857 and 1.714 s
+        {GUN_MP5, 61, 9},        // 480 a minute: every 0.125 s
+        {GUN_AK47, 61, 7},       // 400 a minute: every 0.15 s
+        {GUN_M42, 61, 12},       // 700 a minute: every 0.0857 s
+        {GUN_FLAME, 61, 11},     // 600 a minute: every 0.1 s
+        {GUN_CROSSBOW, 120, 2},  // 40 a minute: every 1.5 s
+    };
+    for (const IntervalCase& c : cases) {
+        startWithGun(c.gun, 200);
+        const unsigned before = loaded();
+        touchDown(FIELD_POINT);
+        step(c.heldFrames);
+        EXPECT_EQ(before - loaded(), c.expectedShots) << "gun " << c.gun;
+        touchUp(FIELD_POINT);
+    }
+}
+
+TEST_F(ShootingTest, AProjectileInFlightKeepsANewTapFromFiring) {
+    startWithGun();
+    tap(FIELD_POINT);
+    const unsigned afterFirst = loaded();
+    step(2);
+    tap(FIELD_POINT);
+    EXPECT_EQ(loaded(), afterFirst);
+    landAll();
+    step(60);   // past the shotgun's interval
+    tap(FIELD_POINT);
+    EXPECT_EQ(loaded(), afterFirst - 1);
+}
+
+TEST_F(ShootingTest, AnEmptyMagazineEndsTheBurstAndTheEmptyGunGivesWayToTheShotgun) {
+    startWithGun(GUN_MP5, 3);
+    ASSERT_EQ(loaded(), 3u);
+    touchDown(FIELD_POINT);
+    step(16);   // three shots 0.125 s apart
+    EXPECT_EQ(loaded(), 0u);
+    EXPECT_EQ(battle->heroState, 0);
+    touchUp(FIELD_POINT);
+    tap(FIELD_POINT);   // nothing to fire
+    EXPECT_EQ(battle->heroState, 0);
+    EXPECT_EQ(battle->activeGunType, GUN_MP5);
+    step(30);   // the shooting movement ends with the finger up and no bullet left
+    EXPECT_EQ(battle->activeGunIndex, 0);
+    EXPECT_EQ(battle->activeGunType, GUN_SHOTGUN);
+}
+
+TEST_F(ShootingTest, AHeldFingerFiresOnWithTheShotgunOnceTheGunIsEmpty) {
+    startWithGun(GUN_MP5, 3);
+    const unsigned shells = battle->clips[0]->getRemaining();
+    // Close to the car, so the last bullet has landed before the shotgun takes over.
+    const engine::Vec2 near = {300, 200};
+    touchDown(near);
+    step(60);
+    EXPECT_EQ(battle->clips[1]->getRemaining(), 0u);
+    EXPECT_EQ(battle->activeGunType, GUN_SHOTGUN);
+    EXPECT_LT(battle->clips[0]->getRemaining(), shells);
+    touchUp(near);
+}
+
+TEST_F(ShootingTest, NoShotWhileEquipmentIsDraggedOrADialogIsOpen) {
+    startWithGun();
+    const unsigned before = loaded();
+    auto& center = engine::NotificationCenter::instance();
+    center.post("disableShootMsg", engine::TextObject::create("disableShoot"));
+    tap(FIELD_POINT);
+    EXPECT_EQ(loaded(), before);
+    center.post("disableShootMsg", engine::TextObject::create("enableShoot"));
+
+    battle->showContinueDialog();
+    step();
+    tap(FIELD_POINT);
+    step();
+    EXPECT_EQ(loaded(), before);
+    EXPECT_TRUE(battle->bulletsInFlight.empty());
+    center.post("continueGame", engine::TextObject::create("YES"));
+    step(90);
+
+    battle->pauseGame();
+    tap(FIELD_POINT);
+    EXPECT_EQ(loaded(), activeClip().getCapacity());
+    EXPECT_TRUE(battle->bulletsInFlight.empty());
+}
+
+TEST_F(ShootingTest, AFrozenHeroDoesNotShootUntilThawed) {
+    startWithGun();
+    battle->freezeHero(2);
+    const unsigned before = loaded();
+    tap(FIELD_POINT);
+    EXPECT_EQ(loaded(), before);
+    advance(2);
+    EXPECT_FALSE(battle->isHeroFrozen());
+    tap(FIELD_POINT);
+    EXPECT_EQ(loaded(), before - 1);
+}
+
+struct HitCase {
+    const char* name;
+    float innerGap;    // left edge of the area, right of the monster's box (negative: overlapping)
+    float innerWidth;
+    float outerGap;
+    int damage;
+    int expectedLoss;
+};
+
+TEST_F(ShootingTest, TheInnerAreaStrikesInFullAndTheOuterAreaAloneForSeventyPercent) {
+    const HitCase cases[] = {
+        {"inner meets", -10, 20, -40, 100, 100},
+        {"inner touches the edge", 0, 20, -40, 100, 100},
+        {"outer only", 30, 20, -10, 100, 70},
+        {"outer only, integer part", 30, 20, -10, 45, 31},
+        {"an inner area of width 0 takes no part", -10, 0, -10, 100, 70},
+        {"neither", 30, 20, 10, 100, 0},
+    };
+    startWithGun();
+    for (const HitCase& c : cases) {
+        Monster* zombie = place(MONSTER_ZOMBIE_A, 600, 130);
+        ASSERT_NE(zombie, nullptr);
+        const engine::Rect box = zombie->armature->boundingBox();
+        const engine::Rect inner{box.maxX() + c.innerGap, box.midY() - 10, c.innerWidth, 20};
+        const engine::Rect outer{box.maxX() + c.outerGap, box.midY() - 50, 100, 100};
+        const int life = zombie->life;
+        EXPECT_EQ(battle->attackMonsterHandler(inner, outer, c.damage, false), c.expectedLoss > 0) << c.name;
+        EXPECT_EQ(life - zombie->life, c.expectedLoss) << c.name;
+        zombie->disappear();
+        battle->liveMonsters.clear();
+    }
+}
+
+TEST_F(ShootingTest, OneHitStrikesEveryMonsterItsAreasMeet) {
+    startWithGun();
+    Monster* a = place(MONSTER_ZOMBIE_A, 600, 130);
+    Monster* b = place(MONSTER_ZOMBIE_A, 600, 110);
+    Monster* c = place(MONSTER_ZOMBIE_A, 900, 110);
+    const engine::Rect boxA = a->armature->boundingBox();
+    const engine::Rect boxC = c->armature->boundingBox();
+    const engine::Rect inner{boxA.midX(), boxA.minY(), 1, boxA.size.height + 40};
+    const engine::Rect outer{boxA.midX(), boxA.minY(), boxC.minX() - boxA.midX(), 20};
+    const int full = a->life;
+    EXPECT_TRUE(battle->attackMonsterHandler(inner, outer, 60, false));
+    EXPECT_EQ(full - a->life, 60);
+    EXPECT_EQ(full - b->life, 60);
+    EXPECT_EQ(full - c->life, 42);
+}
+
+TEST_F(ShootingTest, AShotLandsWhereTheFingerIsWithTheGunsDamage) {
+    startWithGun();
+    Monster* zombie = place(MONSTER_ZOMBIE_A, 700, 130);
+    const engine::Rect box = zombie->armature->boundingBox();
+    const int life = zombie->life;
+    tap({box.midX(), box.midY()});
+    landAll();
+    EXPECT_EQ(life - zombie->life, battle->hitDamage);
+}
+
+struct ScaleCase {
+    engine::Size frame;
+    int gunDamage;
+    int expected;
+};
+
+TEST_F(ShootingTest, DamageIsScaledToTheVisibleWidth) {
+    const ScaleCase cases[] = {
+        {{1024, 768}, 100, 100},
+        {{1920, 1080}, 100, 75},   // 1365.3 units wide
+        {{1920, 1080}, 45, 34},
+        {{2048, 1536}, 45, 45},
+    };
+    for (const ScaleCase& c : cases) {
+        auto& director = engine::Director::instance();
+        director.setFrameSize(c.frame);
+        director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
+        startWithGun();
+        battle->gunInfos[0].damage = c.gunDamage;
+        battle->initActiveGunData();
+        EXPECT_EQ(battle->hitDamage, c.expected) << c.frame.width << "x" << c.frame.height;
+    }
+    engine::Director::instance().setFrameSize({1024, 768});
+}
+
+TEST_F(ShootingTest, TheFirstShotOfABurstHitsTheFingerAndLaterShotsScatterWithinTheirReach) {
+    startWithGun(GUN_MP5, 100);
+    std::set<engine::Node*> seen;
+    std::vector<engine::Vec2> landings;
+    touchDown(FIELD_POINT);
+    for (int i = 0; i < 60; ++i) {
+        step();
+        for (engine::Node* child : battle->children()) {
+            auto* smoke = dynamic_cast<engine::Armature*>(child);
+            if (smoke && smoke->armatureName() == SHOT_SMOKE_ARMATURE_NAME && seen.insert(smoke).second) {
+                landings.push_back(smoke->position());
+            }
+        }
+    }
+    touchUp(FIELD_POINT);
+    ASSERT_GE(landings.size(), 5u);
+    EXPECT_EQ(landings[0].x, FIELD_POINT.x);
+    EXPECT_EQ(landings[0].y, FIELD_POINT.y);
+    const float muzzleX = battle->heroNode->positionX() + GUN_MUZZLE_OFFSET[GUN_MP5].x;
+    const int reach = static_cast<int>((FIELD_POINT.x - muzzleX) / (1024 - muzzleX) * 40);
+    bool scattered = false;
+    for (std::size_t k = 1; k < landings.size(); ++k) {
+        EXPECT_LE(std::abs(landings[k].x - FIELD_POINT.x), reach - 1);
+        EXPECT_LE(std::abs(landings[k].y - FIELD_POINT.y), reach - 1);
+        scattered = scattered || landings[k].x != FIELD_POINT.x || landings[k].y != FIELD_POINT.y;
+    }
+    EXPECT_TRUE(scattered);
+}
+
+TEST_F(ShootingTest, AFlameShotHealsAFireDragonAndBurnsAnything) {
+    startWithGun(GUN_FLAME, 200);
+    Monster* dragon = place(MONSTER_FIRE_DRAGON, 650, 400);
+    Monster* zombie = place(MONSTER_ZOMBIE_A, 650, 130);
+    dragon->life -= 300;
+    const int dragonLife = dragon->life;
+    const int zombieLife = zombie->life;
+    const engine::Rect area = dragon->armature->boundingBox();
+    const engine::Rect both{area.minX(), 0, area.size.width, 768};
+    battle->attackMonsterHandler(both, engine::Rect{}, 50, true);
+    EXPECT_EQ(dragon->life, dragonLife + 50);
+    EXPECT_EQ(zombie->life, zombieLife - 50);
+}
+
+TEST_F(ShootingTest, AnArrowStrikesEachMonsterItPassesOnce) {
+    startWithGun(GUN_CROSSBOW, 10);
+    Monster* monsters[] = {place(MONSTER_ZOMBIE_A, 500, 130), place(MONSTER_ZOMBIE_A, 650, 130),
+                           place(MONSTER_ZOMBIE_A, 800, 130)};
+    const int full = monsters[0]->life;
+    const engine::Rect box = monsters[0]->armature->boundingBox();
+    tap({box.midX(), box.midY()});
+    EXPECT_EQ(battle->bulletsInFlight.size(), 1u);
+    landAll();
+    for (Monster* m : monsters) EXPECT_EQ(full - m->life, battle->hitDamage);
+}
+
+TEST_F(ShootingTest, TwoKillsByOneHitScoreTheirKindsScorePlusFiveEach) {
+    startWithGun();
+    Monster* a = place(MONSTER_TEACH_WOLF, 600, 130);
+    Monster* b = place(MONSTER_TEACH_WOLF, 600, 110);
+    const engine::Rect box = a->armature->boundingBox();
+    const engine::Rect area{box.minX(), 0, box.size.width, 768};
+    const int kindScore = monsterInfo[MONSTER_TEACH_WOLF].score;
+    EXPECT_TRUE(battle->attackMonsterHandler(area, 10000, false));
+    EXPECT_EQ(battle->score, 2 * (kindScore + MULTI_KILL_BONUS));
+    int effects = 0;
+    for (engine::Node* child : battle->children()) {
+        auto* armature = dynamic_cast<engine::Armature*>(child);
+        if (armature && armature->armatureName() == MULTI_KILL_ARMATURE_NAME) ++effects;
+    }
+    EXPECT_EQ(effects, 2);
+    EXPECT_FALSE(battle->attackMonsterHandler(area, 10000, false)) << "the dead are not struck again";
+    EXPECT_EQ(battle->score, 2 * (kindScore + MULTI_KILL_BONUS));
+    (void)b;
+}
+
+TEST_F(ShootingTest, AShortMachineGunBurstKeepsItsLoopAMomentLonger) {
+    AppDelegate::enableSoundEffectt = true;
+    struct Case {
+        int heldFrames;
+        int stoppedRightAway;
+    };
+    for (const Case c : {Case{9, 0}, Case{30, 1}}) {   // 150 ms, 500 ms
+        startWithGun(GUN_M42, 500);
+        audio->clear();
+        touchDown(FIELD_POINT);
+        step(c.heldFrames);
+        touchUp(FIELD_POINT);
+        EXPECT_EQ(audio->count(engine::AudioOp::stopEffect, "sfx/04_Guns/Minigun.mp3"), c.stoppedRightAway);
+        step(12);
+        EXPECT_EQ(audio->count(engine::AudioOp::stopEffect, "sfx/04_Guns/Minigun.mp3"), 1);
+    }
+}
+
+TEST_F(ShootingTest, TheRunEndingWithProjectilesInFlightDropsThem) {
+    startWithGun(GUN_FLAME, 200);
+    touchDown(FIELD_POINT);
+    step(20);
+    battle->GameOver();
+    EXPECT_TRUE(battle->bulletsInFlight.empty());
+    EXPECT_EQ(battle->heroState, 0);
+    EXPECT_EQ(battle->getChildByName("flameBall"), nullptr);
+    touchUp(FIELD_POINT);
+    step(120);
+}
+
+}  // namespace
