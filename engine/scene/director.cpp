@@ -54,24 +54,13 @@ void Director::runWithScene(Scene* scene) {
     scene->onEnter();
 }
 
-void Director::replaceScene(Scene* scene) {
-    if (!scene) {
-        log("Error!!! Director::replaceScene: null scene");
-        return;
-    }
-    if (scenes_.empty()) {
-        runWithScene(scene);
-        return;
-    }
-    scene->retain();
-    if (pendingScene_) pendingScene_->release();
-    pending_ = Switch::Replace;
-    pendingScene_ = scene;
-}
+void Director::replaceScene(Scene* scene) { requestSwitch(Switch::Replace, scene, "replaceScene"); }
 
-void Director::pushScene(Scene* scene) {
+void Director::pushScene(Scene* scene) { requestSwitch(Switch::Push, scene, "pushScene"); }
+
+void Director::requestSwitch(Switch kind, Scene* scene, const char* caller) {
     if (!scene) {
-        log("Error!!! Director::pushScene: null scene");
+        log("Error!!! Director::%s: null scene", caller);
         return;
     }
     if (scenes_.empty()) {
@@ -80,7 +69,7 @@ void Director::pushScene(Scene* scene) {
     }
     scene->retain();
     if (pendingScene_) pendingScene_->release();
-    pending_ = Switch::Push;
+    pending_ = kind;
     pendingScene_ = scene;
 }
 

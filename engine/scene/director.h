@@ -81,6 +81,8 @@ private:
 
     enum class Switch { None, Replace, Push, Pop };
     void applyPendingSwitch();
+    // Replace and push wait for the end of the frame; with no running scene they run this one at once.
+    void requestSwitch(Switch kind, Scene* scene, const char* caller);
     void updateScales();
     void registerActionManager();
 

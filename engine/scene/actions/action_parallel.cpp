@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/base/log.h"
-
 namespace engine {
 
 ParallelAction* ParallelAction::create(const std::vector<FiniteTimeAction*>& actions) {
     return createObject<ParallelAction>(actions);
 }
 
-ParallelAction::ParallelAction(const std::vector<FiniteTimeAction*>& actions) {
-    for (FiniteTimeAction* action : actions) {
-        if (!action) {
-            log("Error!!! ParallelAction: a null action in the list was skipped");
-            continue;
-        }
-        children_.emplace_back(action);
-    }
-}
+ParallelAction::ParallelAction(const std::vector<FiniteTimeAction*>& actions)
+    : children_(childrenOf(actions, "ParallelAction")) {}
 
 bool ParallelAction::init() {
     double longest = 0;
@@ -26,12 +17,7 @@ bool ParallelAction::init() {
     return initWithDuration(static_cast<float>(longest));
 }
 
-ParallelAction* ParallelAction::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    copies.reserve(children_.size());
-    for (const Child& child : children_) copies.push_back(static_cast<FiniteTimeAction*>(child.action->clone()));
-    return create(copies);
-}
+ParallelAction* ParallelAction::clone() const { return create(clonesOf(children_)); }
 
 void ParallelAction::startWithTarget(Node* target) {
     TimelineAction::startWithTarget(target);

@@ -1,23 +1,17 @@
 #include "engine/scene/actions/action_sequence.h"
 
-#include "engine/base/log.h"
-
 namespace engine {
 
 SequenceAction* SequenceAction::create(const std::vector<FiniteTimeAction*>& actions) {
     return createObject<SequenceAction>(actions);
 }
 
-SequenceAction::SequenceAction(const std::vector<FiniteTimeAction*>& actions) {
+SequenceAction::SequenceAction(const std::vector<FiniteTimeAction*>& actions)
+    : children_(childrenOf(actions, "SequenceAction")) {
     double total = 0;
-    for (FiniteTimeAction* action : actions) {
-        if (!action) {
-            log("Error!!! SequenceAction: a null action in the list was skipped");
-            continue;
-        }
-        children_.emplace_back(action);
-        total += children_.back().duration;
-        children_.back().end = total;
+    for (Child& child : children_) {
+        total += child.duration;
+        child.end = total;
     }
 }
 
@@ -25,12 +19,7 @@ bool SequenceAction::init() {
     return initWithDuration(children_.empty() ? 0.0f : static_cast<float>(children_.back().end));
 }
 
-SequenceAction* SequenceAction::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    copies.reserve(children_.size());
-    for (const Child& child : children_) copies.push_back(static_cast<FiniteTimeAction*>(child.action->clone()));
-    return create(copies);
-}
+SequenceAction* SequenceAction::clone() const { return create(clonesOf(children_)); }
 
 void SequenceAction::startWithTarget(Node* target) {
     TimelineAction::startWithTarget(target);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+
 namespace engine {
 
 TimelineAction::Child::Child(FiniteTimeAction* a)
@@ -14,6 +16,26 @@ void TimelineAction::Child::advanceTo(double seconds) const {
     }
     const double t = duration > 0 ? seconds / duration : 1.0;
     action->update(static_cast<float>(std::clamp(t, 0.0, 1.0)));
+}
+
+std::vector<TimelineAction::Child> TimelineAction::childrenOf(const std::vector<FiniteTimeAction*>& actions,
+                                                              const char* owner) {
+    std::vector<Child> children;
+    for (FiniteTimeAction* action : actions) {
+        if (!action) {
+            log("Error!!! %s: a null action in the list was skipped", owner);
+            continue;
+        }
+        children.emplace_back(action);
+    }
+    return children;
+}
+
+std::vector<FiniteTimeAction*> TimelineAction::clonesOf(const std::vector<Child>& children) {
+    std::vector<FiniteTimeAction*> copies;
+    copies.reserve(children.size());
+    for (const Child& child : children) copies.push_back(static_cast<FiniteTimeAction*>(child.action->clone()));
+    return copies;
 }
 
 void TimelineAction::startWithTarget(Node* target) {

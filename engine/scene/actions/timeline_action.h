@@ -6,6 +6,8 @@
 // stopped or restarted under it.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/action.h"
 #include "engine/scene/ref.h"
 
@@ -39,6 +41,11 @@ public:
     }
 
 protected:
+    // The children of a list of actions, nulls skipped with a log line naming the owner.
+    static std::vector<Child> childrenOf(const std::vector<FiniteTimeAction*>& actions, const char* owner);
+    // Fresh copies of the children's actions, for a clone of the whole list.
+    static std::vector<FiniteTimeAction*> clonesOf(const std::vector<Child>& children);
+
     // Applies the state at `seconds` of local time (0..duration); time only moves forward within a run.
     virtual void seekTo(double seconds) = 0;
 
