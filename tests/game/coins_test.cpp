@@ -12,6 +12,17 @@
 
 namespace {
 
+// Children of the battle that were not among `existing`.
+std::vector<engine::Node*> newChildren(const std::vector<engine::Node*>& existing) {
+    std::vector<engine::Node*> added;
+    const engine::Node* battle = existing.empty() ? nullptr : existing.front()->parent();
+    if (!battle) return added;
+    for (engine::Node* child : battle->children()) {
+        if (std::find(existing.begin(), existing.end(), child) == existing.end()) added.push_back(child);
+    }
+    return added;
+}
+
 engine::Vec2 centreOf(const engine::Node* node) {
     const engine::Rect box = node->boundingBox();
     return {box.midX(), box.midY()};
@@ -174,56 +185,62 @@ TEST_F(CoinsTest, ScoreStopsGrowingOnceTheRunHasEnded) {
 }
 
 TEST_F(CoinsTest, AFloatingScoreOfZeroShowsNothing) {
-    const std::size_t before = battle->childCount();
+    const std::vector<engine::Node*> existing = battle->children();
     battle->showScore({300, 300}, 0, 5);
-    EXPECT_EQ(battle->childCount(), before);
+    EXPECT_TRUE(newChildren(existing).empty());
 }
 
 TEST_F(CoinsTest, AFloatingScoreRisesFadesAndGoes) {
-    const std::size_t before = battle->childCount();
+    const std::vector<engine::Node*> existing = battle->children();
     battle->showScore({300, 300}, 7, 0);
-    ASSERT_EQ(battle->childCount(), before + 1);
-    auto* label = dynamic_cast<engine::LabelAtlas*>(battle->children().back());
+    const std::vector<engine::Node*> added = newChildren(existing);
+    ASSERT_EQ(added.size(), 1u);
+    auto* label = dynamic_cast<engine::LabelAtlas*>(added.front());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->string(), "7");
+    EXPECT_EQ(label->localZOrder(), Z_ORDER_GAME_UI);
     advance(1.1);
     EXPECT_EQ(label->opacity(), 255);
     advance(0.3);
     EXPECT_LT(label->opacity(), 255);
     EXPECT_GT(label->positionY(), 370);
     advance(0.2);
-    EXPECT_EQ(battle->childCount(), before);
+    EXPECT_EQ(label->parent(), nullptr);
 }
 
 TEST_F(CoinsTest, AMultipleKillBonusShowsAYellowPlusAndItsNumberBesideTheKill) {
     const std::vector<engine::Node*> existing = battle->children();
-    const std::size_t before = existing.size();
     const engine::Vec2 at{300, 300};
     battle->showScore(at, 15, 5);
-    ASSERT_EQ(battle->childCount(), before + 3);
+    const std::vector<engine::Node*> added = newChildren(existing);
+    ASSERT_EQ(added.size(), 3u);
 
     engine::Sprite* plus = nullptr;
+    engine::LabelAtlas* kill = nullptr;
     engine::LabelAtlas* bonus = nullptr;
-    for (engine::Node* child : battle->children()) {
-        if (std::find(existing.begin(), existing.end(), child) != existing.end()) continue;
+    for (engine::Node* child : added) {
         EXPECT_EQ(child->localZOrder(), Z_ORDER_GAME_UI);
         if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) plus = sprite;
-        if (auto* label = dynamic_cast<engine::LabelAtlas*>(child); label && label->string() == "5") bonus = label;
+        if (auto* label = dynamic_cast<engine::LabelAtlas*>(child)) (label->string() == "5" ? bonus : kill) = label;
     }
     ASSERT_TRUE(plus && bonus);
     EXPECT_EQ(bonus->color(), (engine::Color3B{255, 255, 0}));
     const float labelWidth = bonus->contentSize().width;
     const float plusWidth = plus->contentSize().width;
     const float k = std::trunc((labelWidth - plusWidth) / 2);
-    EXPECT_EQ(plus->position(), at - engine::Vec2{k + plusWidth / 2, 0});
-    EXPECT_EQ(bonus->position(), at + engine::Vec2{labelWidth / 2 - k, 0});
+    const engine::Vec2 plusAt = at - engine::Vec2{k + plusWidth / 2, 0};
+    const engine::Vec2 bonusAt = at + engine::Vec2{labelWidth / 2 - k, 0};
+    EXPECT_EQ(plus->position(), plusAt);
+    EXPECT_EQ(bonus->position(), bonusAt);
 
     advance(0.6);
-    EXPECT_EQ(bonus->position(), at + engine::Vec2{labelWidth / 2 - k, 0});
+    EXPECT_EQ(bonus->position(), bonusAt);
     advance(1.5);
-    EXPECT_EQ(battle->childCount(), before + 2);
+    EXPECT_EQ(kill->parent(), nullptr);
+    EXPECT_EQ(bonus->parent(), battle);
     advance(0.2);
-    EXPECT_EQ(battle->childCount(), before);
+    EXPECT_EQ(plus->parent(), nullptr);
+    EXPECT_EQ(bonus->parent(), nullptr);
 }
 
 }  // namespace vktest

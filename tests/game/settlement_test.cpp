@@ -2,7 +2,7 @@
 
 #include <climits>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "game/battle/game_scene.h"
@@ -37,9 +37,12 @@ TEST_P(SettlementEndTest, EachCountIsWrittenOnceHoweverOftenTheEndIsReached) {
     for (const engine::RefPtr<Clip>& clip : battle->clips) {
         for (int shot = 0; shot < 3; ++shot) clip->updateMagazine(true);
     }
-    std::vector<std::pair<GUN_TYPE, int>> totals;
+    // Each gun's bullets left in the run, and what the profile held before.
+    std::vector<std::tuple<GUN_TYPE, int, int>> guns;
     for (const engine::RefPtr<Clip>& clip : battle->clips) {
-        totals.emplace_back(clip->getGunType(), static_cast<int>(clip->getTotal()));
+        if (clip->getGunType() == GUN_SHOTGUN) continue;
+        guns.emplace_back(clip->getGunType(), static_cast<int>(clip->getTotal()),
+                          vk::profile::spareBullets(clip->getGunType()));
     }
 
     battle->GameOver();
@@ -50,9 +53,8 @@ TEST_P(SettlementEndTest, EachCountIsWrittenOnceHoweverOftenTheEndIsReached) {
     EXPECT_EQ(vk::profile::gold(), 10 + 246);
     EXPECT_EQ(battle->getGoldEarned(), 246);
     EXPECT_EQ(log.count("battle: settled"), 1);
-    for (const auto& [gun, total] : totals) {
-        if (gun == GUN_SHOTGUN) continue;
-        EXPECT_EQ(vk::profile::spareBullets(gun), c.writesBullets ? total : gun == GUN_MP5 ? 150 : 6) << gun;
+    for (const auto& [gun, total, before] : guns) {
+        EXPECT_EQ(vk::profile::spareBullets(gun), c.writesBullets ? total : before) << gun;
     }
 }
 
@@ -85,12 +87,12 @@ TEST_P(GoldSettlementTest, TheScoreIsPaidDoubled) {
     const PayCase c = GetParam();
     vk::profile::setGold(1000);
     EXPECT_EQ(GameScene::goldSettlement(c.score), c.paid);
-    EXPECT_EQ(vk::profile::gold(), 1000 + c.paid);
+    EXPECT_EQ(vk::profile::gold(), c.paid > INT_MAX - 1000 ? INT_MAX : 1000 + c.paid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, GoldSettlementTest,
                          ::testing::Values(PayCase{123, 246}, PayCase{0, 0}, PayCase{-5, 0}, PayCase{1, 2},
-                                           PayCase{INT_MAX, INT_MAX - 1000}));
+                                           PayCase{INT_MAX, INT_MAX}));
 
 struct EquipCase {
     const char* name;
