@@ -79,7 +79,9 @@ float walkTimeFor(MONSTER_TYPE kind, int distance) {
         engine::log("vk::walkTimeFor: no monster kind %d", kind);
         return 0.0f;
     }
-    return static_cast<float>(distance * monsterInfo[static_cast<std::size_t>(kind)].walkTime / MONSTER_X_RANGE);
+    // Wide enough that a designer's huge walking time cannot overflow the product.
+    const long long product = static_cast<long long>(distance) * monsterInfo[static_cast<std::size_t>(kind)].walkTime;
+    return static_cast<float>(product / MONSTER_X_RANGE);
 }
 
 }  // namespace vk

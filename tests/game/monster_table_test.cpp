@@ -93,6 +93,9 @@ TEST_F(MonsterTableTest, WalkingTimeTruncatesToWholeSeconds) {
         EXPECT_FLOAT_EQ(vk::walkTimeFor(3, c.distance), c.seconds) << c.distance;
     }
     EXPECT_FLOAT_EQ(vk::walkTimeFor(MONSTER_TYPE_COUNT, 100), 0.0f);
+
+    loadMonsters(monstersFile(3, "3,x,1,1,2147483647,0,A,0,0,1,1"));
+    EXPECT_FLOAT_EQ(vk::walkTimeFor(3, MONSTER_X_RANGE), 2147483647.0f) << "no overflow on a huge walking time";
 }
 
 TEST_F(MonsterTableTest, PositionsGiveFourOffsets) {
