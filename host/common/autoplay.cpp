@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
 #include "engine/scene/director.h"
+#include "engine/scene/menu.h"
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
@@ -46,6 +47,15 @@ const Monster* nearestMonster(const GameScene& battle) {
         nearestX = x;
     }
     return nearest;
+}
+
+// A menu of the battle (the tutorial's skip button) lies under the point: a touch there would press it.
+bool onMenu(const GameScene& battle, engine::Vec2 at) {
+    for (engine::Node* child : battle.children()) {
+        const auto* menu = dynamic_cast<const engine::Menu*>(child);
+        if (menu && menu->isVisible() && menu->itemAt(at)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -111,7 +121,9 @@ void Autoplay::aimAndFire(GameScene& battle) {
         lift();
         return;
     }
-    const engine::Vec2 aim = middleOf(target->armature->boundingBox());
+    const engine::Rect box = target->armature->boundingBox();
+    engine::Vec2 aim = middleOf(box);
+    if (onMenu(battle, aim)) aim.y = box.maxY() - 1;
     if (!fingerDown_) {
         press(aim);
         return;
@@ -163,6 +175,7 @@ bool Autoplay::pickUpCoin(GameScene& battle) {
         tappedCoins_.emplace_back(node);
         lift();
         const engine::Vec2 at = node->parent()->convertToWorldSpace(middleOf(node->boundingBox()));
+        if (onMenu(battle, at)) continue;
         touches().touchesBegan({{kAimFinger, at}});
         touches().touchesEnded({{kAimFinger, at}});
         return true;
