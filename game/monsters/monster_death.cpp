@@ -39,7 +39,6 @@ int deathSoundOf(MONSTER_TYPE kind) {
     }
 }
 
-// Share of deaths that drop equipment, before DROP_CHANCE_TIMES.
 float dropPercent(const GameScene& layer) {
     if (layer.mode == GAME_MODE_ENDLESS) {
         const auto seconds = static_cast<long>(engine::Clock::instance().unixTime()) - layer.startTime;
@@ -52,6 +51,12 @@ float dropPercent(const GameScene& layer) {
     const std::size_t chapter = std::min<std::size_t>(GameScene::_sceneIdx, EQUIPS_DROP_PERCENT.size() - 1);
     return EQUIPS_DROP_PERCENT[chapter];
 }
+
+}  // namespace
+
+float vk::equipDropChance(const GameScene& battle) { return DROP_CHANCE_TIMES * dropPercent(battle); }
+
+namespace {
 
 // Until the battle's equipment panel exists, a drop is reported in the log, where a run can be followed.
 void dropEquip4NormalMonster(engine::Vec2 at, int order, const GameScene&, bool endless) {
@@ -135,7 +140,7 @@ void Monster::genEquipsAfterNormalMonsterDie(engine::Vec2 at, int order) {
     const GameScene* layer = scene.get();
     if (!layer) return;
     const double r = engine::Random::real();
-    if (r < DROP_CHANCE_TIMES * dropPercent(*layer)) {
+    if (r < vk::equipDropChance(*layer)) {
         dropEquip4NormalMonster(at, order, *layer, layer->mode == GAME_MODE_ENDLESS);
     }
 }
