@@ -13,6 +13,7 @@
 #include "game/equipment/attack_equip_panel.h"
 #include "game/guns/gun.h"
 #include "game/monsters/monster.h"
+#include "game/monsters/monster_table.h"
 #include "game/platform/ad_and_analysis.h"
 #include "game/platform/analytics_client.h"
 #include "game/platform/host_bridge.h"
@@ -78,9 +79,10 @@ void AppDelegate::loadDataFromFiles() {
     _csvFiles.push_back(AttackEquipPanel::loadDropRateFromFile());
 }
 
-// Records filled from the tables point into their text, so once the text is gone the tables must be read
-// again before anything uses them.
+// Records filled from the tables point into their text: they let go of it first, and the tables must be
+// read again before anything uses them.
 void AppDelegate::freeLoadedDataFromFiles() {
+    vk::forgetMonsterTableText();
     _csvFiles.clear();
     tablesLoaded_ = false;
 }

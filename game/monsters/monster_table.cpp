@@ -74,6 +74,13 @@ std::unique_ptr<CSVFile> Monster::loadMonsterPositonsFromFile() {
 
 namespace vk {
 
+void forgetMonsterTableText() {
+    for (MONSTER_INFO& info : monsterInfo) {
+        info.armatureName = "";
+        info.deathArmatureName = nullptr;
+    }
+}
+
 float walkTimeFor(MONSTER_TYPE kind, int distance) {
     if (!isMonsterType(kind)) {
         engine::log("vk::walkTimeFor: no monster kind %d", kind);

@@ -59,6 +59,9 @@ extern std::array<MONSTER_POS_INFO, MONSTER_TYPE_COUNT> monsterPosInfo;
 
 namespace vk {
 
+// Points the records' animation names away from the table text, before that text is freed.
+void forgetMonsterTableText();
+
 // Seconds a monster of this kind needs for `distance` design pixels. The integer division is the
 // game's rule, so short distances round down to whole seconds.
 float walkTimeFor(MONSTER_TYPE kind, int distance);

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/app/utils.h"
 #include "game/economy/profile_keys.h"
+#include "game/monsters/monster_table.h"
 #include "game/scenes/stand_in_scene.h"
 #include "tests/game/app_fixture.h"
 
@@ -146,12 +147,15 @@ TEST_F(AppDelegateTest, ExitFreesTheTablesAndReportsIt) {
     exitApp();
     EXPECT_TRUE(AppDelegate::_csvFiles.empty());
     EXPECT_EQ(analyticsTypes().back(), "exit");
-    // The records pointed into the freed text: the next load must read the tables again.
+    // The records pointed into the freed text: they no longer do, and the next load reads the tables again.
+    EXPECT_STREQ(monsterInfo[0].armatureName, "");
+    EXPECT_EQ(monsterInfo[0].deathArmatureName, nullptr);
     EXPECT_FALSE(AppDelegate::tablesLoaded());
     log.clear();
     AppDelegate::loadDataFromFiles();
     EXPECT_EQ(log.count("loadDataFromFiles"), 1);
     EXPECT_EQ(AppDelegate::_csvFiles.size(), 7u);
+    EXPECT_STRNE(monsterInfo[0].armatureName, "");
 }
 
 }  // namespace
