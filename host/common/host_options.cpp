@@ -90,6 +90,11 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
     return o;
 }
 
+double runSeconds(const HostOptions& options) {
+    if (options.seconds) return *options.seconds;
+    return options.autoplay ? kAutoplayLimitSeconds : kDefaultSeconds;
+}
+
 std::string hostUsage() {
     return "options: --seconds N  --seed S  --data-dir DIR  --assets DIR  --screenshot-at T:FILE.png\n"
            "         --background-at T  --foreground-at T  --level C-L  --tutorial  --endless T\n"

@@ -20,8 +20,12 @@ struct QuickStart {
     int level = 0;     // 1–5 for a level, the tier 1–3 for the endless mode
 };
 
+inline constexpr double kDefaultSeconds = 10;
+inline constexpr double kAutoplayLimitSeconds = 3600;   // a battle that never ends still stops
+
 struct HostOptions {
-    double seconds = 10;                 // headless: how long to run in simulated time
+    // Headless: how long to run in simulated time; an autoplayed battle without it runs to its end.
+    std::optional<double> seconds;
     std::optional<long> seed;            // fixed random seed; otherwise from the clock
     std::string dataDir;                 // writable directory; headless default: a fresh temporary one
     std::string assetsDir;               // packaged assets
@@ -36,6 +40,8 @@ struct HostOptions {
 };
 
 HostOptions parseHostOptions(const std::vector<std::string>& args);
+// The simulated seconds a headless run lasts at most.
+double runSeconds(const HostOptions& options);
 std::string hostUsage();
 
 }  // namespace host

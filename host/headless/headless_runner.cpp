@@ -83,7 +83,7 @@ int runHeadless(const HostOptions& options) {
     auto nextEvent = events.begin();
     std::unique_ptr<engine::SdlRenderer> renderer;
     const auto wallStart = std::chrono::steady_clock::now();
-    const long frames = static_cast<long>(std::lround(options.seconds / kStep));
+    const long frames = static_cast<long>(std::lround(runSeconds(options) / kStep));
     std::unique_ptr<Autoplay> autoplay;
     if (options.autoplay && game) autoplay = std::make_unique<Autoplay>();
     long played = frames;
