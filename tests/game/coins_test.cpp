@@ -40,8 +40,8 @@ protected:
         ASSERT_NE(battle, nullptr);
     }
 
-    // The coin dropped last.
-    engine::Node* dropCoin(engine::Vec2 at, int value) {
+    // The coin dropped last, held so that it can be looked at after the battle removed it.
+    engine::RefPtr<engine::Node> dropCoin(engine::Vec2 at, int value) {
         battle->genCoin(at, value);
         return battle->coins.empty() ? nullptr : battle->coins.back().node.get();
     }
@@ -56,8 +56,8 @@ class CoinDropTest : public CoinsTest, public ::testing::WithParamInterface<Drop
 
 TEST_P(CoinDropTest, ACoinAboveTheBackLaneFallsToTheGroundBeforeBouncing) {
     const DropCase c = GetParam();
-    engine::Node* coin = dropCoin({400, c.y}, 10);
-    ASSERT_NE(coin, nullptr);
+    const engine::RefPtr<engine::Node> coin = dropCoin({400, c.y}, 10);
+    ASSERT_TRUE(coin);
     EXPECT_EQ(coin->parent(), battle);
     EXPECT_EQ(coin->localZOrder(), Z_ORDER_GAME_UI);
 
@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Heights, CoinDropTest,
                                            DropCase{120, false}));
 
 TEST_F(CoinsTest, AnUncollectedCoinIsGoneAbout12SecondsAfterLanding) {
-    engine::Node* coin = dropCoin({400, 120}, 10);
-    ASSERT_NE(coin, nullptr);
+    const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 10);
+    ASSERT_TRUE(coin);
     advance(12.0);
     EXPECT_EQ(battle->coins.size(), 1u);
     EXPECT_LT(coin->opacity(), 255);
@@ -89,14 +89,14 @@ TEST_F(CoinsTest, AnUncollectedCoinIsGoneAbout12SecondsAfterLanding) {
 }
 
 TEST_F(CoinsTest, OneTouchCollectsTheFirstOfTwoOverlappingCoinsAndTheNextTouchTheOther) {
-    engine::Node* first = dropCoin({400, 120}, 10);
-    engine::Node* second = dropCoin({400, 120}, 20);
+    const engine::RefPtr<engine::Node> first = dropCoin({400, 120}, 10);
+    const engine::RefPtr<engine::Node> second = dropCoin({400, 120}, 20);
     ASSERT_TRUE(first && second);
-    const engine::Vec2 at = centreOf(first);
+    const engine::Vec2 at = centreOf(first.get());
 
     EXPECT_TRUE(battle->coinClickHandler(at));
     ASSERT_EQ(battle->coins.size(), 1u);
-    EXPECT_EQ(battle->coins.front().node.get(), second);
+    EXPECT_EQ(battle->coins.front().node.get(), second.get());
     EXPECT_TRUE(battle->coinClickHandler(at));
     EXPECT_TRUE(battle->coins.empty());
     EXPECT_FALSE(battle->coinClickHandler(at));
@@ -110,18 +110,18 @@ TEST_F(CoinsTest, OneTouchCollectsTheFirstOfTwoOverlappingCoinsAndTheNextTouchTh
 }
 
 TEST_F(CoinsTest, ATouchBesideEveryCoinCollectsNothing) {
-    engine::Node* coin = dropCoin({400, 120}, 10);
-    ASSERT_NE(coin, nullptr);
+    const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 10);
+    ASSERT_TRUE(coin);
     EXPECT_FALSE(battle->coinClickHandler({900, 600}));
     EXPECT_EQ(battle->coins.size(), 1u);
 }
 
 TEST_F(CoinsTest, ACoinCaughtWhileFadingOutStillCounts) {
-    engine::Node* coin = dropCoin({400, 120}, 10);
-    ASSERT_NE(coin, nullptr);
+    const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 10);
+    ASSERT_TRUE(coin);
     advance(11.6);
     ASSERT_EQ(battle->coins.size(), 1u);
-    EXPECT_TRUE(battle->coinClickHandler(centreOf(coin)));
+    EXPECT_TRUE(battle->coinClickHandler(centreOf(coin.get())));
     EXPECT_EQ(coin->opacity(), 255);
     advance(1);
     EXPECT_EQ(battle->score, 10);
@@ -129,9 +129,9 @@ TEST_F(CoinsTest, ACoinCaughtWhileFadingOutStillCounts) {
 
 TEST_F(CoinsTest, ACoinFlyingWhenTheRunEndsCountsOnceInTheSettlement) {
     vk::profile::setGold(5);
-    engine::Node* coin = dropCoin({400, 120}, 15);
-    ASSERT_NE(coin, nullptr);
-    ASSERT_TRUE(battle->coinClickHandler(centreOf(coin)));
+    const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 15);
+    ASSERT_TRUE(coin);
+    ASSERT_TRUE(battle->coinClickHandler(centreOf(coin.get())));
     advance(0.4);
 
     battle->GameOver();
@@ -146,10 +146,10 @@ TEST_F(CoinsTest, ACoinFlyingWhenTheRunEndsCountsOnceInTheSettlement) {
 }
 
 TEST_F(CoinsTest, AfterTheEndATouchCollectsNothingAndLyingCoinsAreNotPaid) {
-    engine::Node* coin = dropCoin({400, 120}, 15);
-    ASSERT_NE(coin, nullptr);
+    const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 15);
+    ASSERT_TRUE(coin);
     battle->GameOver();
-    EXPECT_FALSE(battle->coinClickHandler(centreOf(coin)));
+    EXPECT_FALSE(battle->coinClickHandler(centreOf(coin.get())));
     EXPECT_EQ(battle->coins.size(), 1u);
     advance(13);
     EXPECT_EQ(battle->score, 0);
@@ -195,8 +195,8 @@ TEST_F(CoinsTest, AFloatingScoreRisesFadesAndGoes) {
     battle->showScore({300, 300}, 7, 0);
     const std::vector<engine::Node*> added = newChildren(existing);
     ASSERT_EQ(added.size(), 1u);
-    auto* label = dynamic_cast<engine::LabelAtlas*>(added.front());
-    ASSERT_NE(label, nullptr);
+    const engine::RefPtr<engine::LabelAtlas> label = dynamic_cast<engine::LabelAtlas*>(added.front());
+    ASSERT_TRUE(label);
     EXPECT_EQ(label->string(), "7");
     EXPECT_EQ(label->localZOrder(), Z_ORDER_GAME_UI);
     advance(1.1);
@@ -215,9 +215,9 @@ TEST_F(CoinsTest, AMultipleKillBonusShowsAYellowPlusAndItsNumberBesideTheKill) {
     const std::vector<engine::Node*> added = newChildren(existing);
     ASSERT_EQ(added.size(), 3u);
 
-    engine::Sprite* plus = nullptr;
-    engine::LabelAtlas* kill = nullptr;
-    engine::LabelAtlas* bonus = nullptr;
+    engine::RefPtr<engine::Sprite> plus;
+    engine::RefPtr<engine::LabelAtlas> kill;
+    engine::RefPtr<engine::LabelAtlas> bonus;
     for (engine::Node* child : added) {
         EXPECT_EQ(child->localZOrder(), Z_ORDER_GAME_UI);
         if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) plus = sprite;
