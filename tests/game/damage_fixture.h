@@ -12,6 +12,7 @@
 #include "tests/game/monster_test_tables.h"
 
 #include <string>
+#include <vector>
 
 namespace vktest {
 
@@ -20,6 +21,11 @@ protected:
     void SetUp() override {
         BattleFixture::SetUp();
         reloadMonsterTables();
+    }
+
+    void TearDown() override {
+        held.clear();
+        BattleFixture::TearDown();
     }
 
     GameScene* startQuietBattle(unsigned sceneIdx = 0, unsigned levelIdx = 0) {
@@ -31,7 +37,8 @@ protected:
         return battle;
     }
 
-    // A monster standing still at (x, y), shown, on the field's list.
+    // A monster standing still at (x, y), shown, on the field's list. The test holds it too, so it can
+    // still be looked at once it has left the field.
     Monster* place(MONSTER_TYPE kind, int x, int y) {
         Monster* monster = Monster::create(battle, kind, x, y);
         EXPECT_NE(monster, nullptr);
@@ -39,6 +46,7 @@ protected:
         battle->addChild(monster);
         monster->armature->setVisible(true);
         battle->liveMonsters.emplace_back(monster);
+        held.emplace_back(monster);
         return monster;
     }
 
@@ -61,6 +69,8 @@ protected:
         }
         return count;
     }
+
+    std::vector<engine::RefPtr<Monster>> held;
 };
 
 }  // namespace vktest

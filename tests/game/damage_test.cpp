@@ -175,7 +175,6 @@ TEST_F(DamageTest, MonsterKilledTwiceInOneFrameDiesOnce) {
     EXPECT_EQ(log.count("monster: kind 19 dies"), 1);
 
     // The death movement plays and fades, then the monster leaves the field once.
-    const engine::RefPtr<Monster> keep(zombie);
     advance(5);
     EXPECT_EQ(battle->liveMonsters.size(), 1u);
     EXPECT_EQ(battle->liveMonsters[0].get(), other);
