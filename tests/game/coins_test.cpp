@@ -109,6 +109,23 @@ TEST_F(CoinsTest, OneTouchCollectsTheFirstOfTwoOverlappingCoinsAndTheNextTouchTh
     EXPECT_TRUE(battle->flyingCoins.empty());
 }
 
+TEST_F(CoinsTest, ACoinCaughtWhileFallingOrBouncingFliesAndCountsOnce) {
+    const engine::RefPtr<engine::Node> falling = dropCoin({400, 300}, 10);
+    const engine::RefPtr<engine::Node> bouncing = dropCoin({600, 120}, 20);
+    ASSERT_TRUE(falling && bouncing);
+    advance(0.1);
+    ASSERT_GT(falling->positionY(), 170);
+    EXPECT_TRUE(battle->coinClickHandler(centreOf(falling.get())));
+    advance(0.2);
+    EXPECT_TRUE(battle->coinClickHandler(centreOf(bouncing.get())));
+    advance(1);
+    EXPECT_EQ(battle->score, 30);
+    advance(13);
+    EXPECT_EQ(battle->score, 30);
+    EXPECT_TRUE(battle->coins.empty());
+    EXPECT_TRUE(battle->flyingCoins.empty());
+}
+
 TEST_F(CoinsTest, ATouchBesideEveryCoinCollectsNothing) {
     const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 10);
     ASSERT_TRUE(coin);
