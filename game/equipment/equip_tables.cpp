@@ -60,8 +60,11 @@ private:
     int row_ = 1;
 };
 
-void logRowCount(const CSVFile& csv, const char* path, int expected) {
-    const int dataRows = csv.getRowCount() - 1;
+// Reads one equipment file and says when its level rows do not fill the tables exactly.
+std::unique_ptr<CSVFile> openLevelFile(const char* path, int expected) {
+    auto csv = std::make_unique<CSVFile>(",");
+    csv->openFile(path);
+    const int dataRows = csv->getRowCount() - 1;
     if (dataRows > expected) {
         engine::log("%s: %d level rows, the tables hold %d; rows %d to %d are ignored", path, dataRows, expected,
                     expected + 1, dataRows);
@@ -69,14 +72,13 @@ void logRowCount(const CSVFile& csv, const char* path, int expected) {
         engine::log("%s: %d level rows, %d expected; the missing levels read 0", path, dataRows < 0 ? 0 : dataRows,
                     expected);
     }
+    return csv;
 }
 
 }  // namespace
 
 std::unique_ptr<CSVFile> AttackEquipPanel::loadAttackEquipsFromFile() {
-    auto csv = std::make_unique<CSVFile>(",");
-    csv->openFile(AttackEquipsDataPath);
-    logRowCount(*csv, AttackEquipsDataPath, ATTACK_EQUIP_ROWS);
+    std::unique_ptr<CSVFile> csv = openLevelFile(AttackEquipsDataPath, ATTACK_EQUIP_ROWS);
     LevelRows rows(*csv);
     rows.damageAreas(EXPLODER_INFO);
     rows.areas(MOLOTOVE_INFO);
@@ -89,9 +91,7 @@ std::unique_ptr<CSVFile> AttackEquipPanel::loadAttackEquipsFromFile() {
 }
 
 std::unique_ptr<CSVFile> AttackEquipPanel::loadDefenseEquipsFromFile() {
-    auto csv = std::make_unique<CSVFile>(",");
-    csv->openFile(DefenseEquipsDataPath);
-    logRowCount(*csv, DefenseEquipsDataPath, DEFENSE_EQUIP_ROWS);
+    std::unique_ptr<CSVFile> csv = openLevelFile(DefenseEquipsDataPath, DEFENSE_EQUIP_ROWS);
     LevelRows rows(*csv);
     rows.values(ROCK_INFO);
     rows.values(PLATE_INFO);
