@@ -2,7 +2,9 @@
 // monster tables and the level kind lookups) and the node side: creation on a lane, the kind's way of
 // entering the field, walking or flying toward the car, roadblocks, and the reference points other
 // parts ask for. The monster node carries the timers; its armature is a sibling on the battle layer so
-// that its drawing order can follow the lane.
+// that its drawing order can follow the lane. Its hurts, status effects and death are in
+// monster_damage*.cpp, monster_status.cpp and monster_death.cpp; its attacks in monster_attack.cpp and
+// monster_projectile.cpp.
 #pragma once
 
 #include "engine/scene/geometry.h"

@@ -116,9 +116,14 @@ void Monster::hitRoadblock(GameScene& layer, int damage) {
 }
 
 void GameScene::unblockLandMonsters(int) {
-    // Later roadblocks have moved down one place, so every monster plans its way again from where it is.
+    // Later roadblocks have moved down one place, so every monster plans its way again from where it is;
+    // but the monkey never walks, and a wild boar already charging would run back to its stop.
     const std::vector<engine::RefPtr<Monster>> monsters = liveMonsters;
-    for (const engine::RefPtr<Monster>& monster : monsters) monster->unblockHandler();
+    for (const engine::RefPtr<Monster>& monster : monsters) {
+        if (monster->type == MONSTER_MONKEY) continue;
+        if (vk::isWildBoarKind(monster->type) && (monster->state == 1 || monster->boarAttacking)) continue;
+        monster->unblockHandler();
+    }
 }
 
 void Monster::strawAttack() {

@@ -1,7 +1,7 @@
 // Monster attacks: melee hits on the car at the attack's pace and the continue offer when the life is
-// gone, a roadblock worn down and broken, the fence, the eagle's timing, the straw attacker's and the
-// wild boars' single hits, fire balls, the ice that freezes the hero, stings whose thrower died in
-// flight or whose run ended, and the monkey's bananas.
+// gone, a roadblock worn down and broken (the others plan their way again), the fence, the eagle's
+// timing, the straw attacker's and the wild boars' single hits, fire balls, the ice that freezes the
+// hero, stings whose thrower died in flight or whose run ended, and the monkey's bananas.
 #include "engine/media/sprite.h"
 #include "game/economy/profile.h"
 #include "game/equipment/equip_tables.h"
@@ -84,7 +84,9 @@ TEST_F(AttackTest, RoadblockIsWornDownThenBrokenAndTheMonsterWalksOn) {
     engine::Sprite* sign = placeRoadblock(400, 100);
     const engine::RefPtr<engine::Sprite> keepSign(sign);
     Monster* zombie = place(MONSTER_ZOMBIE_A, 600, 110);
+    Monster* monkey = place(MONSTER_MONKEY, 800, 130);
     ASSERT_NE(zombie, nullptr);
+    ASSERT_NE(monkey, nullptr);
     ASSERT_EQ(monsterInfo[MONSTER_ZOMBIE_A].damage, 25);
     zombie->enter();
     ASSERT_TRUE(zombie->blockedByRoadblock);
@@ -107,6 +109,9 @@ TEST_F(AttackTest, RoadblockIsWornDownThenBrokenAndTheMonsterWalksOn) {
     EXPECT_EQ(sign->parent(), nullptr);
     EXPECT_FALSE(zombie->blockedByRoadblock);
     EXPECT_EQ(zombie->roadblockIndex, -1);
+    // The monkey, which never walks, does not jump in again.
+    EXPECT_EQ(monkey->getPosition().x, 800);
+    EXPECT_NE(monkey->armature->currentMovementName(), "down");
     advance(1);
     EXPECT_LT(zombie->getPosition().x, 460);
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
