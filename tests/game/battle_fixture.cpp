@@ -5,6 +5,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/battle/game_scene.h"
+#include "game/battle/hero.h"
 #include "game/monsters/monster.h"
 
 namespace vktest {
@@ -51,5 +52,7 @@ std::vector<engine::Vec2> BattleFixture::monsterPositions() const {
     for (const auto& monster : battle->liveMonsters) positions.push_back(monster->armature->position());
     return positions;
 }
+
+void BattleFixture::keepCarStanding() { Hero::_life = 1 << 30; }
 
 }  // namespace vktest

@@ -22,6 +22,9 @@ protected:
     // A fresh engine stream and a new battle, for comparing two runs from the same seed.
     GameScene* restartBattle(unsigned sceneIdx, unsigned levelIdx, long seed);
 
+    // For tests that watch waves without shooting: the monsters' hits no longer end the run.
+    static void keepCarStanding();
+
     // Where every live monster's armature stands, in list order.
     std::vector<engine::Vec2> monsterPositions() const;
 

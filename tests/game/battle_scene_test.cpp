@@ -306,6 +306,7 @@ TEST_P(BattleClockTest, TheEndlessClockSitsByTheScreenWidthAndCountsSeconds) {
     AppDelegate::_ScreenSize = {GetParam().screenWidth, 768};
     engine::Settings::instance().setInt("level_big", 2);
     startBattle(ENDLESS_LEVEL_SCENE_ID, 0);
+    keepCarStanding();
     ASSERT_NE(battle->clockLabel, nullptr);
     EXPECT_NEAR(battle->clockLabel->positionX(), GetParam().x, 0.5f);
     advance(65);

@@ -213,6 +213,7 @@ TEST_F(WaveTest, ACampaignLevelPlaysItsWavesInOrderAndIsWonWhenTheLastIsCleared)
 
 TEST_F(WaveTest, ABossLevelBringsItsBossReinforcementsAndSummonsOnTheirTimers) {
     ASSERT_NE(startBattle(0, 4), nullptr);   // 1-5, the dryad's level
+    keepCarStanding();
     const int waves = static_cast<int>(battle->waveCounts.size());
     for (int w = 0; w < waves - 1; ++w) {
         advance(6);
@@ -308,6 +309,7 @@ TEST_F(WaveTest, EndlessTiersDrawFromTheirKindsEveryTwentySecondsAndBringBosses)
         SCOPED_TRACE(testing::Message() << "tier " << t.tier);
         vk::profile::setFurthestLevel({t.chapter, t.level});
         ASSERT_NE(restartBattle(ENDLESS_LEVEL_SCENE_ID, 0, 7 + t.tier), nullptr);
+        keepCarStanding();
         ASSERT_EQ(battle->mode, GAME_MODE_ENDLESS);
         ASSERT_EQ(static_cast<int>(GameScene::_sceneIdx), t.tier);
         const auto first = EndlessMonsters.types.begin();
