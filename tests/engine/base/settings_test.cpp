@@ -6,6 +6,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -228,13 +229,33 @@ TEST_F(SettingsTest, UnopenedStoreKeepsValuesInMemoryAndSaysSoOnce) {
     EXPECT_EQ(capture.count("kept in memory only"), 1);
 }
 
+// The shared store opens its default file once per process, so the check runs in a fresh process of this
+// test alone: a repeated or shuffled run has touched the shared store before.
 TEST_F(SettingsTest, InstanceOpensTheDefaultFileInTheWritableDirectory) {
-    engine::Files::instance().setWritableDir(dir.path());
-    engine::Settings& shared = engine::Settings::instance();
-    EXPECT_TRUE(shared.isOpen());
-    EXPECT_EQ(shared.path(), dir / "settings.sqlite");
-    EXPECT_EQ(&engine::Settings::instance(), &shared);
-    shared.close();
+    constexpr const char* kChildDir = "VK_SETTINGS_DEFAULT_DIR";
+    if (const char* childDir = std::getenv(kChildDir)) {
+        engine::Files::instance().setWritableDir(childDir);
+        engine::Settings& shared = engine::Settings::instance();
+        EXPECT_TRUE(shared.isOpen());
+        EXPECT_EQ(shared.path(), std::string(childDir) + "/settings.sqlite");
+        EXPECT_EQ(&engine::Settings::instance(), &shared);
+        shared.close();
+        return;
+    }
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::setenv(kChildDir, dir.path().c_str(), 1);
+        ::execl("/proc/self/exe", "engine_base_tests",
+                "--gtest_filter=SettingsTest.InstanceOpensTheDefaultFileInTheWritableDirectory", "--gtest_repeat=1",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(fs::exists(dir / "settings.sqlite"));
 }
 
 // A child writes fresh keys as fast as it can and reports each one after its set returned; the parent
