@@ -1,7 +1,9 @@
 // Monster damage: lethal and surviving hits, the shielded boss, burning, summed hit numbers, the wild
-// boar's charge, the dragons' heal, a monster killed twice in one frame, coins by kind, the equipment
-// drop chance and freezing.
+// boar's charge, the dragons' heal, a monster killed twice in one frame, blood bars, coins by kind, the
+// equipment drop chance and freezing.
 #include "engine/base/clock.h"
+#include "engine/media/sprite.h"
+#include "engine/media/texture.h"
 #include "engine/scene/actions/actions.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/equipment/drop_rate_table.h"
@@ -181,6 +183,54 @@ TEST_F(DamageTest, MonsterKilledTwiceInOneFrameDiesOnce) {
     EXPECT_EQ(zombie->parent(), nullptr);
     EXPECT_EQ(zombie->armature->parent(), nullptr);
     EXPECT_EQ(battle->getKills(), 1);
+}
+
+TEST_F(DamageTest, LastMonsterKilledTwiceClearsItsWaveOnce) {
+    Monster* zombie = place(MONSTER_ZOMBIE_A, 700, 110);
+    ASSERT_NE(zombie, nullptr);
+    EXPECT_TRUE(zombie->beHitExt(1000, false));
+    EXPECT_FALSE(zombie->beHitExt(1000, false));
+    EXPECT_EQ(log.count("cleared"), 0) << "the field empties when the body has faded";
+    advance(5);
+    EXPECT_EQ(log.count("cleared"), 1);
+}
+
+enum class BarKind { Sprite, Bone, None };
+
+struct BarCase {
+    MONSTER_TYPE kind;
+    bool boarAttacking;
+    BarKind bar;
+};
+
+TEST_F(DamageTest, HitShowsTheKindsBloodBarAndTheSpriteBarFadesAfterTheLastHit) {
+    const BarCase cases[] = {{MONSTER_ZOMBIE_A, false, BarKind::Sprite}, {MONSTER_EAGLE, false, BarKind::Bone},
+                             {MONSTER_WILD_BOAR, false, BarKind::None}, {MONSTER_WILD_BOAR, true, BarKind::Bone}};
+    for (const BarCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.boarAttacking ? " attacking" : ""));
+        // Out of a wild boar's charging range, so the hit leaves it where it is.
+        Monster* monster = place(c.kind, 400, c.kind == MONSTER_EAGLE ? 400 : 110);
+        ASSERT_NE(monster, nullptr);
+        monster->boarAttacking = c.boarAttacking;
+        const int full = monster->life;
+        monster->beHitExt(full / 4, false);
+        EXPECT_EQ(static_cast<bool>(monster->bloodBar), c.bar == BarKind::Sprite);
+        EXPECT_EQ(static_cast<bool>(monster->boneBloodBar), c.bar == BarKind::Bone);
+        engine::Sprite* bar = c.bar == BarKind::Sprite ? monster->bloodBar.get() : monster->boneBloodBar.get();
+        if (!bar) continue;
+        const float fullWidth = static_cast<float>(bar->texture()->pixelsWide());
+        EXPECT_EQ(bar->contentSize().width, std::trunc(0.75f * fullWidth));
+        if (c.bar != BarKind::Sprite) continue;
+
+        advance(2);
+        monster->beHitExt(full / 4, false);
+        EXPECT_EQ(bar->contentSize().width, std::trunc(0.5f * fullWidth));
+        EXPECT_EQ(monster->bloodBar.get(), bar) << "one bar for all hits";
+        advance(2.4);
+        EXPECT_EQ(bar->opacity(), 255);
+        advance(1.7);
+        EXPECT_EQ(bar->opacity(), 0);
+    }
 }
 
 TEST_F(DamageTest, OnlyGroundMonstersDropCoinsWorthTheirScore) {
