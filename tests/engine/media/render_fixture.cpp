@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/media/asset_manifest.h"
 #include "engine/media/sprite_frame_cache.h"
@@ -52,6 +53,13 @@ engine::Rect RenderFixture::drawnBounds() const {
     if (x1 < 0) return {};
     return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1),
             static_cast<float>(y1 - y0 + 1)};
+}
+
+std::string RenderFixture::unseenName(const std::string& name) {
+    static int count = 0;
+    const std::size_t dot = name.rfind('.');
+    const std::string number = "-" + std::to_string(++count);
+    return dot == std::string::npos ? name + number : name.substr(0, dot) + number + name.substr(dot);
 }
 
 void RenderFixture::writePicture(const std::string& name, int w, int h,

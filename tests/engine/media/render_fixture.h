@@ -33,6 +33,9 @@ protected:
         writePicture(name, w, h, [colour](int, int) { return colour; });
     }
     void declare(const std::string& json);
+    // "dir/name.png" with a number new in this process before the extension: the caches log a missing
+    // name once per process, so a repeated test needs a name never asked for.
+    static std::string unseenName(const std::string& name);
 
     std::unique_ptr<engine::SdlRenderer> renderer;
 };

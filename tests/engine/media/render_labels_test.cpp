@@ -54,13 +54,14 @@ TEST_F(LabelTest, DimensionsFixTheBoxAndAlignmentPlacesTheText) {
 }
 
 TEST_F(LabelTest, EmptyTextAndMissingFontDrawNothingAndDoNotFail) {
-    Label* label = Label::createWithTTF("", "fonts/none.ttf", 20);
+    const std::string font = unseenName("fonts/none.ttf");
+    Label* label = Label::createWithTTF("", font, 20);
     EXPECT_EQ(label->contentSize(), (engine::Size{0, 0}));
     draw(label);
     EXPECT_EQ(drawnBounds(), engine::Rect{});
     label->setString("still drawn");
     EXPECT_GT(label->contentSize().width, 0) << "falls back to the default font";
-    EXPECT_EQ(log.count("\"fonts/none.ttf\" not found"), 1);
+    EXPECT_EQ(log.count("\"" + font + "\" not found"), 1);
 }
 
 TEST_F(LabelTest, NumberLabelDrawsEachCharacterFromItsCell) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/media/sprite.h"
@@ -67,21 +68,23 @@ TEST_F(PlaceholderTest, ColourFollowsTheNameAndNotTheRun) {
 }
 
 TEST_F(PlaceholderTest, UndeclaredMissingPictureLogsOnceAndDrawsSmall) {
+    const std::string name = unseenName("nowhere/ghost.png");
     for (int i = 0; i < 3; ++i) {
-        Sprite* sprite = Sprite::create("nowhere/ghost.png");
+        Sprite* sprite = Sprite::create(name);
         EXPECT_EQ(sprite->contentSize(), (engine::Size{64, 64}));
         draw(sprite);
         TextureCache::instance().removeAllTextures();
     }
-    EXPECT_EQ(log.count("\"nowhere/ghost.png\" is missing and not declared"), 1);
+    EXPECT_EQ(log.count("\"" + name + "\" is missing and not declared"), 1);
 }
 
 TEST_F(PlaceholderTest, UnknownSpriteFrameLogsOnceAndDrawsSmall) {
-    Sprite* a = Sprite::createWithSpriteFrameName("no_such_frame.png");
-    Sprite* b = Sprite::createWithSpriteFrameName("no_such_frame.png");
+    const std::string name = unseenName("no_such_frame.png");
+    Sprite* a = Sprite::createWithSpriteFrameName(name);
+    Sprite* b = Sprite::createWithSpriteFrameName(name);
     EXPECT_EQ(a->contentSize(), (engine::Size{64, 64}));
     EXPECT_EQ(b->contentSize(), (engine::Size{64, 64}));
-    EXPECT_EQ(log.count("\"no_such_frame.png\" is not declared"), 1);
+    EXPECT_EQ(log.count("\"" + name + "\" is not declared"), 1);
 }
 
 TEST_F(PlaceholderTest, FrameOfAMissingAtlasPictureIsItsOwnLabelledPlaceholder) {
