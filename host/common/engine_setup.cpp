@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
@@ -13,10 +14,14 @@
 namespace host {
 namespace {
 
+// The assets beside the working directory, or beside the build folder the program was started from.
 std::string defaultAssetsDir() {
     std::error_code ec;
-    for (const char* candidate : {"assets", "../assets"}) {
-        if (std::filesystem::is_directory(candidate, ec)) return std::filesystem::absolute(candidate, ec).string();
+    std::vector<std::filesystem::path> candidates{"assets", "../assets"};
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) candidates.push_back(exe.parent_path().parent_path() / "assets");
+    for (const auto& candidate : candidates) {
+        if (std::filesystem::is_directory(candidate / "Data", ec)) return candidate.string();
     }
     return "assets";
 }
