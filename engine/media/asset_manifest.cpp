@@ -1,7 +1,9 @@
 #include "engine/media/asset_manifest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/files.h"
@@ -16,10 +18,14 @@ bool readNumbers(const Json* value, std::size_t count, float* out) {
     if (!value || !value->is_array() || value->size() != count) return false;
     for (std::size_t i = 0; i < count; ++i) {
         if (!(*value)[i].is_number()) return false;
-        out[i] = (*value)[i].get<float>();
+        const double number = (*value)[i].get<double>();
+        if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return false;
+        out[i] = static_cast<float>(number);
     }
     return true;
 }
+
+bool isPictureSide(float side) { return side > 0 && side <= AssetManifest::kLargestSide; }
 
 const Json* member(const Json& object, const char* key) {
     auto it = object.find(key);
@@ -37,9 +43,11 @@ bool readFrame(const std::string& source, const std::string& name, const Json& e
         out.picture = picture->get<std::string>();
     }
     float rect[4];
-    if (out.picture.empty() || !readNumbers(member(entry, "rect"), 4, rect) || rect[2] <= 0 || rect[3] <= 0) {
-        log("AssetManifest: %s: frame \"%s\" needs a picture and \"rect\": [x, y, w, h] with a positive size; skipped",
-            source.c_str(), name.c_str());
+    if (out.picture.empty() || !readNumbers(member(entry, "rect"), 4, rect) || !isPictureSide(rect[2]) ||
+        !isPictureSide(rect[3])) {
+        log("AssetManifest: %s: frame \"%s\" needs a picture and \"rect\": [x, y, w, h] with a positive size of at most "
+            "%.0f; skipped",
+            source.c_str(), name.c_str(), AssetManifest::kLargestSide);
         return false;
     }
     out.rect = Rect{rect[0], rect[1], rect[2], rect[3]};
@@ -48,7 +56,8 @@ bool readFrame(const std::string& source, const std::string& name, const Json& e
     float pair[2];
     out.offset = readNumbers(member(entry, "offset"), 2, pair) ? Vec2{pair[0], pair[1]} : Vec2{};
     const Size trimmed = out.rotated ? Size{rect[3], rect[2]} : Size{rect[2], rect[3]};
-    out.originalSize = readNumbers(member(entry, "originalSize"), 2, pair) && pair[0] > 0 && pair[1] > 0
+    out.originalSize = readNumbers(member(entry, "originalSize"), 2, pair) && isPictureSide(pair[0]) &&
+                               isPictureSide(pair[1])
                            ? Size{pair[0], pair[1]}
                            : trimmed;
     return true;
@@ -109,9 +118,10 @@ bool AssetManifest::loadText(const std::string& text, const std::string& source)
     if (const Json* pictures = member(root, "pictures"); pictures && pictures->is_object()) {
         for (const auto& [path, entry] : pictures->items()) {
             float size[2];
-            if (!entry.is_object() || !readNumbers(member(entry, "size"), 2, size) || size[0] <= 0 || size[1] <= 0) {
-                log("AssetManifest: %s: picture \"%s\" needs \"size\": [w, h] with positive numbers; skipped",
-                    source.c_str(), path.c_str());
+            if (!entry.is_object() || !readNumbers(member(entry, "size"), 2, size) || !isPictureSide(size[0]) ||
+                !isPictureSide(size[1])) {
+                log("AssetManifest: %s: picture \"%s\" needs \"size\": [w, h] with positive numbers of at most %.0f; skipped",
+                    source.c_str(), path.c_str(), AssetManifest::kLargestSide);
                 continue;
             }
             pictures_[path] = Size{size[0], size[1]};

@@ -23,6 +23,10 @@ struct FrameDeclaration {
 
 class AssetManifest {
 public:
+    // No picture of the game is larger; a bigger declared size is a typo that would cost its placeholder
+    // gigabytes.
+    static constexpr float kLargestSide = 4096;
+
     static AssetManifest& instance();
 
     // Reads every "*.json" in each search path's "manifest" folder. Returns the number of files read.

@@ -66,8 +66,12 @@ TextureCache::~TextureCache() {
 }
 
 Texture* TextureCache::makePlaceholder(const std::string& label, Size size) {
-    const int w = std::max(1, static_cast<int>(std::lround(size.width)));
-    const int h = std::max(1, static_cast<int>(std::lround(size.height)));
+    const auto side = [](float wanted) {
+        return static_cast<int>(std::lround(std::clamp(std::isfinite(wanted) ? wanted : 1.0f, 1.0f,
+                                                       AssetManifest::kLargestSide)));
+    };
+    const int w = side(size.width);
+    const int h = side(size.height);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     const std::uint32_t hash = nameHash(label);

@@ -41,6 +41,7 @@ public:
     void removeUnusedTextures();   // those nobody but the cache holds
 
     // A placeholder picture: a colour from the label's hash, a thin darker border, the label in small text.
+    // Each side is held to 1 .. AssetManifest::kLargestSide pixels, whatever the data asked for.
     static Texture* makePlaceholder(const std::string& label, Size size);
 
     TextureCache(const TextureCache&) = delete;

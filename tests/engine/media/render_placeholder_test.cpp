@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,26 @@ TEST_F(PlaceholderTest, FlippedPlaceholderKeepsItsNameReadable) {
     const std::vector<Color4B> upright = drawnPixels(false, false);
     EXPECT_EQ(drawnPixels(true, false), upright);
     EXPECT_EQ(drawnPixels(false, true), upright);
+}
+
+TEST_F(PlaceholderTest, DeclaredSizesBeyondAnyPictureAreSkippedAndPlaceholdersStayBounded) {
+    declare(R"({"pictures": {"huge.png": {"size": [100000, 50]}, "overflow.png": {"size": [1e300, 5]},
+                             "wide.png": {"size": [4096, 2]}}})");
+    for (const char* name : {"huge.png", "overflow.png"}) {
+        EXPECT_EQ(log.count(std::string("picture \"") + name + "\" needs \"size\""), 1) << name;
+        EXPECT_EQ(Sprite::create(name)->contentSize(), (engine::Size{64, 64})) << name;
+    }
+    EXPECT_EQ(Sprite::create("wide.png")->contentSize(), (engine::Size{4096, 2}));
+
+    const struct {
+        engine::Size asked;
+        engine::Size made;
+    } cases[] = {{{1e7f, 3}, {4096, 3}}, {{NAN, -5}, {1, 1}}, {{INFINITY, 0.2f}, {1, 1}}};
+    for (const auto& c : cases) {
+        engine::RefPtr<engine::Texture> made(TextureCache::makePlaceholder("bone", c.asked));
+        ASSERT_NE(made.get(), nullptr);
+        EXPECT_EQ(made->contentSize(), c.made) << c.asked.width << " x " << c.asked.height;
+    }
 }
 
 TEST_F(PlaceholderTest, ColourFollowsTheNameAndNotTheRun) {
