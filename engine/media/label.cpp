@@ -11,7 +11,10 @@
 namespace engine {
 namespace {
 
-int points(float fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize))); }
+int points(float fontSize) {
+    return static_cast<int>(std::lround(std::clamp(std::isfinite(fontSize) ? fontSize : 1.0f, 1.0f,
+                                                   Label::kLargestFontSize)));
+}
 
 }  // namespace
 

@@ -1,8 +1,11 @@
 #include "engine/media/ui_layout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -41,6 +44,11 @@ public:
             key, expected);
     }
 
+    // A number a float holds: the parser keeps doubles, and a larger one would not convert.
+    static bool isFloat(const Json& v) {
+        return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+    }
+
     std::optional<std::string> text(const char* key) const {
         const Json* v = find(key);
         if (!v) return std::nullopt;
@@ -51,8 +59,18 @@ public:
     std::optional<float> number(const char* key) const {
         const Json* v = find(key);
         if (!v) return std::nullopt;
-        if (!v->is_number()) return bad(key, "a number");
+        if (!isFloat(*v)) return bad(key, "a number");
         return v->get<float>();
+    }
+
+    // A font size the label can render: above 0 and at most Label::kLargestFontSize.
+    float fontSize(const char* key) const {
+        const float size = number(key).value_or(kDefaultFontSize);
+        if (size > 0 && size <= Label::kLargestFontSize) return size;
+        static const std::string expected =
+            "a positive number of at most " + std::to_string(static_cast<int>(Label::kLargestFontSize));
+        complain(key, expected.c_str());
+        return kDefaultFontSize;
     }
 
     std::optional<int> integer(const char* key) const {
@@ -72,7 +90,7 @@ public:
     std::optional<Vec2> pair(const char* key) const {
         const Json* v = find(key);
         if (!v) return std::nullopt;
-        if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) {
+        if (!v->is_array() || v->size() != 2 || !isFloat((*v)[0]) || !isFloat((*v)[1])) {
             return bad(key, "[x, y] (two numbers)");
         }
         return Vec2{(*v)[0].get<float>(), (*v)[1].get<float>()};
@@ -229,7 +247,7 @@ private:
         if (auto size = fields.size("size")) button->setContentSize(*size);
         if (auto enabled = fields.flag("enabled")) button->setEnabled(*enabled);
         if (auto title = fields.text("title"); title && !title->empty()) {
-            Label* label = Label::createWithTTF(*title, "", fields.number("titleSize").value_or(kDefaultFontSize));
+            Label* label = Label::createWithTTF(*title, "", fields.fontSize("titleSize"));
             if (auto color = fields.color("titleColor")) label->setTextColor(*color);
             const Size size = button->contentSize();
             label->setPosition(size.width / 2, size.height / 2);
@@ -279,12 +297,8 @@ private:
                 fields.complain("align", "\"left\", \"center\" or \"right\"");
             }
         }
-        float fontSize = fields.number("fontSize").value_or(kDefaultFontSize);
-        if (fontSize <= 0) {
-            fields.complain("fontSize", "a positive number");
-            fontSize = kDefaultFontSize;
-        }
-        Label* label = Label::createWithTTF(fields.text("text").value_or(""), fields.text("font").value_or(""), fontSize,
+        Label* label = Label::createWithTTF(fields.text("text").value_or(""), fields.text("font").value_or(""),
+                                            fields.fontSize("fontSize"),
                                             fields.size("size").value_or(Size{}), align);
         if (auto color = fields.color("color")) label->setTextColor(*color);
         return label;
@@ -339,7 +353,7 @@ private:
         if (auto anchor = fields.pair("anchor")) node->setAnchorPoint(*anchor);
         if (auto position = fields.pair("position")) node->setPosition(*position);
         if (fields.isNumber("scale")) {
-            node->setScale(*fields.number("scale"));
+            if (auto scale = fields.number("scale")) node->setScale(*scale);
         } else if (auto s = fields.pair("scale")) {
             node->setScale(s->x, s->y);
         }
