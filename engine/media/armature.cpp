@@ -238,8 +238,10 @@ void Armature::draw(Renderer& renderer, const AffineTransform& world, const Draw
         if (!texture) continue;
         placeholders = placeholders || b->showsPlaceholder();
         const AffineTransform at = AffineTransform::multiply(AffineTransform::translation(box.minX(), box.minY()), boneWorld);
+        // A placeholder's name reads normally in an armature turned to face the other way.
         renderer.drawTexture(*texture, Rect{{0, 0}, texture->contentSize()}, false, at, box.size,
-                             {state.color.r, state.color.g, state.color.b, opacity});
+                             {state.color.r, state.color.g, state.color.b, opacity},
+                             b->showsPlaceholder() && at.mirrors());
     }
     if (placeholders) {
         const std::string caption = currentName_.empty() ? data_->name : data_->name + ": " + currentName_;

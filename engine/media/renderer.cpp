@@ -62,7 +62,8 @@ void Renderer::drawText(const std::string& text, const AffineTransform& world, V
     const Size size = texture->contentSize();
     const float dx = align == TextAlign::Left ? 0 : align == TextAlign::Center ? -size.width / 2 : -size.width;
     const AffineTransform placed = AffineTransform::multiply(AffineTransform::translation(at.x + dx, at.y), world);
-    drawTexture(*texture, Rect{0, 0, size.width, size.height}, false, placed, size, color);
+    // The engine's own captions read normally even under a mirroring parent.
+    drawTexture(*texture, Rect{0, 0, size.width, size.height}, false, placed, size, color, placed.mirrors());
 }
 
 void installSceneDrawHooks() {

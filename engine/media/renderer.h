@@ -61,8 +61,9 @@ public:
     virtual void fillRect(const AffineTransform& world, const Rect& rect, Color4B color) = 0;
     virtual void strokeRect(const AffineTransform& world, const Rect& rect, Color4B color, float width = 1) = 0;
 
-    // One line of text in the default font, the bottom left (centre, right) of its line box at `at`.
-    // Rendered text is kept per (text, size) so a label drawn every frame costs one upload.
+    // One line of text in the default font, the bottom left (centre, right) of its line box at `at`; it
+    // reads normally under a mirroring transform. Rendered text is kept per (text, size) so a label drawn
+    // every frame costs one upload.
     void drawText(const std::string& text, const AffineTransform& world, Vec2 at, float fontSize, Color4B color,
                   TextAlign align = TextAlign::Left);
 

@@ -86,12 +86,17 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, const DrawSt
     if (flipY_) origin.y = original.height - origin.y - trimmed.height;
     const AffineTransform placed =
         AffineTransform::multiply(AffineTransform::translation(origin.x * kx, origin.y * ky), world);
-    // A placeholder's box and border look the same either way round; only its name would read mirrored.
-    const bool mirrors = !frame_->texture()->isPlaceholder();
+    // A placeholder's box and border look the same either way round, but its name must read normally:
+    // it is never flipped, and a mirroring transform (a negative scale) is mirrored back.
+    bool flipX = flipX_;
+    bool flipY = flipY_;
+    if (frame_->texture()->isPlaceholder()) {
+        flipX = placed.mirrors();
+        flipY = false;
+    }
     renderer.drawTexture(*frame_->texture(), frame_->rect(), frame_->isRotated(), placed,
                          {trimmed.width * kx, trimmed.height * ky},
-                         {state.color.r, state.color.g, state.color.b, state.opacity}, flipX_ && mirrors,
-                         flipY_ && mirrors);
+                         {state.color.r, state.color.g, state.color.b, state.opacity}, flipX, flipY);
 }
 
 }  // namespace engine

@@ -125,6 +125,9 @@ struct AffineTransform {
                 inner.tx * outer.b + inner.ty * outer.d + outer.ty};
     }
 
+    // Turns the plane over (one negative scale): what it draws reads as in a mirror.
+    constexpr bool mirrors() const { return a * d - b * c < 0; }
+
     // A singular transform (a zero scale) has no inverse; identity is the harmless answer.
     AffineTransform inverted() const {
         const float det = a * d - b * c;

@@ -140,6 +140,21 @@ TEST_F(ArmatureCacheTest, WithoutPicturesBonesDrawAsPlaceholdersCaptionedWithThe
     EXPECT_LE(drawn.maxY(), 111);
 }
 
+TEST_F(ArmatureCacheTest, PlaceholderNamesReadNormallyInAnArmatureFacingTheOtherWay) {
+    describe("Crate", R"({"bones": [{"name": "crate", "box": [-40, 0, 80, 30]}], "movements": []})");
+    const auto boxPixels = [this](float scaleX) {
+        Armature* crate = Armature::create("Crate");
+        crate->setPosition(kWidth / 2.0f, 80);
+        crate->setScaleX(scaleX);
+        draw(crate);
+        std::vector<engine::Color4B> pixels;
+        for (int y = 80; y < 110; ++y)
+            for (int x = 0; x < kWidth; ++x) pixels.push_back(pixel(x, y));
+        return pixels;
+    };
+    EXPECT_EQ(boxPixels(-1), boxPixels(1));
+}
+
 TEST_F(ArmatureCacheTest, BonePictureReplacesThePlaceholderAndTheCaption) {
     writeSolidPicture("pics/red.png", 8, 8, {230, 20, 20, 255});
     describe("Crate", R"({"bones": [{"name": "crate", "box": [0, 0, 40, 30], "display": "pics/red.png"}],

@@ -40,12 +40,13 @@ TEST_F(PlaceholderTest, DeclaredMissingPictureDrawsItsColourAndBorderAtTheDeclar
     EXPECT_EQ(log.count("crate.png"), 0) << "a declared picture is expected to be missing for now";
 }
 
-TEST_F(PlaceholderTest, FlippedPlaceholderKeepsItsNameReadable) {
+TEST_F(PlaceholderTest, FlippedOrMirroredPlaceholderKeepsItsNameReadable) {
     declare(R"({"pictures": {"game/monster.png": {"size": [120, 60]}}})");
-    const auto drawnPixels = [this](bool flipX, bool flipY) {
+    const auto drawnPixels = [this](bool flipX, bool flipY, float scaleX = 1) {
         Sprite* sprite = Sprite::create("game/monster.png");
         sprite->setFlippedX(flipX);
         sprite->setFlippedY(flipY);
+        sprite->setScaleX(scaleX);
         sprite->setPosition(kWidth / 2.0f, kHeight / 2.0f);
         draw(sprite);
         std::vector<Color4B> pixels;
@@ -56,6 +57,8 @@ TEST_F(PlaceholderTest, FlippedPlaceholderKeepsItsNameReadable) {
     const std::vector<Color4B> upright = drawnPixels(false, false);
     EXPECT_EQ(drawnPixels(true, false), upright);
     EXPECT_EQ(drawnPixels(false, true), upright);
+    EXPECT_EQ(drawnPixels(false, false, -1), upright) << "mirrored by a negative scale";
+    EXPECT_EQ(drawnPixels(true, false, -1), upright);
 }
 
 TEST_F(PlaceholderTest, DeclaredSizesBeyondAnyPictureAreSkippedAndPlaceholdersStayBounded) {
