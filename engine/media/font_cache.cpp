@@ -40,7 +40,7 @@ TTF_Font* FontCache::font(const std::string& file, int pointSize) {
         }
         ttfReady_ = true;
     }
-    pointSize = std::clamp(pointSize, 1, 512);
+    pointSize = std::clamp(pointSize, 1, kLargestPointSize);
     std::string path = resolve(file);
     auto key = std::make_pair(path, pointSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;

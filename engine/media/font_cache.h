@@ -20,6 +20,9 @@ enum class TextHAlignment;
 
 class FontCache {
 public:
+    // Point sizes are held to 1 .. this: a larger one only renders a screen of one glyph and its pixels.
+    static constexpr int kLargestPointSize = 512;
+
     static FontCache& instance();
 
     TTF_Font* font(const std::string& file, int pointSize);

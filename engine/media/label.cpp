@@ -11,9 +11,11 @@
 namespace engine {
 namespace {
 
+// A size that is not a number, or one beyond what the fonts render, must not reach the integer conversion.
 int points(float fontSize) {
-    return static_cast<int>(std::lround(std::clamp(std::isfinite(fontSize) ? fontSize : 1.0f, 1.0f,
-                                                   Label::kLargestFontSize)));
+    if (!std::isfinite(fontSize)) return 1;
+    return static_cast<int>(
+        std::lround(std::clamp(fontSize, 1.0f, static_cast<float>(FontCache::kLargestPointSize))));
 }
 
 }  // namespace

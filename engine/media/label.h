@@ -18,9 +18,6 @@ enum class TextVAlignment { Top = 0, Center = 1, Bottom = 2 };
 class Label : public Node {
 public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    // Sizes are rendered at 1 .. this many points: a larger one would only render screens of one glyph
-    // and cost their pixels.
-    static constexpr float kLargestFontSize = 400;
 
     // An empty font file means the default font; a font that cannot be opened falls back to it (logged once).
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,

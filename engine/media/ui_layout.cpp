@@ -10,6 +10,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
+#include "engine/media/font_cache.h"
 #include "engine/media/json_syntax.h"
 #include "engine/media/label.h"
 #include "engine/media/label_atlas.h"
@@ -63,12 +64,12 @@ public:
         return v->get<float>();
     }
 
-    // A font size the label can render: above 0 and at most Label::kLargestFontSize.
+    // A font size the fonts can render: above 0 and at most FontCache::kLargestPointSize.
     float fontSize(const char* key) const {
         const float size = number(key).value_or(kDefaultFontSize);
-        if (size > 0 && size <= Label::kLargestFontSize) return size;
+        if (size > 0 && size <= FontCache::kLargestPointSize) return size;
         static const std::string expected =
-            "a positive number of at most " + std::to_string(static_cast<int>(Label::kLargestFontSize));
+            "a positive number of at most " + std::to_string(FontCache::kLargestPointSize);
         complain(key, expected.c_str());
         return kDefaultFontSize;
     }
