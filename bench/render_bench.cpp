@@ -58,7 +58,7 @@ void BM_DrawScene2000(benchmark::State& state) {
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                              benchmark::Counter::kIsRate);
 }
-// Second argument: 1 turns every node by its own angle (the slow triangle path), 0 keeps them upright.
+// Second argument: 1 turns every node by its own angle (rotated copies, the slower path), 0 keeps them upright.
 BENCHMARK(BM_DrawScene2000)->Args({2000, 1})->Args({2000, 0})->Unit(benchmark::kMillisecond);
 
 }  // namespace

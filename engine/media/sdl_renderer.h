@@ -1,8 +1,9 @@
-// SdlRenderer: the Renderer on SDL2's SDL_Renderer, drawing every quad as two textured triangles
-// (SDL_RenderGeometry) so rotation and scale need no special case. Two targets: a window (accelerated,
-// falling back to SDL's software renderer) and an offscreen RGBA surface for the headless host and
-// tests, which can read pixels back and save PNG files. Textures are uploaded on first draw and kept per
-// renderer. It reads no clock and no random numbers.
+// SdlRenderer: the Renderer on SDL2's SDL_Renderer. Upright pictures and fills are plain copies, turned
+// ones without shear a rotated copy, everything else (shear, atlas pieces stored turned, progress timers)
+// textured triangles (SDL_RenderGeometry). Two targets: a window (accelerated, falling back to SDL's
+// software renderer) and an offscreen ARGB8888 surface for the headless host and tests, which can read
+// pixels back and save PNG files. Textures are uploaded on first draw and kept per renderer. It reads no
+// clock and no random numbers.
 #pragma once
 
 #include <memory>
