@@ -51,6 +51,8 @@ void takeScreenshot(std::unique_ptr<engine::SdlRenderer>& renderer, const std::s
                                                         static_cast<int>(std::lround(size.height)));
         if (!renderer) return;
     }
+    // Cleared as the window clears each frame, so a later shot never shows an earlier one where nothing is drawn.
+    renderer->clear({0, 0, 0, 255});
     director.drawScene(*renderer);
     if (renderer->savePng(file)) engine::log("headless: screenshot %s", file.c_str());
 }
