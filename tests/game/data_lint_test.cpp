@@ -51,7 +51,7 @@ public:
         copy = dataDir + "/assets";
         fs::remove_all(copy);
         fs::create_directories(copy);
-        for (const char* dir : {"Data", "armatures"}) {
+        for (const char* dir : {"Data", "armatures", "manifest", "publish"}) {
             const fs::path from = fs::path(vktest::assetsDir()) / dir;
             if (fs::exists(from)) fs::copy(from, fs::path(copy) / dir, fs::copy_options::recursive);
         }
@@ -161,6 +161,25 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
         {"malformed asset description",
          [](DataLintTest& t) { vktest::writeDataFile(t.copy, "armatures/Broken.json", "{\n  \"a\": 1,\n}\n"); },
          "armatures/Broken.json:3:1: malformed JSON"},
+        {"picture without a size",
+         [](DataLintTest& t) {
+             vktest::writeDataFile(t.copy, "manifest/zz_broken.json", "{\n  \"pictures\": {\"game/x.png\": {}}\n}\n");
+         },
+         "manifest/zz_broken.json:2:16: picture \"game/x.png\" needs \"size\""},
+        {"frame without a rectangle",
+         [](DataLintTest& t) {
+             vktest::writeDataFile(t.copy, "manifest/zz_broken.json",
+                                   "{\"atlases\": {\"a.plist\": {\"picture\": \"a.png\",\n"
+                                   "  \"frames\": {\"a0.png\": {\"rect\": [0, 0, 0, 8]}}}}}\n");
+         },
+         "manifest/zz_broken.json:2:14: frame \"a0.png\""},
+        {"layout picture not declared",
+         [](DataLintTest& t) {
+             std::string layout = readText(fs::path(t.copy) / "publish/pause.json");
+             layout.replace(layout.find("pausebanner/pause.png"), 21, "pausebanner/paused.png");
+             vktest::writeDataFile(t.copy, "publish/pause.json", layout);
+         },
+         "publish/pause.json:3:"},
     };
     for (const auto& c : cases) {
         freshCopy();

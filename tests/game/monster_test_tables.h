@@ -1,6 +1,6 @@
 // The monster tables as the shipped data has them, whatever earlier tests in this process did: table
-// tests load their own files, and an application exit frees the readers the records point into while
-// the once-per-process flag stays set. The readers are kept for the rest of the process.
+// tests load their own files, and an application exit frees the readers and leaves the records without
+// their armature names. The readers are kept for the rest of the process.
 #pragma once
 
 #include "game/monsters/monster.h"

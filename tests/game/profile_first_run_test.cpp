@@ -8,6 +8,8 @@
 #include "game/economy/profile_mirrors.h"
 #include "tests/support/engine_fixture.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -93,6 +95,33 @@ TEST_F(ProfileFirstRunTest, LaterStartsKeepWhatThePlayerHas) {
     EXPECT_EQ(vk::profile::stamina(), 2);
     EXPECT_EQ(vk::profile::propSlot(0), 3);
     EXPECT_FALSE(store().getBool(vk::key::BGM, true));
+}
+
+TEST_F(ProfileFirstRunTest, FirstRunCutShortIsDoneAgainInFull) {
+    std::vector<const vk::ProfileKeyInfo*> written;
+    for (const vk::ProfileKeyInfo& info : vk::profileCatalogue()) {
+        if (info.writtenAtFirstRun) written.push_back(&info);
+    }
+    ASSERT_FALSE(written.empty());
+    EXPECT_STREQ(written.back()->key, vk::key::isONE);
+    EXPECT_EQ(std::count_if(written.begin(), written.end(),
+                            [](const vk::ProfileKeyInfo* info) { return std::string(info->key) == vk::key::isONE; }),
+              1);
+
+    // A first run stopped halfway: the keys before the cut hold their values, "isONE" was not reached.
+    for (std::size_t i = 0; i < written.size() / 2; ++i) {
+        if (written[i]->type == vk::ProfileValueType::Bool) {
+            store().setBool(written[i]->key, written[i]->firstRunValue != 0);
+        } else {
+            store().setInt(written[i]->key, written[i]->firstRunValue);
+        }
+    }
+    reopenSettings();
+    EXPECT_TRUE(vk::profile::initializeFirstRun());
+    EXPECT_TRUE(store().getBool(vk::key::isONE));
+    EXPECT_EQ(vk::profile::stamina(), 6);
+    EXPECT_EQ(vk::profile::propSlot(3), vk::EMPTY_PROP_SLOT);
+    EXPECT_EQ(vk::profile::endlessRunsLeft(), 5);
 }
 
 TEST_F(ProfileFirstRunTest, FirstRunIsReportedInTheLog) {

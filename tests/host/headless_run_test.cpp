@@ -70,10 +70,12 @@ TEST_F(HeadlessRun, FirstRunLoadsTablesOnceAndWritesTheProfileWhichASecondRunKee
     settings.close();
 }
 
-TEST_F(HeadlessRun, BackgroundAndForegroundAreReportedInOrder) {
+TEST_F(HeadlessRun, BackgroundPausesTheBattleAndBothAreReportedInOrder) {
     const RunResult run =
-        runHeadless("--seconds 3 --seed 1 --background-at 1 --foreground-at 2 --data-dir " + dir);
+        runHeadless("--level 1-1 --seconds 3 --seed 1 --background-at 1 --foreground-at 2 --data-dir " + dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The battle is the receiver of "PAUSE_Game": it pauses once and stays paused in the foreground.
+    EXPECT_EQ(occurrences(readFile(dir + "/vormak.log"), "battle: paused"), 1);
     const std::string reports = readFile(dir + "/analytics.jsonl");
     const auto background = reports.find("background");
     const auto foreground = reports.find("foreground");

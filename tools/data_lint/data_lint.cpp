@@ -21,6 +21,7 @@ LintReport lintAssets(const std::string& assetsDir) {
     LintReport report;
     lintTables(assetsDir, report);
     lintAssetDescriptions(assetsDir, report);
+    lintPictures(assetsDir, report);
     return report;
 }
 

@@ -1,6 +1,7 @@
 // The data lint: checks the packaged data against what the game's loaders read, before the game runs.
 // CSV tables are checked for their layout (row and column counts, numeric and flag cells) and for the
-// roles the code gives some rows; asset descriptions for being well-formed JSON. It reads files only.
+// roles the code gives some rows; asset descriptions for being well-formed JSON; picture declarations for
+// their sizes, and layouts for naming only declared pictures. It reads files only.
 #pragma once
 
 #include <string>
@@ -33,5 +34,6 @@ LintReport lintAssets(const std::string& assetsDir);
 // The parts of lintAssets, adding to one report.
 void lintTables(const std::string& assetsDir, LintReport& report);
 void lintAssetDescriptions(const std::string& assetsDir, LintReport& report);
+void lintPictures(const std::string& assetsDir, LintReport& report);
 
 }  // namespace vk
