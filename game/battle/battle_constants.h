@@ -14,6 +14,21 @@ inline constexpr int GAME_UI_TAG_ROCK = 10038;
 inline constexpr int GAME_UI_TAG_FENCE = 10039;
 inline constexpr const char* GAME_UI_PAUSE_BUTTON = "Button_2";
 inline constexpr const char* GAME_UI_LIFE_BAR = "ProgressBar_1";
+// The HUD's coin counter; collected coins fly there.
+inline constexpr int GAME_UI_TAG_COIN_ICON = 10008;
+
+// What the battle finds in its layout: a tag, or a name below a tag. The data lint checks the shipped
+// layout holds each, since the battle can only log and go on without one.
+struct LayoutNeed {
+    int tag;
+    const char* name;   // null: the tagged widget itself
+};
+inline constexpr LayoutNeed BATTLE_LAYOUT_NEEDS[] = {
+    {GAME_UI_TAG_COIN_ICON, nullptr}, {GAME_UI_TAG_PAUSE_PANEL, GAME_UI_PAUSE_BUTTON},
+    {GAME_UI_TAG_SCORE, nullptr},     {GAME_UI_TAG_LIFE_PANEL, GAME_UI_LIFE_BAR},
+    {GAME_UI_TAG_CAR, nullptr},       {GAME_UI_TAG_HERO, nullptr},
+    {GAME_UI_TAG_ROCK, nullptr},      {GAME_UI_TAG_FENCE, nullptr},
+};
 
 // Editor armatures of the battle's own effects, registered before the first mine or missile.
 inline constexpr const char* MISSILE_EFFECT_FILE = "game/missile_effect/missile_effect.csb";

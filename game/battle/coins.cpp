@@ -18,8 +18,6 @@
 namespace {
 
 constexpr const char* COIN_ARMATURE_NAME = "Gold";
-// The HUD's coin counter in the layout; collected coins fly there.
-constexpr int GAME_UI_TAG_COIN_ICON = 10008;
 constexpr const char* COIN_MOVEMENT = "Animation1";
 constexpr double COIN_DROP_CHANCE = 0.1;
 // Collecting shows the coin's value a little above it.

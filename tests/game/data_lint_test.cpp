@@ -78,6 +78,13 @@ public:
         });
     }
 
+    // Replaces the first `from` in a file of the copy.
+    void replaceInLayout(const std::string& name, const std::string& from, const std::string& to) {
+        std::string text = readText(fs::path(copy) / name);
+        text.replace(text.find(from), from.size(), to);
+        vktest::writeDataFile(copy, name, text);
+    }
+
     std::vector<std::string> problems() const {
         std::vector<std::string> out;
         for (const vk::LintProblem& p : vk::lintAssets(copy).problems) out.push_back(vk::formatProblem(p));
@@ -175,11 +182,18 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
          "manifest/zz_broken.json:2:14: frame \"a0.png\""},
         {"layout picture not declared",
          [](DataLintTest& t) {
-             std::string layout = readText(fs::path(t.copy) / "publish/pause.json");
-             layout.replace(layout.find("pausebanner/pause.png"), 21, "pausebanner/paused.png");
-             vktest::writeDataFile(t.copy, "publish/pause.json", layout);
+             t.replaceInLayout("publish/pause.json", "pausebanner/pause.png", "pausebanner/paused.png");
          },
          "publish/pause.json:3:"},
+        {"battle layout without the car",
+         [](DataLintTest& t) { t.replaceInLayout("publish/gameScene.json", "\"tag\": 10015", "\"tag\": 10016"); },
+         "publish/gameScene.json:0:0: no widget has tag 10015"},
+        {"battle layout without the pause button",
+         [](DataLintTest& t) { t.replaceInLayout("publish/gameScene.json", "\"Button_2\"", "\"Button_3\""); },
+         "publish/gameScene.json:6:23: no widget named \"Button_2\" below tag 10012"},
+        {"battle layout missing",
+         [](DataLintTest& t) { fs::remove(fs::path(t.copy) / "publish/gameScene.json"); },
+         "publish/gameScene.json:0:0: the battle's layout is missing"},
     };
     for (const auto& c : cases) {
         freshCopy();

@@ -1,7 +1,8 @@
 // The data lint: checks the packaged data against what the game's loaders read, before the game runs.
 // CSV tables are checked for their layout (row and column counts, numeric and flag cells) and for the
 // roles the code gives some rows; asset descriptions for being well-formed JSON; picture declarations for
-// their sizes, and layouts for naming only declared pictures. It reads files only.
+// their sizes, and layouts for naming only declared pictures and, for the battle's, holding the widgets the
+// battle finds. It reads files only.
 #pragma once
 
 #include <string>

@@ -1,15 +1,18 @@
-// Picture checks: every picture the manifest declares has a usable size, every sprite frame a usable
-// rectangle, and every picture or frame a layout names is declared. The engine skips a bad declaration
-// at run time and draws an undeclared picture as a small box, so the lint says so before the game runs.
+// Picture and layout checks: every picture the manifest declares has a usable size, every sprite frame a
+// usable rectangle, every picture or frame a layout names is declared, and the battle's layout holds the
+// widgets the battle finds. The engine skips a bad declaration at run time, draws an undeclared picture as
+// a small box and the battle goes on without a missing widget, so the lint says so before the game runs.
 #include "tools/data_lint/data_lint.h"
 
 #include "engine/media/asset_manifest.h"
 #include "engine/media/json_syntax.h"
+#include "game/battle/battle_constants.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -47,14 +50,19 @@ std::vector<JsonFile> jsonFilesIn(const std::string& assetsDir, const char* fold
     return files;
 }
 
-// Line and column (from 1) of the first place the text names `key` as a JSON string; 0, 0 when it does not.
-std::pair<int, int> placeOf(const std::string& text, const std::string& key) {
-    const std::size_t at = text.find(Json(key).dump());
-    if (at == std::string::npos) return {0, 0};
+// Line and column (from 1) of the character at `at`.
+std::pair<int, int> lineAndColumn(const std::string& text, std::size_t at) {
     const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
     const std::size_t lineStart = text.rfind('\n', at);
     const int column = static_cast<int>(at - (lineStart == std::string::npos ? 0 : lineStart + 1)) + 1;
     return {line, column};
+}
+
+// Line and column (from 1) of the first place the text names `key` as a JSON string; 0, 0 when it does not.
+std::pair<int, int> placeOf(const std::string& text, const std::string& key) {
+    const std::size_t at = text.find(Json(key).dump());
+    if (at == std::string::npos) return {0, 0};
+    return lineAndColumn(text, at);
 }
 
 void problemAt(LintReport& report, const JsonFile& file, const std::string& key, const std::string& message) {
@@ -146,13 +154,52 @@ void checkLayoutWidget(LintReport& report, const JsonFile& file, const Json& wid
     }
 }
 
+// The widget of `tree` (itself or below) whose member `key` equals `value`; null when there is none.
+const Json* findWidget(const Json& tree, const char* key, const Json& value) {
+    if (!tree.is_object()) return nullptr;
+    if (const auto it = tree.find(key); it != tree.end() && *it == value) return &tree;
+    if (const auto children = tree.find("children"); children != tree.end() && children->is_array()) {
+        for (const Json& child : *children) {
+            if (const Json* found = findWidget(child, key, value)) return found;
+        }
+    }
+    return nullptr;
+}
+
+// Line and column (from 1) of the member giving `tag`; 0, 0 when the text has none.
+std::pair<int, int> placeOfTag(const std::string& text, int tag) {
+    const std::regex member("\"tag\"\\s*:\\s*" + std::to_string(tag) + "(?![0-9.])");
+    std::smatch match;
+    if (!std::regex_search(text, match, member)) return {0, 0};
+    return lineAndColumn(text, static_cast<std::size_t>(match.position(0)));
+}
+
+void checkBattleLayout(LintReport& report, const JsonFile& file) {
+    for (const LayoutNeed& need : BATTLE_LAYOUT_NEEDS) {
+        const Json* tagged = findWidget(file.doc, "tag", need.tag);
+        if (!tagged) {
+            report.problem(file.name, 0, 0, "no widget has tag " + std::to_string(need.tag) + ", which the battle finds");
+        } else if (need.name && !findWidget(*tagged, "name", need.name)) {
+            const auto [line, column] = placeOfTag(file.text, need.tag);
+            report.problem(file.name, line, column, "no widget named \"" + std::string(need.name) + "\" below tag " +
+                                               std::to_string(need.tag) + ", which the battle finds");
+        }
+    }
+}
+
 }  // namespace
 
 void lintPictures(const std::string& assetsDir, LintReport& report) {
     const Declared declared = checkManifest(assetsDir, report);
+    bool battleLayoutSeen = false;
     for (const JsonFile& file : jsonFilesIn(assetsDir, "publish")) {
         checkLayoutWidget(report, file, file.doc, declared);
+        if (file.name == STUDIO_SCENE_PATH) {
+            checkBattleLayout(report, file);
+            battleLayoutSeen = true;
+        }
     }
+    if (!battleLayoutSeen) report.problem(STUDIO_SCENE_PATH, 0, 0, "the battle's layout is missing or malformed");
 }
 
 }  // namespace vk
