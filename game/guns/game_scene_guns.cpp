@@ -64,6 +64,9 @@ bool GameScene::switchActiveGun(Gun* button) {
     if (gunInfos[i].type != GUN_SHOTGUN && clips[i]->getTotal() == 0) {
         return false;
     }
+    // A burst belongs to its gun: its fire timer and loop sound end before another gun takes over.
+    const bool firing = heroState == 1;
+    stopShoot();
     if (static_cast<std::size_t>(activeGunIndex) < clips.size()) {
         clips[static_cast<std::size_t>(activeGunIndex)]->hideMagazine();
     }
@@ -75,7 +78,12 @@ bool GameScene::switchActiveGun(Gun* button) {
     Clip* clip = clips[i].get();
     clip->showMagazine();
     if (clip->isFull() || activeGunType == GUN_CROSSBOW) {
-        playIdleAnim();
+        // A finger still held fires on with the new gun when this movement ends, as in a held burst.
+        if (firing && fingerDown) {
+            playHeroShootAnim();
+        } else {
+            playIdleAnim();
+        }
     } else {
         reloadMagazine(0);
     }

@@ -141,9 +141,9 @@ void Autoplay::aimAndFire(GameScene& battle) {
 bool Autoplay::switchEmptyGun(GameScene& battle) {
     const auto active = static_cast<std::size_t>(battle.activeGunIndex);
     if (battle.gunButtons.size() < 2 || active >= battle.clips.size()) return false;
-    const Clip& clip = *battle.clips[active];
-    if (clip.getRemaining() > 0 || clip.getGunType() == GUN_SHOTGUN) return false;
-    // The first other gun with bullets, or the shotgun, whose shells never run out.
+    if (battle.clips[active]->getRemaining() > 0) return false;
+    // The first other gun with bullets, or the shotgun, whose shells never run out; an empty shotgun
+    // reloads shell by shell unless another gun has bullets.
     std::size_t next = 0;
     for (std::size_t k = 1; k < battle.gunButtons.size() && k < battle.clips.size(); ++k) {
         if (k != active && battle.clips[k]->getTotal() > 0) {

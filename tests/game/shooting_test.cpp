@@ -379,6 +379,25 @@ TEST_F(ShootingTest, AShortMachineGunBurstKeepsItsLoopAMomentLonger) {
     }
 }
 
+TEST_F(ShootingTest, ASwitchDuringABurstEndsTheOldGunsFireAndItsLoopSound) {
+    AppDelegate::enableSoundEffectt = true;
+    startWithGun(GUN_M42, 500);
+    audio->clear();
+    touchDown(FIELD_POINT);
+    step(30);
+    const Gun& shotgun = *battle->gunButtons[0];
+    tap(shotgun.convertToWorldSpace({shotgun.contentSize().width / 2, shotgun.contentSize().height / 2}), 1);
+    EXPECT_EQ(battle->activeGunIndex, 0);
+    EXPECT_EQ(audio->count(engine::AudioOp::stopEffect, "sfx/04_Guns/Minigun.mp3"), 1);
+    // The held finger fires on with the shotgun, at the shotgun's interval and not the machine gun's.
+    const Clip& shells = *battle->clips[0];
+    step(30);
+    EXPECT_GE(shells.getRemaining(), shells.getCapacity() - 1);
+    step(60);
+    EXPECT_LT(shells.getRemaining(), shells.getCapacity());
+    touchUp(FIELD_POINT);
+}
+
 TEST_F(ShootingTest, TheRunEndingWithProjectilesInFlightDropsThem) {
     startWithGun(GUN_FLAME, 200);
     touchDown(FIELD_POINT);

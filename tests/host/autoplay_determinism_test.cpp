@@ -1,5 +1,5 @@
 // The autoplay player run through the headless host: one seed gives the same run, log line for log line,
-// and it wins the first level with a new profile.
+// it wins the first level with a new profile, and it fires the other gun a profile carries.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/base/settings.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -69,6 +70,24 @@ TEST_F(AutoplayRun, WinsTheFirstLevelWithANewProfileAndSaysSoInOneLine) {
     for (const char* field : {" kills=", " score=", " gold=", " life="}) {
         EXPECT_NE(line.find(field), std::string::npos) << line;
     }
+}
+
+TEST_F(AutoplayRun, TakesUpTheCarriedGunWhenTheShotgunIsEmptyAndFiresIt) {
+    // A first run writes the new profile; then it carries an mp5 with 60 bullets.
+    runHeadless("--level 1-1 --seconds 1 --seed 1 --data-dir " + first);
+    auto& settings = engine::Settings::instance();
+    ASSERT_TRUE(settings.open(first + "/settings.sqlite"));
+    settings.setInt("first_line", 11);
+    settings.setInt("now_bullet_mp5", 60);
+    settings.close();
+
+    const std::string out = play(first, 1);
+    const std::string log = readFile(first + "/vormak.log");
+    EXPECT_NE(log.find("autoplay: gun 0 is empty; taps gun 1"), std::string::npos) << out;
+    EXPECT_NE(log.find("guns: switched to gun 1 (kind 1)"), std::string::npos) << out;
+    ASSERT_TRUE(settings.open(first + "/settings.sqlite"));
+    EXPECT_LT(settings.getInt("now_bullet_mp5", 60), 60);
+    settings.close();
 }
 
 }  // namespace
