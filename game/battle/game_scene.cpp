@@ -142,6 +142,7 @@ void GameScene::resetStatus() {
     endlessBossInterval = 60;
     lastBloodPillTime = 0;
     battleState = 0;
+    runWon = false;
     landMinePending = false;
     paused = false;
     SHOTGUN_ENABLE = true;

@@ -242,6 +242,7 @@ public:
     // --- Run control state ---
     GAME_MODE mode = GAME_MODE_NORMAL;
     int battleState = 0;          // 0 running, 3 ended
+    bool runWon = false;          // the verdict of the ended run
     bool paused = false;          // the pause dialog is open
     engine::WeakRef<engine::Node> continueDialog;
     std::int32_t startTime = 0;   // wall-clock seconds at the end of init

@@ -108,6 +108,7 @@ void GameScene::GameOver() {
     const bool lastWaveCleared = waveIndex + 1 == static_cast<int>(waveCounts.size());
     const bool carStanding = bloodBar ? bloodBar->percent() > 0 : Hero::_life > 0;
     const bool won = mode != GAME_MODE_ENDLESS && lastWaveCleared && carStanding;
+    runWon = won;
     Utils::playEffect(7, won ? 11 : 12);
     engine::log("battle: run over, %s, wave %d of %zu, score %d", won ? "won" : "lost", waveIndex + 1,
                 waveCounts.size(), score);

@@ -98,8 +98,7 @@ void Autoplay::step() {
 void Autoplay::finish(GameScene& battle) {
     lift();
     finished_ = true;
-    won_ = battle.mode != GAME_MODE_ENDLESS && battle.waveIndex + 1 == static_cast<int>(battle.waveCounts.size()) &&
-           battle.getCarLifeLeft() > 0;
+    won_ = battle.runWon;
     seconds_ = nowSeconds() - startSeconds_;
     kills_ = battle.getKills();
     score_ = battle.getScore();
