@@ -12,6 +12,14 @@ bool parseNumber(const std::string& text, double& out) {
     return end && *end == '\0';
 }
 
+// Times become frame counts: a number of seconds from 0 up to a bound whose frames a long still counts
+// (infinity would wrap to a negative run).
+constexpr double kLongestSeconds = 1e9;
+
+bool parseSeconds(const std::string& text, double& out) {
+    return parseNumber(text, out) && out >= 0 && out <= kLongestSeconds;
+}
+
 bool parseInt(const std::string& text, long& out) {
     if (text.empty()) return false;
     char* end = nullptr;
@@ -23,7 +31,7 @@ bool parseScreenshot(const std::string& text, Screenshot& out) {
     const auto colon = text.find(':');
     if (colon == std::string::npos || colon + 1 >= text.size()) return false;
     out.file = text.substr(colon + 1);
-    return parseNumber(text.substr(0, colon), out.atSeconds) && out.atSeconds >= 0;
+    return parseSeconds(text.substr(0, colon), out.atSeconds);
 }
 
 bool parseLevel(const std::string& text, QuickStart& out) {
@@ -52,7 +60,7 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
         double number = 0;
         long integer = 0;
         if (a == "--seconds") {
-            takeValue(parseNumber(value, number) && number >= 0);
+            takeValue(parseSeconds(value, number));
             o.seconds = number;
         } else if (a == "--seed") {
             takeValue(parseInt(value, integer));
@@ -68,7 +76,7 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             takeValue(parseScreenshot(value, shot));
             o.screenshots.push_back(shot);
         } else if (a == "--background-at" || a == "--foreground-at") {
-            takeValue(parseNumber(value, number) && number >= 0);
+            takeValue(parseSeconds(value, number));
             (a == "--background-at" ? o.backgroundAt : o.foregroundAt).push_back(number);
         } else if (a == "--level") {
             takeValue(parseLevel(value, o.quickStart));

@@ -206,6 +206,32 @@ TEST_F(SettingsTest, UnreadableStoreIsMovedAsideAndAFreshOneStarts) {
     }
 }
 
+// A store another program holds locked is healthy: moving it aside would lose the profile.
+TEST_F(SettingsTest, LockedStoreIsLeftInPlaceAndReadAgainOnceFree) {
+    store.setInt("gold", 900);
+    store.close();
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                   "INSERT OR REPLACE INTO kv(key, value, type) VALUES('held', '1', 0)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    engine::LogCapture capture;
+    engine::Settings blocked;
+    EXPECT_FALSE(blocked.open(path));
+    EXPECT_TRUE(capture.contains("cannot open store"));
+    EXPECT_FALSE(capture.contains("moved it aside"));
+    EXPECT_EQ(blocked.getInt("gold", -1), -1);
+    blocked.close();
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    EXPECT_FALSE(fs::exists(path + ".corrupt-" + std::to_string(kNow)));
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("gold"), 900);
+}
+
 TEST_F(SettingsTest, UnopenedStoreKeepsValuesInMemoryAndSaysSoOnce) {
     engine::Settings memoryOnly;
     engine::LogCapture capture;
