@@ -63,7 +63,7 @@ void GameScene::showContinueDialog() {
     continueDialog = dialog;
     engine::Node* host = engine::Director::instance().runningScene();
     (host ? host : static_cast<engine::Node*>(this))->addChild(dialog, Z_ORDER_GAME_PAUSE_LAYER);
-    engine::log("battle: continue offered in wave %d", waveIndex);
+    engine::log("battle: continue offered in wave %d of %zu", waveIndex + 1, waveCounts.size());
 }
 
 void GameScene::continueGame() {

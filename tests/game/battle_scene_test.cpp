@@ -162,6 +162,8 @@ TEST_F(BattleSceneTest, ContinueReplaysTheCurrentWaveAtFullLife) {
     battle->showContinueDialog();
     ASSERT_TRUE(battle->continueDialog);
     EXPECT_EQ(battle->battleState, 0);
+    // Wave numbers in the log count from 1, as in every other battle line.
+    EXPECT_TRUE(log.contains("battle: continue offered in wave " + std::to_string(wave + 1) + " of"));
     post("continueGame", "YES");
 
     EXPECT_FALSE(battle->continueDialog);
