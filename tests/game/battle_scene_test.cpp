@@ -245,6 +245,35 @@ TEST_F(BattleSceneTest, GameOverFreezesTheField) {
     EXPECT_EQ(monsterPositions(), atEnd);
 }
 
+// Neither the continue offer nor the end lets an iced monster thaw and walk on, or a burning one burn on.
+TEST_F(BattleSceneTest, FreezingTheFieldStopsThawsAndBurns) {
+    for (const bool end : {false, true}) {
+        SCOPED_TRACE(end ? "end of the run" : "continue offer");
+        restartBattle(0, 0, 3);
+        keepCarStanding();
+        advance(8);
+        std::vector<Monster*> walkers;
+        for (const engine::RefPtr<Monster>& monster : battle->liveMonsters) {
+            if (!monsterInfo[static_cast<std::size_t>(monster->type)].isFlying) walkers.push_back(monster.get());
+        }
+        ASSERT_GE(walkers.size(), 2u);
+        Monster* iced = walkers[0];
+        Monster* burning = walkers[1];
+        iced->freeze(1);
+        burning->beHitExt(1, true);
+        if (end) {
+            battle->GameOver();
+        } else {
+            battle->showContinueDialog();
+        }
+        const engine::Vec2 icedAt = iced->getPosition();
+        const int burningLife = burning->life;
+        advance(5);
+        EXPECT_EQ(iced->getPosition(), icedAt);
+        EXPECT_EQ(burning->life, burningLife);
+    }
+}
+
 struct EndCase {
     unsigned sceneIdx;
     bool lastWave;
