@@ -176,6 +176,25 @@ TEST_F(BattleSceneTest, ContinueReplaysTheCurrentWaveAtFullLife) {
     EXPECT_FALSE(battle->liveMonsters.empty());
 }
 
+TEST_F(BattleSceneTest, AFieldClearedUnderTheContinueOfferStartsNoWaveAndTheContinueBringsItOnce) {
+    startBattle(0, 0);
+    keepCarStanding();
+    advance(6.1);
+    const int wave = battle->waveIndex;
+    battle->showContinueDialog();
+    const std::vector<engine::RefPtr<Monster>> field = battle->liveMonsters;
+    for (const engine::RefPtr<Monster>& monster : field) {
+        monster->disappear();
+        if (battle->eraseLiveMonster(monster.get())) battle->fieldClearedHandler();
+    }
+    EXPECT_EQ(battle->waveIndex, wave);
+
+    post("continueGame", "YES");
+    advance(6.1);
+    EXPECT_EQ(battle->waveIndex, wave);
+    EXPECT_EQ(static_cast<int>(battle->liveMonsters.size()), battle->waveCounts[static_cast<std::size_t>(wave)]);
+}
+
 TEST_F(BattleSceneTest, OutsideTheCampaignTheContinueOfferEndsTheRun) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
     battle->showContinueDialog();
