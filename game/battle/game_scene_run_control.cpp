@@ -63,7 +63,7 @@ void GameScene::showContinueDialog() {
     continueDialog = dialog;
     engine::Node* host = engine::Director::instance().runningScene();
     (host ? host : static_cast<engine::Node*>(this))->addChild(dialog, Z_ORDER_GAME_PAUSE_LAYER);
-    engine::log("battle: continue offered in wave %d", waveIndex);
+    engine::log("battle: continue offered in wave %d of %zu", waveIndex + 1, waveCounts.size());
 }
 
 void GameScene::continueGame() {
@@ -128,6 +128,13 @@ bool GameScene::eraseLiveMonster(Monster* monster) {
 
 void GameScene::fieldClearedHandler() {
     if (mode == GAME_MODE_ENDLESS || battleState == 3) return;
+    // The last monster can die under the continue offer (a straw attacker's own blow): a frozen run starts
+    // no wave, or the continue would bring that wave a second time. The answer decides what comes next.
+    if (continueDialog) {
+        engine::log("battle: wave %d of %zu cleared under the continue offer; no wave starts", waveIndex + 1,
+                    waveCounts.size());
+        return;
+    }
     engine::log("battle: wave %d of %zu cleared", waveIndex + 1, waveCounts.size());
     if (addNewWaveMonsters(0)) return;
     engine::log("battle: level cleared; the result follows in %.1f s", GAME_OVER_AFTER_WIN_DELAY);

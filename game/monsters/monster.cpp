@@ -156,6 +156,9 @@ void Monster::pauseMonster() {
     stopAttack();
     if (type == MONSTER_WOLF || type == MONSTER_TEACH_WOLF) unschedule(vk::MONSTER_HOWL_TIMER);
     unschedule(vk::MONSTER_FENCE_TIMER);
+    // A frozen field stays frozen: no thaw sets an iced monster walking, no flame keeps hurting.
+    unschedule(vk::MONSTER_THAW_TIMER);
+    unschedule(vk::MONSTER_BURN_TIMER);
 }
 
 void Monster::pauseMonsterFlyBullets() {

@@ -162,6 +162,8 @@ TEST_F(BattleSceneTest, ContinueReplaysTheCurrentWaveAtFullLife) {
     battle->showContinueDialog();
     ASSERT_TRUE(battle->continueDialog);
     EXPECT_EQ(battle->battleState, 0);
+    // Wave numbers in the log count from 1, as in every other battle line.
+    EXPECT_TRUE(log.contains("battle: continue offered in wave " + std::to_string(wave + 1) + " of"));
     post("continueGame", "YES");
 
     EXPECT_FALSE(battle->continueDialog);
@@ -172,6 +174,25 @@ TEST_F(BattleSceneTest, ContinueReplaysTheCurrentWaveAtFullLife) {
     EXPECT_TRUE(log.contains("battle: continued, wave " + std::to_string(wave + 1) + " of"));
     advance(6.1);
     EXPECT_FALSE(battle->liveMonsters.empty());
+}
+
+TEST_F(BattleSceneTest, AFieldClearedUnderTheContinueOfferStartsNoWaveAndTheContinueBringsItOnce) {
+    startBattle(0, 0);
+    keepCarStanding();
+    advance(6.1);
+    const int wave = battle->waveIndex;
+    battle->showContinueDialog();
+    const std::vector<engine::RefPtr<Monster>> field = battle->liveMonsters;
+    for (const engine::RefPtr<Monster>& monster : field) {
+        monster->disappear();
+        if (battle->eraseLiveMonster(monster.get())) battle->fieldClearedHandler();
+    }
+    EXPECT_EQ(battle->waveIndex, wave);
+
+    post("continueGame", "YES");
+    advance(6.1);
+    EXPECT_EQ(battle->waveIndex, wave);
+    EXPECT_EQ(static_cast<int>(battle->liveMonsters.size()), battle->waveCounts[static_cast<std::size_t>(wave)]);
 }
 
 TEST_F(BattleSceneTest, OutsideTheCampaignTheContinueOfferEndsTheRun) {
@@ -241,6 +262,35 @@ TEST_F(BattleSceneTest, GameOverFreezesTheField) {
     const std::vector<engine::Vec2> atEnd = monsterPositions();
     advance(10);
     EXPECT_EQ(monsterPositions(), atEnd);
+}
+
+// Neither the continue offer nor the end lets an iced monster thaw and walk on, or a burning one burn on.
+TEST_F(BattleSceneTest, FreezingTheFieldStopsThawsAndBurns) {
+    for (const bool end : {false, true}) {
+        SCOPED_TRACE(end ? "end of the run" : "continue offer");
+        restartBattle(0, 0, 3);
+        keepCarStanding();
+        advance(8);
+        std::vector<Monster*> walkers;
+        for (const engine::RefPtr<Monster>& monster : battle->liveMonsters) {
+            if (!monsterInfo[static_cast<std::size_t>(monster->type)].isFlying) walkers.push_back(monster.get());
+        }
+        ASSERT_GE(walkers.size(), 2u);
+        Monster* iced = walkers[0];
+        Monster* burning = walkers[1];
+        iced->freeze(1);
+        burning->beHitExt(1, true);
+        if (end) {
+            battle->GameOver();
+        } else {
+            battle->showContinueDialog();
+        }
+        const engine::Vec2 icedAt = iced->getPosition();
+        const int burningLife = burning->life;
+        advance(5);
+        EXPECT_EQ(iced->getPosition(), icedAt);
+        EXPECT_EQ(burning->life, burningLife);
+    }
 }
 
 struct EndCase {
