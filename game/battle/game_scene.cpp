@@ -127,9 +127,14 @@ bool GameScene::init() {
                                             });
     if (loopGunCarried) soundEffectInit();
 
-    engine::log("battle: %s scene %u level %u, %zu waves",
-                mode == GAME_MODE_TEACH ? "tutorial" : mode == GAME_MODE_ENDLESS ? "endless" : "campaign",
-                _sceneIdx, _levelIdx, waveCounts.size());
+    // Named as players and the hosts' quick start name them: level 1-5, endless tier 1.
+    if (mode == GAME_MODE_NORMAL) {
+        engine::log("battle: campaign level %u-%u, %zu waves", _sceneIdx + 1, _levelIdx + 1, waveCounts.size());
+    } else if (mode == GAME_MODE_ENDLESS) {
+        engine::log("battle: endless tier %u", _sceneIdx + 1);
+    } else {
+        engine::log("battle: tutorial, %zu waves", waveCounts.size());
+    }
     return true;
 }
 
