@@ -188,9 +188,8 @@ void Monster::poisonAttackEndEvent(engine::Armature* burst, engine::MovementEven
 }
 
 void Monster::removeOneFromStoredFlyBullets(engine::Node* bullet) {
-    const auto found = std::find_if(flyBullets.begin(), flyBullets.end(),
-                                    [bullet](const engine::WeakRef<engine::Node>& entry) { return entry.refersTo(bullet); });
-    if (found != flyBullets.end()) flyBullets.erase(found);
+    // Every entry of that identity: a dead projectile's entry may share the live one's memory.
+    std::erase_if(flyBullets, [bullet](const engine::WeakRef<engine::Node>& entry) { return entry.refersTo(bullet); });
 }
 
 void Monster::removeFlyBullets() {

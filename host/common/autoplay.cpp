@@ -165,9 +165,10 @@ bool Autoplay::pickUpCoin(GameScene& battle) {
     for (const vk::FieldCoin& coin : battle.coins) {
         engine::Node* node = coin.node.get();
         if (!node || !node->parent()) continue;
-        // One tap per coin: a coin that stays after its tap is not tapped again.
+        // One tap per coin: a coin that stays after its tap is not tapped again. Only a live record
+        // counts: a new coin may be given the memory of a dead one.
         if (std::any_of(tappedCoins_.begin(), tappedCoins_.end(),
-                        [node](const engine::WeakRef<engine::Node>& c) { return c.refersTo(node); })) {
+                        [node](const engine::WeakRef<engine::Node>& c) { return c.get() == node; })) {
             continue;
         }
         std::erase_if(tappedCoins_, [](const engine::WeakRef<engine::Node>& c) { return c.expired(); });
