@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ctime>
 #include <optional>
 #include <vector>
@@ -58,6 +59,7 @@ TEST(ProfileEncodings, ArmedSlots) {
         {0, 0, vk::NO_GUN}, {0, 11, GUN_MP5},      {0, 15, GUN_M42},     {1, 0, vk::NO_GUN},
         {1, 22, GUN_AK47},  {0, 10, std::nullopt}, {0, 16, std::nullopt}, {1, 12, std::nullopt},
         {0, 22, std::nullopt}, {0, -11, std::nullopt}, {2, 31, std::nullopt},
+        {0, INT_MIN, std::nullopt}, {1, INT_MAX, std::nullopt},
     };
     for (const ArmedCase& c : cases) {
         EXPECT_EQ(vk::decodeArmedSlot(c.slot, c.value), c.gun) << "slot " << c.slot << " value " << c.value;
