@@ -160,6 +160,34 @@ TEST_F(ProfileValuesTest, BadStoredValuesFallBackWithOneLogLineAndStayStored) {
     }
 }
 
+struct TextValueCase {
+    const char* key;
+    const char* stored;
+    int (*read)();
+    int expected;
+};
+
+// A number too large for 32 bits is still outside the range, not unreadable: a huge gold is no gold lost.
+TEST_F(ProfileValuesTest, NumbersBeyond32BitsReadAtTheNearestEndOfTheRange) {
+    const TextValueCase cases[] = {
+        {"gold", "99999999999", [] { return vk::profile::gold(); }, INT_MAX},
+        {"gold", "-99999999999", [] { return vk::profile::gold(); }, 0},
+        {"tired", "1e12", [] { return vk::profile::stamina(); }, 6},
+        {"def_lv_1", "inf", [] { return vk::profile::defenceLevel(0); }, def_max_up[0]},
+        {"now_bullet_mp5", "nan", [] { return vk::profile::spareBullets(GUN_MP5); }, 0},
+    };
+    for (const TextValueCase& c : cases) {
+        store().setString(c.key, c.stored);
+        engine::LogCapture capture;
+        EXPECT_EQ(c.read(), c.expected) << c.key << " " << c.stored;
+        EXPECT_EQ(capture.count(c.key), 1) << c.key << " " << c.stored;
+        EXPECT_EQ(store().getString(c.key), c.stored);
+    }
+    store().setString(GOLD_DATA_NAME, "99999999999");
+    vk::profile::addGold(228);
+    EXPECT_EQ(vk::profile::gold(), INT_MAX);
+}
+
 TEST_F(ProfileValuesTest, OutOfRangeWritesAreClampedAndLogged) {
     engine::LogCapture capture;
     vk::profile::setSpareBullets(GUN_CROSSBOW, 25);
