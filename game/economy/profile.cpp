@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -40,13 +41,19 @@ bool isOtherGun(int gun) {
     return false;
 }
 
+// Read as a number rather than a 32-bit integer, so a whole number beyond 32 bits (a huge gold) is read at
+// the nearest end of the range like any other value outside it, not as the fallback.
 int readInRange(const char* key, int fallback, int lo, int hi) {
-    const int value = store().getInt(key, fallback);
-    if (value >= lo && value <= hi) {
-        return value;
+    const double value = std::trunc(store().getDouble(key, fallback));
+    if (std::isnan(value)) {
+        engine::log("Profile: \"%s\" holds no number; using %d", key, fallback);
+        return fallback;
     }
-    const int sane = std::clamp(value, lo, hi);
-    engine::log("Profile: \"%s\" holds %d, outside %d..%d; using %d", key, value, lo, hi, sane);
+    if (value >= lo && value <= hi) {
+        return static_cast<int>(value);
+    }
+    const int sane = value < lo ? lo : hi;
+    engine::log("Profile: \"%s\" holds %.15g, outside %d..%d; using %d", key, value, lo, hi, sane);
     return sane;
 }
 

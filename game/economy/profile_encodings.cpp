@@ -44,11 +44,12 @@ std::optional<int> decodeArmedSlot(int slot, int value) {
     if (value == 0) {
         return NO_GUN;
     }
-    const int gun = value - (slot + 1) * ARMED_SLOT_BASE;
+    // Widened first: a stored value near INT_MIN must read as no gun, not overflow.
+    const long long gun = static_cast<long long>(value) - (slot + 1) * ARMED_SLOT_BASE;
     if (gun <= GUN_SHOTGUN || gun >= GUN_TYPE_COUNT) {
         return std::nullopt;
     }
-    return gun;
+    return static_cast<int>(gun);
 }
 
 int shotgunMagazineUpgradePrice(int magazine) {

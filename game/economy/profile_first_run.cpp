@@ -10,7 +10,10 @@ namespace vk::profile {
 
 bool initializeFirstRun() {
     engine::Settings& store = engine::Settings::instance();
-    if (store.getBool(key::isONE)) {
+    // "isONE" is written last, so a mark that is there but unreadable still means the first run was done;
+    // writing the first-run values again would wipe the player's gold and progress.
+    const bool marked = store.has(key::isONE);
+    if (store.getBool(key::isONE, marked)) {
         return false;
     }
     for (const ProfileKeyInfo& info : profileCatalogue()) {

@@ -99,12 +99,21 @@ void Autoplay::finish(GameScene& battle) {
     lift();
     finished_ = true;
     won_ = battle.runWon;
+    record(battle);
+    engine::log("%s", resultLine().c_str());
+}
+
+void Autoplay::stop() {
+    if (finished_) return;
+    if (const GameScene* battle = battle_.get()) record(*battle);
+}
+
+void Autoplay::record(const GameScene& battle) {
     seconds_ = nowSeconds() - startSeconds_;
     kills_ = battle.getKills();
     score_ = battle.getScore();
     gold_ = battle.getGoldEarned();
     life_ = battle.getCarLifeLeft();
-    engine::log("%s", resultLine().c_str());
 }
 
 std::string Autoplay::resultLine() const {

@@ -22,6 +22,8 @@ public:
     void step();
     // The battle it played has ended.
     bool finished() const { return finished_; }
+    // The run stops with the battle still going: the result line reports the battle as it stands.
+    void stop();
     // "result: won|lost time=<s> kills=<n> score=<n> gold=<earned> life=<left>"; "unfinished" in place of
     // won or lost while the battle is still running (or none was found).
     std::string resultLine() const;
@@ -29,6 +31,7 @@ public:
 private:
     GameScene* findBattle() const;
     void finish(GameScene& battle);
+    void record(const GameScene& battle);
     void aimAndFire(GameScene& battle);
     bool switchEmptyGun(GameScene& battle);
     bool pickUpCoin(GameScene& battle);

@@ -1,5 +1,6 @@
 #include "host/common/host_options.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace host {
@@ -20,11 +21,13 @@ bool parseSeconds(const std::string& text, double& out) {
     return parseNumber(text, out) && out >= 0 && out <= kLongestSeconds;
 }
 
+// A number beyond a long is refused, not read as the nearest long: two such seeds would give one run.
 bool parseInt(const std::string& text, long& out) {
     if (text.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtol(text.c_str(), &end, 10);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno != ERANGE;
 }
 
 bool parseScreenshot(const std::string& text, Screenshot& out) {

@@ -116,6 +116,7 @@ int runHeadless(const HostOptions& options) {
         director.frame(kStep);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (autoplay) autoplay->stop();
 
     if (game) game->shutdown();
     director.reset();

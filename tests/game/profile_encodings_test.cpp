@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ctime>
 #include <optional>
 #include <vector>
@@ -58,6 +59,7 @@ TEST(ProfileEncodings, ArmedSlots) {
         {0, 0, vk::NO_GUN}, {0, 11, GUN_MP5},      {0, 15, GUN_M42},     {1, 0, vk::NO_GUN},
         {1, 22, GUN_AK47},  {0, 10, std::nullopt}, {0, 16, std::nullopt}, {1, 12, std::nullopt},
         {0, 22, std::nullopt}, {0, -11, std::nullopt}, {2, 31, std::nullopt},
+        {0, INT_MIN, std::nullopt}, {1, INT_MAX, std::nullopt},
     };
     for (const ArmedCase& c : cases) {
         EXPECT_EQ(vk::decodeArmedSlot(c.slot, c.value), c.gun) << "slot " << c.slot << " value " << c.value;
@@ -156,6 +158,34 @@ TEST_F(ProfileValuesTest, BadStoredValuesFallBackWithOneLogLineAndStayStored) {
         EXPECT_EQ(capture.count(c.key), 1) << c.key;
         EXPECT_EQ(store().getInt(c.key), c.stored) << c.key;
     }
+}
+
+struct TextValueCase {
+    const char* key;
+    const char* stored;
+    int (*read)();
+    int expected;
+};
+
+// A number too large for 32 bits is still outside the range, not unreadable: a huge gold is no gold lost.
+TEST_F(ProfileValuesTest, NumbersBeyond32BitsReadAtTheNearestEndOfTheRange) {
+    const TextValueCase cases[] = {
+        {"gold", "99999999999", [] { return vk::profile::gold(); }, INT_MAX},
+        {"gold", "-99999999999", [] { return vk::profile::gold(); }, 0},
+        {"tired", "1e12", [] { return vk::profile::stamina(); }, 6},
+        {"def_lv_1", "inf", [] { return vk::profile::defenceLevel(0); }, def_max_up[0]},
+        {"now_bullet_mp5", "nan", [] { return vk::profile::spareBullets(GUN_MP5); }, 0},
+    };
+    for (const TextValueCase& c : cases) {
+        store().setString(c.key, c.stored);
+        engine::LogCapture capture;
+        EXPECT_EQ(c.read(), c.expected) << c.key << " " << c.stored;
+        EXPECT_EQ(capture.count(c.key), 1) << c.key << " " << c.stored;
+        EXPECT_EQ(store().getString(c.key), c.stored);
+    }
+    store().setString(GOLD_DATA_NAME, "99999999999");
+    vk::profile::addGold(228);
+    EXPECT_EQ(vk::profile::gold(), INT_MAX);
 }
 
 TEST_F(ProfileValuesTest, OutOfRangeWritesAreClampedAndLogged) {

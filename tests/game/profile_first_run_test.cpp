@@ -124,6 +124,20 @@ TEST_F(ProfileFirstRunTest, FirstRunCutShortIsDoneAgainInFull) {
     EXPECT_EQ(vk::profile::endlessRunsLeft(), 5);
 }
 
+TEST_F(ProfileFirstRunTest, AnUnreadableFirstRunMarkKeepsTheProfile) {
+    for (const char* mark : {"abc", ""}) {
+        ASSERT_TRUE(vk::profile::initializeFirstRun());
+        vk::profile::setGold(5000);
+        vk::profile::setFurthestLevel({3, 2});
+        store().setString(vk::key::isONE, mark);
+
+        EXPECT_FALSE(vk::profile::initializeFirstRun()) << '"' << mark << '"';
+        EXPECT_EQ(vk::profile::gold(), 5000) << '"' << mark << '"';
+        EXPECT_EQ(vk::profile::furthestLevel().chapter, 3) << '"' << mark << '"';
+        store().remove(vk::key::isONE);
+    }
+}
+
 TEST_F(ProfileFirstRunTest, FirstRunIsReportedInTheLog) {
     engine::LogCapture capture;
     vk::profile::initializeFirstRun();

@@ -84,6 +84,17 @@ TEST_F(HeadlessRun, BackgroundPausesTheBattleAndBothAreReportedInOrder) {
     EXPECT_LT(background, foreground);
 }
 
+// Cut short by --seconds or held in the pause dialog, the battle is reported as it stands, not as zeros.
+TEST_F(HeadlessRun, AnUnfinishedAutoplayRunReportsTheBattleSoFar) {
+    const RunResult run = runHeadless("--level 1-1 --autoplay --seconds 20 --seed 1 --data-dir " + dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto at = run.output.find("result: unfinished time=20.0 kills=");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    EXPECT_GT(std::stoi(run.output.substr(at + std::string("result: unfinished time=20.0 kills=").size())), 0)
+        << run.output;
+    EXPECT_NE(run.output.find(" gold=0 life=1000"), std::string::npos) << run.output;
+}
+
 TEST_F(HeadlessRun, ScreenshotsAreSavedAsPng) {
     const std::string shot = dir + "/shot.png";
     const RunResult run = runHeadless("--demo --seconds 2 --screenshot-at 1:" + shot + " --data-dir " + dir);
@@ -95,6 +106,7 @@ TEST_F(HeadlessRun, ScreenshotsAreSavedAsPng) {
 
 TEST_F(HeadlessRun, BadArgumentsAreRefused) {
     for (const char* args : {"--seconds", "--seconds inf", "--background-at 1e300", "--level 5-1", "--endless 4",
+                             "--seed 99999999999999999999",
                              "--screenshot-at x.png", "--bogus"}) {
         const RunResult run = runHeadless(std::string(args) + " --data-dir " + dir);
         EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.output;
