@@ -48,7 +48,10 @@ std::string textOf(Number value) {
 }
 
 void reportUnconvertible(const std::string& key, const std::string& text, const char* wanted) {
-    log("Settings: key \"%s\" holds \"%s\", which is not %s; using the default", key.c_str(), text.c_str(),
+    // The start is enough to recognise a value; a damaged one may be megabytes long.
+    constexpr std::size_t kShown = 64;
+    const std::string shown = text.size() > kShown ? text.substr(0, kShown) + "..." : text;
+    log("Settings: key \"%s\" holds \"%s\", which is not %s; using the default", key.c_str(), shown.c_str(),
         wanted);
 }
 

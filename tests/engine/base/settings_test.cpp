@@ -129,6 +129,13 @@ TEST_F(SettingsTest, ReadingAnotherTypeConverts) {
     EXPECT_EQ(store.getDouble("word", 1.5), 1.5);
     EXPECT_EQ(capture.count("using the default"), 4);
     EXPECT_TRUE(capture.contains("\"word\""));
+
+    // A damaged value megabytes long is shown by its start only.
+    store.setString("damaged", std::string(2'000'000, 'x'));
+    capture.clear();
+    EXPECT_EQ(store.getInt("damaged", 6), 6);
+    ASSERT_EQ(capture.count("using the default"), 1);
+    EXPECT_LT(capture.lines().back().size(), 200u);
 }
 
 TEST_F(SettingsTest, SqlTextInKeysAndValuesIsStoredLiterally) {
