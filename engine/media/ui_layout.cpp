@@ -25,6 +25,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr float kDefaultFontSize = 24;
+// Far deeper than any hand-made layout. Building and drawing a tree recurses once per level, so a
+// runaway nesting would overflow the stack.
+constexpr int kDeepestWidget = 64;
 
 // One widget's fields. A field that is present but unusable is logged with the file and the widget's
 // path, and reads as absent, so the caller's default applies.
@@ -159,7 +162,7 @@ public:
         UiPanel* panel = UiPanel::create();
         setUpPanel(panel, fields);
         applyCommon(panel, fields);
-        addChildren(panel, root, fields.where());
+        addChildren(panel, root, fields.where(), 1);
         return panel;
     }
 
@@ -175,12 +178,18 @@ private:
         return fallback;
     }
 
-    void addChildren(Node* parent, const Json& object, const std::string& where) {
+    // `depth` is the level of the children: 1 under the root.
+    void addChildren(Node* parent, const Json& object, const std::string& where, int depth) {
         auto it = object.find("children");
         if (it == object.end()) return;
         if (!it->is_array()) {
             log("UiLayout: %s: widget \"%s\": \"children\" must be a list; no children added", source_.c_str(),
                 where.c_str());
+            return;
+        }
+        if (depth > kDeepestWidget && !it->empty()) {
+            log("UiLayout: %s: widget \"%s\": widgets nest at most %d levels deep; its children are skipped",
+                source_.c_str(), where.c_str(), kDeepestWidget);
             return;
         }
         for (std::size_t i = 0; i < it->size(); ++i) {
@@ -191,13 +200,13 @@ private:
                 continue;
             }
             const WidgetFields fields(source_, child, childWhere);
-            Node* node = build(child, fields);
+            Node* node = build(child, fields, depth);
             if (!node) continue;
             parent->addChild(node, fields.integer("z").value_or(0));
         }
     }
 
-    Node* build(const Json& object, const WidgetFields& fields) {
+    Node* build(const Json& object, const WidgetFields& fields, int depth) {
         const std::optional<std::string> type = fields.text("type");
         Node* node = nullptr;
         if (!type) {
@@ -227,7 +236,7 @@ private:
             return nullptr;
         }
         applyCommon(node, fields);
-        addChildren(node, object, fields.where());
+        addChildren(node, object, fields.where(), depth + 1);
         return node;
     }
 
