@@ -34,6 +34,12 @@ std::unique_ptr<CSVFile> Gun::loadGunDataFromFile() {
         GUN_LEVEL_INFO& info = gunDamageRangeInfos[static_cast<std::size_t>((row - 1) / GUN_LEVEL_COUNT)]
                                                   [static_cast<std::size_t>((row - 1) % GUN_LEVEL_COUNT)];
         info.damage = std::atoi(csv->getData(row, GUN_COL_DAMAGE));
+        if (info.damage < 0) {
+            // A negative hit would heal the monster it strikes.
+            engine::log("%s:%d:%d: damage must be 0 or more, got %d; using 0", GunDataPath, row, GUN_COL_DAMAGE,
+                        info.damage);
+            info.damage = 0;
+        }
         info.spread = std::atoi(csv->getData(row, GUN_COL_SPREAD));
         const int shotsPerMinute = std::atoi(csv->getData(row, GUN_COL_SHOTS_PER_MINUTE));
         if (shotsPerMinute > 0) {

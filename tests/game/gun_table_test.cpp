@@ -69,6 +69,14 @@ TEST_F(GunTableTest, FireIntervalFromShotsPerMinute) {
     }
 }
 
+TEST_F(GunTableTest, NegativeDamageIsLoggedAndReadsZero) {
+    std::string text = gunsFile();
+    text.replace(text.find("g,1,3,"), 6, "g,1,-40,");
+    load(text);
+    EXPECT_EQ(gunDamageRangeInfos[GUN_SHOTGUN][2].damage, 0);
+    EXPECT_TRUE(log.contains("Data/Guns.csv:3:2: damage must be 0 or more, got -40"));
+}
+
 TEST_F(GunTableTest, ExtraRowsAreLoggedAndIgnored) {
     load(gunsFile(GUN_TABLE_ROWS + 3));
     EXPECT_TRUE(log.contains("39 gun rows, the table holds 36"));

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <set>
 
@@ -273,6 +274,8 @@ TEST_F(ShootingTest, DamageIsScaledToTheVisibleWidth) {
         {{1920, 1080}, 100, 75},   // 1365.3 units wide
         {{1920, 1080}, 45, 34},
         {{2048, 1536}, 45, 45},
+        {{1024, 768}, INT_MAX, INT_MAX},   // a table's huge damage is no negative hit
+        {{800, 768}, 2000000000, INT_MAX},
     };
     for (const ScaleCase& c : cases) {
         auto& director = engine::Director::instance();
