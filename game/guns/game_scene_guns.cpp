@@ -131,20 +131,12 @@ void GameScene::reloadMagazine(float) {
     const std::string movement = heroMovement(GUN_RELOAD_ANIM_FORMAT, kind);
     if (kind != GUN_SHOTGUN) {
         clip->fulfillMagazine();
-        if (heroArmature) {
-            heroArmature->play(movement, 0);
-        }
+        playHeroMovement(movement, 0);
         return;
     }
     clip->updateMagazine(false);
     // Shell by shell: heroAnimationEvent loads the next one when this movement completes.
-    if (heroArmature) {
-        heroArmature->play(movement, 0);
-    }
+    playHeroMovement(movement, 0);
 }
 
-void GameScene::playIdleAnim() {
-    if (heroArmature) {
-        heroArmature->play(heroMovement(GUN_IDLE_ANIM_FORMAT, activeGunType), 1);
-    }
-}
+void GameScene::playIdleAnim() { playHeroMovement(heroMovement(GUN_IDLE_ANIM_FORMAT, activeGunType), 1); }

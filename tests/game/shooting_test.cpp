@@ -87,6 +87,20 @@ TEST_F(ShootingTest, ATapOnTheFieldFiresOnceAndOnlyRightOfTheCar) {
     }
 }
 
+TEST_F(ShootingTest, AHeroWithoutMovementsStillReloadsAndFiresAgain) {
+    startWithGun(GUN_MP5, 100);
+    battle->heroArmature = nullptr;   // as when the hero's description is unusable
+    const unsigned capacity = loaded();
+    touchDown(FIELD_POINT);
+    step(360);
+    touchUp(FIELD_POINT);
+    EXPECT_EQ(activeClip().getTotal(), 100 - capacity);
+    step(120);
+    EXPECT_EQ(loaded(), capacity);
+    tap(FIELD_POINT);
+    EXPECT_EQ(loaded(), capacity - 1);
+}
+
 TEST_F(ShootingTest, SlidingBackOverTheCarEndsTheBurst) {
     startWithGun(GUN_MP5, 100);
     touchDown(FIELD_POINT);
