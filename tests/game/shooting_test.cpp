@@ -378,6 +378,18 @@ TEST_F(ShootingTest, TwoKillsByOneHitScoreTheirKindsScorePlusFiveEach) {
     (void)b;
 }
 
+TEST_F(ShootingTest, AHugeTableScoreWithTheMultiKillBonusStaysTheLargestScore) {
+    startWithGun();
+    const int kindScore = monsterInfo[MONSTER_TEACH_WOLF].score;
+    monsterInfo[MONSTER_TEACH_WOLF].score = INT_MAX;
+    Monster* a = place(MONSTER_TEACH_WOLF, 600, 130);
+    place(MONSTER_TEACH_WOLF, 600, 110);
+    const engine::Rect box = a->armature->boundingBox();
+    EXPECT_TRUE(battle->attackMonsterHandler({box.minX(), 0, box.size.width, 768}, 10000, false));
+    EXPECT_EQ(battle->score, INT_MAX);
+    monsterInfo[MONSTER_TEACH_WOLF].score = kindScore;
+}
+
 TEST_F(ShootingTest, AShortMachineGunBurstKeepsItsLoopAMomentLonger) {
     AppDelegate::enableSoundEffectt = true;
     struct Case {
