@@ -259,7 +259,7 @@ void checkMonsterPositions(const std::string& assetsDir, LintReport& report) {
     for (int row = 1; row <= rows; ++row) {
         t.expectColumns(row, MONSTER_POS_COLUMN_COUNT);
         for (int col = MONSTER_POS_COL_FIRST; col < MONSTER_POS_COLUMN_COUNT; ++col) {
-            t.intCell(row, col, -2000);
+            t.intCell(row, col, -MONSTER_LARGEST_OFFSET, MONSTER_LARGEST_OFFSET);
         }
     }
 }
