@@ -1,6 +1,7 @@
 #include "engine/media/ui_layout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -53,6 +54,12 @@ public:
         return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
     }
 
+    // A whole number an int holds: the parser keeps 64 bits, and a larger one would wrap around.
+    static bool isInt(const Json& v) {
+        if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+        return v.is_number_integer() && v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
+    }
+
     std::optional<std::string> text(const char* key) const {
         const Json* v = find(key);
         if (!v) return std::nullopt;
@@ -80,7 +87,7 @@ public:
     std::optional<int> integer(const char* key) const {
         const Json* v = find(key);
         if (!v) return std::nullopt;
-        if (!v->is_number_integer()) return bad(key, "a whole number");
+        if (!isInt(*v)) return bad(key, "a whole number");
         return v->get<int>();
     }
 
@@ -111,7 +118,7 @@ public:
     std::optional<Color4B> color(const char* key) const {
         const Json* v = find(key);
         if (!v) return std::nullopt;
-        const auto channel = [](const Json& c) { return c.is_number_integer() && c.get<int>() >= 0 && c.get<int>() <= 255; };
+        const auto channel = [](const Json& c) { return isInt(c) && c.get<int>() >= 0 && c.get<int>() <= 255; };
         if (!v->is_array() || (v->size() != 3 && v->size() != 4)) return bad(key, "[r, g, b] or [r, g, b, a]");
         for (const Json& c : *v) {
             if (!channel(c)) return bad(key, "[r, g, b] or [r, g, b, a] of whole numbers 0..255");
@@ -172,7 +179,7 @@ private:
         if (auto it = object.find("name"); it != object.end() && it->is_string() && !it->get<std::string>().empty()) {
             return it->get<std::string>();
         }
-        if (auto it = object.find("tag"); it != object.end() && it->is_number_integer()) {
+        if (auto it = object.find("tag"); it != object.end() && WidgetFields::isInt(*it)) {
             return "#" + std::to_string(it->get<int>());
         }
         return fallback;
