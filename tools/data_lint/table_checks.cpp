@@ -337,12 +337,12 @@ void checkGuns(const std::string& assetsDir, LintReport& report) {
     for (int row = 1; row <= rows; ++row) {
         t.expectColumns(row, GUN_COLUMN_COUNT);
         t.intCell(row, GUN_COL_DAMAGE, 1);
-        t.intCell(row, GUN_COL_SPREAD, 0);
+        t.intCell(row, GUN_COL_SPREAD, 0, GUN_LARGEST_REACH);
         t.intCell(row, GUN_COL_SHOTS_PER_MINUTE, 1);
-        t.intCell(row, GUN_COL_INNER_WIDTH, 1);
-        t.intCell(row, GUN_COL_INNER_HEIGHT, 1);
-        t.intCell(row, GUN_COL_OUTER_WIDTH, 0);
-        t.intCell(row, GUN_COL_OUTER_HEIGHT, 0);
+        t.intCell(row, GUN_COL_INNER_WIDTH, 1, GUN_LARGEST_REACH);
+        t.intCell(row, GUN_COL_INNER_HEIGHT, 1, GUN_LARGEST_REACH);
+        t.intCell(row, GUN_COL_OUTER_WIDTH, 0, GUN_LARGEST_REACH);
+        t.intCell(row, GUN_COL_OUTER_HEIGHT, 0, GUN_LARGEST_REACH);
     }
 }
 
