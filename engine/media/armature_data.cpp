@@ -12,6 +12,12 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Far beyond any screen and any movement. The game turns positions, sizes and frames into ints, so
+// larger numbers would overflow there.
+constexpr float kFarthestCoordinate = 100000;
+constexpr float kMostFrames = 1000000;
+constexpr float kMostZ = 1000000;
+
 class Notes {
 public:
     Notes(std::vector<std::string>& out, const std::string& source) : out_(out), source_(source) {}
@@ -87,8 +93,11 @@ void readBones(const Json& root, ArmatureData& data, Notes& notes) {
             continue;
         }
         float box[4];
-        if (!readNumbers(entry, "box", box, 4) || box[2] < 0 || box[3] < 0) {
-            notes.add("%s: \"box\" must be [x, y, width, height] with sizes of 0 or more; skipped", named.c_str());
+        const auto withinReach = [](float v) { return std::fabs(v) <= kFarthestCoordinate; };
+        if (!readNumbers(entry, "box", box, 4) || box[2] < 0 || box[3] < 0 || !std::all_of(box, box + 4, withinReach)) {
+            notes.add("%s: \"box\" must be [x, y, width, height] with sizes of 0 or more and no number beyond %.0f; "
+                      "skipped",
+                      named.c_str(), kFarthestCoordinate);
             continue;
         }
         bone.box = Rect{box[0], box[1], box[2], box[3]};
@@ -109,7 +118,7 @@ void readBones(const Json& root, ArmatureData& data, Notes& notes) {
         float z = 0;
         const bool zOk = readNumber(entry, "z", z);
         noteBadOptional(entry, "z", zOk, named, notes, "a number");
-        bone.z = zOk ? static_cast<int>(z) : 0;
+        bone.z = zOk ? static_cast<int>(std::clamp(z, -kMostZ, kMostZ)) : 0;
         data.bones.push_back(std::move(bone));
     }
 }
@@ -200,8 +209,8 @@ void readMovements(const Json& root, ArmatureData& data, Notes& notes) {
             continue;
         }
         float frames = 0;
-        if (!readNumber(entry, "frames", frames) || frames < 0 || frames != std::floor(frames)) {
-            notes.add("%s: \"frames\" must be a whole number of 0 or more; skipped", where.c_str());
+        if (!readNumber(entry, "frames", frames) || frames < 0 || frames > kMostFrames || frames != std::floor(frames)) {
+            notes.add("%s: \"frames\" must be a whole number from 0 to %.0f; skipped", where.c_str(), kMostFrames);
             continue;
         }
         movement.frameCount = static_cast<int>(frames);

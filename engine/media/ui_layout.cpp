@@ -1,6 +1,7 @@
 #include "engine/media/ui_layout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr float kDefaultFontSize = 24;
+// Far deeper than any hand-made layout. Building and drawing a tree recurses once per level, so a
+// runaway nesting would overflow the stack.
+constexpr int kDeepestWidget = 64;
 
 // One widget's fields. A field that is present but unusable is logged with the file and the widget's
 // path, and reads as absent, so the caller's default applies.
@@ -48,6 +52,12 @@ public:
     // A number a float holds: the parser keeps doubles, and a larger one would not convert.
     static bool isFloat(const Json& v) {
         return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+    }
+
+    // A whole number an int holds: the parser keeps 64 bits, and a larger one would wrap around.
+    static bool isInt(const Json& v) {
+        if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+        return v.is_number_integer() && v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
     }
 
     std::optional<std::string> text(const char* key) const {
@@ -77,7 +87,7 @@ public:
     std::optional<int> integer(const char* key) const {
         const Json* v = find(key);
         if (!v) return std::nullopt;
-        if (!v->is_number_integer()) return bad(key, "a whole number");
+        if (!isInt(*v)) return bad(key, "a whole number");
         return v->get<int>();
     }
 
@@ -108,7 +118,7 @@ public:
     std::optional<Color4B> color(const char* key) const {
         const Json* v = find(key);
         if (!v) return std::nullopt;
-        const auto channel = [](const Json& c) { return c.is_number_integer() && c.get<int>() >= 0 && c.get<int>() <= 255; };
+        const auto channel = [](const Json& c) { return isInt(c) && c.get<int>() >= 0 && c.get<int>() <= 255; };
         if (!v->is_array() || (v->size() != 3 && v->size() != 4)) return bad(key, "[r, g, b] or [r, g, b, a]");
         for (const Json& c : *v) {
             if (!channel(c)) return bad(key, "[r, g, b] or [r, g, b, a] of whole numbers 0..255");
@@ -159,7 +169,7 @@ public:
         UiPanel* panel = UiPanel::create();
         setUpPanel(panel, fields);
         applyCommon(panel, fields);
-        addChildren(panel, root, fields.where());
+        addChildren(panel, root, fields.where(), 1);
         return panel;
     }
 
@@ -169,18 +179,24 @@ private:
         if (auto it = object.find("name"); it != object.end() && it->is_string() && !it->get<std::string>().empty()) {
             return it->get<std::string>();
         }
-        if (auto it = object.find("tag"); it != object.end() && it->is_number_integer()) {
+        if (auto it = object.find("tag"); it != object.end() && WidgetFields::isInt(*it)) {
             return "#" + std::to_string(it->get<int>());
         }
         return fallback;
     }
 
-    void addChildren(Node* parent, const Json& object, const std::string& where) {
+    // `depth` is the level of the children: 1 under the root.
+    void addChildren(Node* parent, const Json& object, const std::string& where, int depth) {
         auto it = object.find("children");
         if (it == object.end()) return;
         if (!it->is_array()) {
             log("UiLayout: %s: widget \"%s\": \"children\" must be a list; no children added", source_.c_str(),
                 where.c_str());
+            return;
+        }
+        if (depth > kDeepestWidget && !it->empty()) {
+            log("UiLayout: %s: widget \"%s\": widgets nest at most %d levels deep; its children are skipped",
+                source_.c_str(), where.c_str(), kDeepestWidget);
             return;
         }
         for (std::size_t i = 0; i < it->size(); ++i) {
@@ -191,13 +207,13 @@ private:
                 continue;
             }
             const WidgetFields fields(source_, child, childWhere);
-            Node* node = build(child, fields);
+            Node* node = build(child, fields, depth);
             if (!node) continue;
             parent->addChild(node, fields.integer("z").value_or(0));
         }
     }
 
-    Node* build(const Json& object, const WidgetFields& fields) {
+    Node* build(const Json& object, const WidgetFields& fields, int depth) {
         const std::optional<std::string> type = fields.text("type");
         Node* node = nullptr;
         if (!type) {
@@ -227,7 +243,7 @@ private:
             return nullptr;
         }
         applyCommon(node, fields);
-        addChildren(node, object, fields.where());
+        addChildren(node, object, fields.where(), depth + 1);
         return node;
     }
 

@@ -231,6 +231,8 @@ public:
     bool bulletDetectForBonusMonster(const engine::Rect& area);
     void update(float dt) override;
     void showNumWhenBeenHit(engine::Vec2 point, int n);
+    // Every hero movement starts here; `loop` as Armature::play takes it.
+    void playHeroMovement(const std::string& movement, int loop);
     void playHeroShootAnim();
     void playThrowAnim();
     void heroAnimationEvent(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);

@@ -12,6 +12,7 @@
 #include "game/battle/hero.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace {
@@ -30,7 +31,9 @@ int lifePercent() {
 }  // namespace
 
 void GameScene::initHeroLife() {
-    Hero::_life = HERO_BASE_LIFE + rubbleEquippedHanlder() + IronPlateHanlder();
+    // Huge defence values of the table stay the largest life instead of wrapping around.
+    const std::int64_t life = std::int64_t{HERO_BASE_LIFE} + rubbleEquippedHanlder() + IronPlateHanlder();
+    Hero::_life = static_cast<int>(std::min<std::int64_t>(life, INT_MAX));
     HERO_TOTAL_LIFE = Hero::_life;
 }
 

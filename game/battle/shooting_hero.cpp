@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr const char* HERO_MOVEMENT_END_TIMER_KEY = "heroMovementEnd";
+
 std::string heroMovementName(const char* format, GUN_TYPE type) {
     char name[24];
     std::snprintf(name, sizeof name, format, static_cast<int>(type) + 1);
@@ -20,13 +22,19 @@ std::string heroMovementName(const char* format, GUN_TYPE type) {
 
 }  // namespace
 
-void GameScene::playHeroShootAnim() {
-    if (heroArmature) heroArmature->play(heroMovementName(GUN_SHOOT_ANIM_FORMAT, activeGunType), 0);
+void GameScene::playHeroMovement(const std::string& movement, int loop) {
+    // A newer movement takes over, as it does in the armature: the end still due for an older one is dropped.
+    unschedule(HERO_MOVEMENT_END_TIMER_KEY);
+    if ((heroArmature && heroArmature->play(movement, loop)) || loop != 0) return;
+    // Without the movement (or without the hero's armature) the hero still ends it, a frame later, so
+    // bursts, reloads and throws go on.
+    scheduleOnce([this, movement](float) { heroAnimationEvent(heroArmature, engine::MovementEventType::Complete, movement); },
+                 0, HERO_MOVEMENT_END_TIMER_KEY);
 }
 
-void GameScene::playThrowAnim() {
-    if (heroArmature) heroArmature->play(heroMovementName(GUN_THROW_ANIM_FORMAT, activeGunType), 0);
-}
+void GameScene::playHeroShootAnim() { playHeroMovement(heroMovementName(GUN_SHOOT_ANIM_FORMAT, activeGunType), 0); }
+
+void GameScene::playThrowAnim() { playHeroMovement(heroMovementName(GUN_THROW_ANIM_FORMAT, activeGunType), 0); }
 
 void GameScene::heroAnimationEvent(engine::Armature*, engine::MovementEventType event, const std::string& movement) {
     const auto i = static_cast<std::size_t>(activeGunIndex);
@@ -78,6 +86,8 @@ void GameScene::heroAnimationEvent(engine::Armature*, engine::MovementEventType 
 
 void GameScene::freezeHero(float seconds) {
     stopShoot();
+    // A frozen hero ends no movement; the thaw reloads.
+    unschedule(HERO_MOVEMENT_END_TIMER_KEY);
     heroState = 3;
     if (heroArmature && !heroArmature->isAnimationPaused()) heroArmature->pauseAnimation();
     // A second freeze restarts the thaw from now.

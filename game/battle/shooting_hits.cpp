@@ -13,6 +13,7 @@
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -96,7 +97,8 @@ bool GameScene::attackMonsterHandler(const engine::Rect& inner, const engine::Re
         for (const FLY_SCORE_INFO& kill : kills) showMultiKillEffect(*this, kill.doublePos);
     }
     for (const FLY_SCORE_INFO& kill : kills) {
-        updateScore(kill.score + bonus);
+        // A table's huge score stays the largest one instead of wrapping around with the bonus.
+        updateScore(kill.score > INT_MAX - bonus ? INT_MAX : kill.score + bonus);
         showScore(kill.scorePos, kill.score, bonus);
     }
     return hit || bonusHit;

@@ -24,12 +24,12 @@ namespace {
 // Reads consecutive level rows of one file into its tables, starting after the header.
 class LevelRows {
 public:
-    explicit LevelRows(const CSVFile& csv) : csv_(csv) {}
+    LevelRows(const CSVFile& csv, const char* path) : csv_(csv), path_(path) {}
 
     template <std::size_t N>
     void values(std::array<int, N>& table) {
         for (int& value : table) {
-            value = intCell(next(), EQUIP_COL_VALUE);
+            value = valueCell(next());
         }
     }
 
@@ -37,7 +37,7 @@ public:
     void areas(std::array<EQUIP_AREA_INFO, N>& table) {
         for (EQUIP_AREA_INFO& info : table) {
             const int row = next();
-            info = {intCell(row, EQUIP_COL_VALUE), floatCell(row, EQUIP_COL_WIDTH), floatCell(row, EQUIP_COL_HEIGHT)};
+            info = {valueCell(row), floatCell(row, EQUIP_COL_WIDTH), floatCell(row, EQUIP_COL_HEIGHT)};
         }
     }
 
@@ -45,7 +45,7 @@ public:
     void damageAreas(std::array<EQUIP_INFO, N>& table) {
         for (EQUIP_INFO& info : table) {
             const int row = next();
-            info.damage = intCell(row, EQUIP_COL_VALUE);
+            info.damage = valueCell(row);
             info.inner = {0.0f, 0.0f, floatCell(row, EQUIP_COL_WIDTH), floatCell(row, EQUIP_COL_HEIGHT)};
             info.outer = {floatCell(row, EQUIP_COL_OUTER_WIDTH), floatCell(row, EQUIP_COL_OUTER_HEIGHT)};
         }
@@ -54,9 +54,17 @@ public:
 private:
     int next() { return row_++; }
     int intCell(int row, int col) const { return std::atoi(csv_.getData(row, col)); }
+    // Damage, seconds, hit points or life: a negative one would heal monsters or take life from the car.
+    int valueCell(int row) const {
+        const int value = intCell(row, EQUIP_COL_VALUE);
+        if (value >= 0) return value;
+        engine::log("%s:%d:%d: the value must be 0 or more, got %d; using 0", path_, row, EQUIP_COL_VALUE, value);
+        return 0;
+    }
     float floatCell(int row, int col) const { return static_cast<float>(intCell(row, col)); }
 
     const CSVFile& csv_;
+    const char* path_;
     int row_ = 1;
 };
 
@@ -79,7 +87,7 @@ std::unique_ptr<CSVFile> openLevelFile(const char* path, int expected) {
 
 std::unique_ptr<CSVFile> AttackEquipPanel::loadAttackEquipsFromFile() {
     std::unique_ptr<CSVFile> csv = openLevelFile(AttackEquipsDataPath, ATTACK_EQUIP_ROWS);
-    LevelRows rows(*csv);
+    LevelRows rows(*csv, AttackEquipsDataPath);
     rows.damageAreas(EXPLODER_INFO);
     rows.areas(MOLOTOVE_INFO);
     rows.areas(ICE_INFO);
@@ -92,7 +100,7 @@ std::unique_ptr<CSVFile> AttackEquipPanel::loadAttackEquipsFromFile() {
 
 std::unique_ptr<CSVFile> AttackEquipPanel::loadDefenseEquipsFromFile() {
     std::unique_ptr<CSVFile> csv = openLevelFile(DefenseEquipsDataPath, DEFENSE_EQUIP_ROWS);
-    LevelRows rows(*csv);
+    LevelRows rows(*csv, DefenseEquipsDataPath);
     rows.values(ROCK_INFO);
     rows.values(PLATE_INFO);
     rows.damageAreas(MISSILE_INFO);

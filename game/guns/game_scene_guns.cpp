@@ -9,6 +9,7 @@
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
 
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -25,10 +26,13 @@ constexpr int GUN_SOUND_RELOAD = 1;
 constexpr int GUN_SOUND_RELOAD_AK = 2;
 constexpr int GUN_SOUND_SWITCH = 4;
 
-// The gun's damage on a design-width screen, scaled to the visible width.
+// The gun's damage on a design-width screen, scaled to the visible width. A huge table damage stays the
+// largest hit instead of wrapping around to a negative one that would heal.
 int scaledHitDamage(int damage) {
     const float width = engine::Director::instance().visibleSize().width;
-    return static_cast<int>(static_cast<float>(damage) * DESIGN_WIDTH / width + 0.5f);
+    const float scaled = static_cast<float>(damage) * DESIGN_WIDTH / width + 0.5f;
+    constexpr float firstBeyondInt = 2147483648.0f;
+    return scaled < firstBeyondInt ? static_cast<int>(scaled) : INT_MAX;
 }
 
 std::string heroMovement(const char* format, GUN_TYPE type) {
@@ -127,20 +131,12 @@ void GameScene::reloadMagazine(float) {
     const std::string movement = heroMovement(GUN_RELOAD_ANIM_FORMAT, kind);
     if (kind != GUN_SHOTGUN) {
         clip->fulfillMagazine();
-        if (heroArmature) {
-            heroArmature->play(movement, 0);
-        }
+        playHeroMovement(movement, 0);
         return;
     }
     clip->updateMagazine(false);
     // Shell by shell: heroAnimationEvent loads the next one when this movement completes.
-    if (heroArmature) {
-        heroArmature->play(movement, 0);
-    }
+    playHeroMovement(movement, 0);
 }
 
-void GameScene::playIdleAnim() {
-    if (heroArmature) {
-        heroArmature->play(heroMovement(GUN_IDLE_ANIM_FORMAT, activeGunType), 1);
-    }
-}
+void GameScene::playIdleAnim() { playHeroMovement(heroMovement(GUN_IDLE_ANIM_FORMAT, activeGunType), 1); }

@@ -10,7 +10,15 @@ std::array<std::array<GUN_LEVEL_INFO, GUN_LEVEL_COUNT>, GUN_TYPE_COUNT> gunDamag
 
 namespace {
 
-float floatCell(const CSVFile& csv, int row, int col) { return static_cast<float>(std::atoi(csv.getData(row, col))); }
+int reachCell(const CSVFile& csv, int row, int col) {
+    const int reach = std::atoi(csv.getData(row, col));
+    if (reach <= GUN_LARGEST_REACH) return reach;
+    engine::log("%s:%d:%d: scatter and areas reach at most %d, got %d; using %d", GunDataPath, row, col,
+                GUN_LARGEST_REACH, reach, GUN_LARGEST_REACH);
+    return GUN_LARGEST_REACH;
+}
+
+float floatCell(const CSVFile& csv, int row, int col) { return static_cast<float>(reachCell(csv, row, col)); }
 
 }  // namespace
 
@@ -34,7 +42,13 @@ std::unique_ptr<CSVFile> Gun::loadGunDataFromFile() {
         GUN_LEVEL_INFO& info = gunDamageRangeInfos[static_cast<std::size_t>((row - 1) / GUN_LEVEL_COUNT)]
                                                   [static_cast<std::size_t>((row - 1) % GUN_LEVEL_COUNT)];
         info.damage = std::atoi(csv->getData(row, GUN_COL_DAMAGE));
-        info.spread = std::atoi(csv->getData(row, GUN_COL_SPREAD));
+        if (info.damage < 0) {
+            // A negative hit would heal the monster it strikes.
+            engine::log("%s:%d:%d: damage must be 0 or more, got %d; using 0", GunDataPath, row, GUN_COL_DAMAGE,
+                        info.damage);
+            info.damage = 0;
+        }
+        info.spread = reachCell(*csv, row, GUN_COL_SPREAD);
         const int shotsPerMinute = std::atoi(csv->getData(row, GUN_COL_SHOTS_PER_MINUTE));
         if (shotsPerMinute > 0) {
             info.fireInterval = 60.0f / static_cast<float>(shotsPerMinute);

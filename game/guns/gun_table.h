@@ -22,6 +22,10 @@ inline constexpr int GUN_COL_OUTER_WIDTH = 7;
 inline constexpr int GUN_COL_OUTER_HEIGHT = 8;
 inline constexpr int GUN_COLUMN_COUNT = 9;
 
+// Scatter and hit areas reach at most this far, in design pixels: far beyond the screen, and within what
+// the integer hit areas hold.
+inline constexpr int GUN_LARGEST_REACH = 100000;
+
 // Built in, and used for a shots-per-minute cell that is not above 0: one shot a second.
 inline constexpr float GUN_DEFAULT_FIRE_INTERVAL = 1.0f;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 std::array<LEVEL_WAVE_INFO, CAMPAIGN_LEVEL_COUNT> levelWaveInfo;
 std::array<std::vector<MONSTER_TYPE>, CAMPAIGN_LEVEL_COUNT> LevelInfos;
@@ -19,12 +20,25 @@ constexpr MONSTER_TYPE FALLBACK_LEVEL_KIND = 0;
 bool isFlag(const CSVFile& csv, int row, int col) { return std::strcmp(csv.getData(row, col), "1") == 0; }
 
 // A wave generator given fewer than one wave or one monster, or a range upside down, would index
-// lanes with -1 or draw modulo zero; such cells are raised to the smallest playable value.
+// lanes with -1 or draw modulo zero; such cells are raised to the smallest playable value. Numbers
+// above the largest ones are lowered to them.
 void keepPlayable(LEVEL_WAVE_INFO& info, int row) {
     if (info.waveCount < 1) {
         engine::log("%s:%d:%d: a level needs at least 1 wave, got %d; using 1", LevelDataPath, row,
                     LEVEL_COL_WAVES, info.waveCount);
         info.waveCount = 1;
+    } else if (info.waveCount > LEVEL_MAX_WAVES) {
+        engine::log("%s:%d:%d: a level has at most %d waves, got %d; using %d", LevelDataPath, row,
+                    LEVEL_COL_WAVES, LEVEL_MAX_WAVES, info.waveCount, LEVEL_MAX_WAVES);
+        info.waveCount = LEVEL_MAX_WAVES;
+    }
+    for (const auto& [count, col] : {std::pair{&info.minMonsters, LEVEL_COL_MIN_MONSTERS},
+                                     std::pair{&info.maxMonsters, LEVEL_COL_MAX_MONSTERS}}) {
+        if (*count > LEVEL_MAX_WAVE_MONSTERS) {
+            engine::log("%s:%d:%d: a wave has at most %d monsters, got %d; using %d", LevelDataPath, row, col,
+                        LEVEL_MAX_WAVE_MONSTERS, *count, LEVEL_MAX_WAVE_MONSTERS);
+            *count = LEVEL_MAX_WAVE_MONSTERS;
+        }
     }
     if (info.minMonsters < 1) {
         engine::log("%s:%d:%d: a wave needs at least 1 monster, got %d; using 1", LevelDataPath, row,

@@ -21,6 +21,11 @@ inline constexpr int LEVEL_COL_MIN_MONSTERS = 2;
 inline constexpr int LEVEL_COL_MAX_MONSTERS = 3;
 inline constexpr int LEVEL_COL_FIRST_KIND = 4;
 
+// Far above any designed level. A larger number is a typing slip, and drawing that many waves or monsters
+// when the battle starts would stall it or run out of memory.
+inline constexpr int LEVEL_MAX_WAVES = 100;
+inline constexpr int LEVEL_MAX_WAVE_MONSTERS = 1000;
+
 struct LEVEL_WAVE_INFO {
     int waveCount = 0;
     int minMonsters = 0;   // both bounds inclusive

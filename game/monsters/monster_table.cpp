@@ -26,7 +26,15 @@ int kindRowsToRead(const CSVFile& csv, const char* path) {
     return std::min(dataRows, MONSTER_TYPE_COUNT);
 }
 
-float offsetCell(const CSVFile& csv, int row, int col) { return static_cast<float>(std::atoi(csv.getData(row, col))); }
+float offsetCell(const CSVFile& csv, int row, int col) {
+    const int offset = std::atoi(csv.getData(row, col));
+    if (offset < -MONSTER_LARGEST_OFFSET || offset > MONSTER_LARGEST_OFFSET) {
+        engine::log("%s:%d:%d: an offset reaches at most %d either way, got %d; using 0", MonsterPositionDataPath, row,
+                    col, MONSTER_LARGEST_OFFSET, offset);
+        return 0;
+    }
+    return static_cast<float>(offset);
+}
 
 }  // namespace
 

@@ -27,6 +27,10 @@ inline constexpr int MONSTER_COLUMN_COUNT = 11;
 inline constexpr int MONSTER_POS_COL_FIRST = 2;
 inline constexpr int MONSTER_POS_COLUMN_COUNT = 10;
 
+// Offsets reach at most this far, in design pixels, either way: farther is off the screen, and the
+// positions they make must stay within what the game's integer positions hold.
+inline constexpr int MONSTER_LARGEST_OFFSET = 2000;
+
 // A death-armature cell holding this text means the kind has none.
 inline constexpr const char* NO_DEATH_ARMATURE = "0";
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/base/settings.h"
@@ -89,6 +90,19 @@ TEST_F(CarTest, ADefenceBoughtDuringARunCountsFromTheNextRun) {
     EXPECT_EQ(HERO_TOTAL_LIFE, HERO_BASE_LIFE);
     startBattle(0, 0);
     EXPECT_EQ(HERO_TOTAL_LIFE, HERO_BASE_LIFE + ROCK_INFO[0]);
+}
+
+TEST_F(CarTest, HugeDefenceValuesGiveTheLargestLife) {
+    const auto rock = ROCK_INFO;
+    const auto plate = PLATE_INFO;
+    ROCK_INFO[0] = INT_MAX;
+    PLATE_INFO[0] = INT_MAX;
+    startWithDefences(1, 1);
+    EXPECT_EQ(HERO_TOTAL_LIFE, INT_MAX);
+    battle->hurtCar(100);
+    EXPECT_EQ(Hero::_life, INT_MAX - 100);
+    ROCK_INFO = rock;
+    PLATE_INFO = plate;
 }
 
 struct LookCase {

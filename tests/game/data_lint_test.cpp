@@ -126,6 +126,8 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
          "Data/Levels.csv:1:9:"},
         {"wave range upside down", [](DataLintTest& t) { t.setCell("Data/Levels.csv", 6, 3, "2"); },
          "Data/Levels.csv:6:3:"},
+        {"wave larger than the game plays", [](DataLintTest& t) { t.setCell("Data/Levels.csv", 7, 3, "99999999"); },
+         "Data/Levels.csv:7:3: value 99999999 is out of range"},
         {"boss listed in a wave", [](DataLintTest& t) { t.setCell("Data/Levels.csv", 5, 15, "1"); },
          "Data/Levels.csv:5:15:"},
         {"only dragons", [](DataLintTest& t) {

@@ -75,6 +75,19 @@ TEST_F(EquipTableTest, ShortLevelFileLogsAndMissingLevelsReadZero) {
     EXPECT_EQ(MINE_INFO[0].damage, 0);
 }
 
+TEST_F(EquipTableTest, NegativeValuesAreLoggedAndReadZero) {
+    std::string text = levelFile(DEFENSE_EQUIP_ROWS);
+    text.replace(text.find(",115,"), 5, ",-2147483648,");   // fence level 3
+    text.replace(text.find(",109,"), 5, ",-9,");            // missile level 1
+    vktest::writeDataFile(dataDir, DefenseEquipsDataPath, text);
+    csv = AttackEquipPanel::loadDefenseEquipsFromFile();
+    EXPECT_EQ(FENCE_INFO[2], 0);
+    EXPECT_EQ(MISSILE_INFO[0].damage, 0);
+    EXPECT_EQ(MISSILE_INFO[0].inner, engine::Rect(0, 0, 19, 29));
+    EXPECT_TRUE(log.contains("Data/DefenceEquips.csv:15:2: the value must be 0 or more, got -2147483648; using 0"));
+    EXPECT_TRUE(log.contains("Data/DefenceEquips.csv:9:2:"));
+}
+
 TEST_F(EquipTableTest, DropRatesHoldBuiltInValuesBeforeLoading) {
     EXPECT_EQ(BONUS_MONSTER_CNT, 3);
     EXPECT_EQ(DROP_COIN_COUNT, (std::array<int, 3>{100, 200, 300}));

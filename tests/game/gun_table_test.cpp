@@ -69,6 +69,26 @@ TEST_F(GunTableTest, FireIntervalFromShotsPerMinute) {
     }
 }
 
+TEST_F(GunTableTest, NegativeDamageIsLoggedAndReadsZero) {
+    std::string text = gunsFile();
+    text.replace(text.find("g,1,3,"), 6, "g,1,-40,");
+    load(text);
+    EXPECT_EQ(gunDamageRangeInfos[GUN_SHOTGUN][2].damage, 0);
+    EXPECT_TRUE(log.contains("Data/Guns.csv:3:2: damage must be 0 or more, got -40"));
+}
+
+TEST_F(GunTableTest, AHugeScatterOrAreaIsLoggedAndLoweredToTheLargest) {
+    std::string text = gunsFile();
+    text.replace(text.find("g,1,5,5,120,40,30,80,60"), 23, "g,1,5,2147483647,120,2147483647,30,80,99999999");
+    load(text);
+    const GUN_LEVEL_INFO& info = gunDamageRangeInfos[GUN_SHOTGUN][4];
+    EXPECT_EQ(info.spread, GUN_LARGEST_REACH);
+    EXPECT_EQ(info.range.inner, engine::Size(GUN_LARGEST_REACH, 30));
+    EXPECT_EQ(info.range.outer, engine::Size(80, GUN_LARGEST_REACH));
+    EXPECT_TRUE(log.contains("Data/Guns.csv:5:3: scatter and areas reach at most 100000, got 2147483647"));
+    EXPECT_TRUE(log.contains("Data/Guns.csv:5:8:"));
+}
+
 TEST_F(GunTableTest, ExtraRowsAreLoggedAndIgnored) {
     load(gunsFile(GUN_TABLE_ROWS + 3));
     EXPECT_TRUE(log.contains("39 gun rows, the table holds 36"));

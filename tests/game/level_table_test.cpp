@@ -104,7 +104,7 @@ TEST_F(LevelTableTest, KindColumnsBeyondTheLastKindAreIgnored) {
     EXPECT_TRUE(log.contains("columns from 30 are ignored"));
 }
 
-TEST_F(LevelTableTest, UnplayableWaveNumbersAreRaised) {
+TEST_F(LevelTableTest, UnplayableWaveNumbersAreRaisedOrLowered) {
     const struct {
         const char* counts;
         LEVEL_WAVE_INFO expected;
@@ -114,6 +114,9 @@ TEST_F(LevelTableTest, UnplayableWaveNumbersAreRaised) {
         {"3,0,0", {3, 1, 1}, "Data/Levels.csv:1:2:"},
         {"3,6,4", {3, 6, 6}, "Data/Levels.csv:1:3:"},
         {"x,,", {1, 1, 1}, "at least 1 wave"},
+        {"99999999,4,6", {LEVEL_MAX_WAVES, 4, 6}, "Data/Levels.csv:1:1: a level has at most"},
+        {"3,4,99999999", {3, 4, LEVEL_MAX_WAVE_MONSTERS}, "Data/Levels.csv:1:3: a wave has at most"},
+        {"3,5000,4000", {3, LEVEL_MAX_WAVE_MONSTERS, LEVEL_MAX_WAVE_MONSTERS}, "Data/Levels.csv:1:2: a wave has at most"},
     };
     for (const auto& c : cases) {
         log.clear();

@@ -112,6 +112,19 @@ TEST_F(MonsterTableTest, PositionsGiveFourOffsets) {
     EXPECT_EQ(pos.fireOffset, engine::Vec2(7, 8));
 }
 
+TEST_F(MonsterTableTest, AnOffsetBeyondTheLargestIsLoggedAndReadsZero) {
+    std::string text = "id,name,sx,sy,dx,dy,bx,by,fx,fy\n";
+    for (int k = 0; k < MONSTER_TYPE_COUNT; ++k) text += std::to_string(k) + ",m,1,2,3,2147483647,-5,-2001,7,2000\n";
+    vktest::writeDataFile(dataDir, MonsterPositionDataPath, text);
+    csv = Monster::loadMonsterPositonsFromFile();
+    const MONSTER_POS_INFO& pos = monsterPosInfo[4];
+    EXPECT_EQ(pos.deathOffset, engine::Vec2(3, 0));
+    EXPECT_EQ(pos.bulletOffset, engine::Vec2(-5, 0));
+    EXPECT_EQ(pos.fireOffset, engine::Vec2(7, 2000));
+    EXPECT_TRUE(log.contains("Data/MonstersPositions.csv:5:5: an offset reaches at most 2000 either way, got 2147483647"));
+    EXPECT_TRUE(log.contains("Data/MonstersPositions.csv:5:7:"));
+}
+
 TEST_F(MonsterTableTest, ShippedKindsFitTheRolesTheCodeGivesThem) {
     csv = Monster::loadMonsterDataFromFile();
     auto positions = Monster::loadMonsterPositonsFromFile();

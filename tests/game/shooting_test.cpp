@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <set>
 
@@ -84,6 +85,20 @@ TEST_F(ShootingTest, ATapOnTheFieldFiresOnceAndOnlyRightOfTheCar) {
         EXPECT_EQ(battle->bulletsInFlight.size(), c.fires ? 1u : 0u) << "x " << c.x;
         landAll();
     }
+}
+
+TEST_F(ShootingTest, AHeroWithoutMovementsStillReloadsAndFiresAgain) {
+    startWithGun(GUN_MP5, 100);
+    battle->heroArmature = nullptr;   // as when the hero's description is unusable
+    const unsigned capacity = loaded();
+    touchDown(FIELD_POINT);
+    step(360);
+    touchUp(FIELD_POINT);
+    EXPECT_EQ(activeClip().getTotal(), 100 - capacity);
+    step(120);
+    EXPECT_EQ(loaded(), capacity);
+    tap(FIELD_POINT);
+    EXPECT_EQ(loaded(), capacity - 1);
 }
 
 TEST_F(ShootingTest, SlidingBackOverTheCarEndsTheBurst) {
@@ -273,6 +288,8 @@ TEST_F(ShootingTest, DamageIsScaledToTheVisibleWidth) {
         {{1920, 1080}, 100, 75},   // 1365.3 units wide
         {{1920, 1080}, 45, 34},
         {{2048, 1536}, 45, 45},
+        {{1024, 768}, INT_MAX, INT_MAX},   // a table's huge damage is no negative hit
+        {{800, 768}, 2000000000, INT_MAX},
     };
     for (const ScaleCase& c : cases) {
         auto& director = engine::Director::instance();
@@ -359,6 +376,18 @@ TEST_F(ShootingTest, TwoKillsByOneHitScoreTheirKindsScorePlusFiveEach) {
     EXPECT_FALSE(battle->attackMonsterHandler(area, 10000, false)) << "the dead are not struck again";
     EXPECT_EQ(battle->score, 2 * (kindScore + MULTI_KILL_BONUS));
     (void)b;
+}
+
+TEST_F(ShootingTest, AHugeTableScoreWithTheMultiKillBonusStaysTheLargestScore) {
+    startWithGun();
+    const int kindScore = monsterInfo[MONSTER_TEACH_WOLF].score;
+    monsterInfo[MONSTER_TEACH_WOLF].score = INT_MAX;
+    Monster* a = place(MONSTER_TEACH_WOLF, 600, 130);
+    place(MONSTER_TEACH_WOLF, 600, 110);
+    const engine::Rect box = a->armature->boundingBox();
+    EXPECT_TRUE(battle->attackMonsterHandler({box.minX(), 0, box.size.width, 768}, 10000, false));
+    EXPECT_EQ(battle->score, INT_MAX);
+    monsterInfo[MONSTER_TEACH_WOLF].score = kindScore;
 }
 
 TEST_F(ShootingTest, AShortMachineGunBurstKeepsItsLoopAMomentLonger) {

@@ -68,7 +68,7 @@ public:
         }
     }
 
-    std::optional<int> intCell(int row, int col, int atLeast) {
+    std::optional<int> intCell(int row, int col, int atLeast, int atMost = 1000000000) {
         const std::string text = csv_.getData(row, col);
         char* end = nullptr;
         errno = 0;
@@ -77,8 +77,9 @@ public:
             problem(row, col, "an integer expected, found \"" + text + "\"");
             return std::nullopt;
         }
-        if (value < atLeast || value > 1000000000L) {
-            problem(row, col, "value " + text + " is out of range (at least " + std::to_string(atLeast) + ")");
+        if (value < atLeast || value > atMost) {
+            problem(row, col,
+                    "value " + text + " is out of range (" + std::to_string(atLeast) + " to " + std::to_string(atMost) + ")");
             return std::nullopt;
         }
         return static_cast<int>(value);
@@ -258,7 +259,7 @@ void checkMonsterPositions(const std::string& assetsDir, LintReport& report) {
     for (int row = 1; row <= rows; ++row) {
         t.expectColumns(row, MONSTER_POS_COLUMN_COUNT);
         for (int col = MONSTER_POS_COL_FIRST; col < MONSTER_POS_COLUMN_COUNT; ++col) {
-            t.intCell(row, col, -2000);
+            t.intCell(row, col, -MONSTER_LARGEST_OFFSET, MONSTER_LARGEST_OFFSET);
         }
     }
 }
@@ -272,9 +273,9 @@ void checkLevels(const std::string& assetsDir, const KindTable& kinds, LintRepor
     for (int level = 0; level < rows; ++level) {
         const int row = level + 1;
         t.expectColumns(row, LEVEL_COL_FIRST_KIND + MONSTER_TYPE_COUNT);
-        const std::optional<int> waves = t.intCell(row, LEVEL_COL_WAVES, 1);
-        const std::optional<int> fewest = t.intCell(row, LEVEL_COL_MIN_MONSTERS, 1);
-        const std::optional<int> most = t.intCell(row, LEVEL_COL_MAX_MONSTERS, 1);
+        const std::optional<int> waves = t.intCell(row, LEVEL_COL_WAVES, 1, LEVEL_MAX_WAVES);
+        const std::optional<int> fewest = t.intCell(row, LEVEL_COL_MIN_MONSTERS, 1, LEVEL_MAX_WAVE_MONSTERS);
+        const std::optional<int> most = t.intCell(row, LEVEL_COL_MAX_MONSTERS, 1, LEVEL_MAX_WAVE_MONSTERS);
         if (fewest && most && *most < *fewest) {
             t.problem(row, LEVEL_COL_MAX_MONSTERS, "most monsters of a wave is below the fewest");
         }
@@ -336,12 +337,12 @@ void checkGuns(const std::string& assetsDir, LintReport& report) {
     for (int row = 1; row <= rows; ++row) {
         t.expectColumns(row, GUN_COLUMN_COUNT);
         t.intCell(row, GUN_COL_DAMAGE, 1);
-        t.intCell(row, GUN_COL_SPREAD, 0);
+        t.intCell(row, GUN_COL_SPREAD, 0, GUN_LARGEST_REACH);
         t.intCell(row, GUN_COL_SHOTS_PER_MINUTE, 1);
-        t.intCell(row, GUN_COL_INNER_WIDTH, 1);
-        t.intCell(row, GUN_COL_INNER_HEIGHT, 1);
-        t.intCell(row, GUN_COL_OUTER_WIDTH, 0);
-        t.intCell(row, GUN_COL_OUTER_HEIGHT, 0);
+        t.intCell(row, GUN_COL_INNER_WIDTH, 1, GUN_LARGEST_REACH);
+        t.intCell(row, GUN_COL_INNER_HEIGHT, 1, GUN_LARGEST_REACH);
+        t.intCell(row, GUN_COL_OUTER_WIDTH, 0, GUN_LARGEST_REACH);
+        t.intCell(row, GUN_COL_OUTER_HEIGHT, 0, GUN_LARGEST_REACH);
     }
 }
 

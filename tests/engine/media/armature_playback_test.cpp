@@ -279,7 +279,8 @@ TEST_F(ArmaturePlaybackTest, BadPartsAreSkippedWithANoteAndTheRestPlays) {
       "bones": [
         {"name": "body", "box": [0, 0, 10, 10]},
         {"name": "body", "box": [0, 0, 99, 99]},
-        {"name": "hand", "parent": "arm", "box": [0, 0, 4, 4], "z": "front"}
+        {"name": "hand", "parent": "arm", "box": [0, 0, 4, 4], "z": "front"},
+        {"name": "far", "box": [0, 0, 1e30, 10]}
       ],
       "movements": [
         {"name": "walk", "frames": 12, "loop": "yes", "tracks": {
@@ -287,6 +288,7 @@ TEST_F(ArmaturePlaybackTest, BadPartsAreSkippedWithANoteAndTheRestPlays) {
           "tail": [{"frame": 0}]
         }},
         {"name": "jump", "frames": -1},
+        {"name": "forever", "frames": 1e30},
         {"frames": 3}
       ]
     })");
@@ -298,12 +300,14 @@ TEST_F(ArmaturePlaybackTest, BadPartsAreSkippedWithANoteAndTheRestPlays) {
         {"bone \"body\" is listed twice"},
         {"bone \"hand\": parent \"arm\" is not listed before it"},
         {"bone \"hand\": \"z\" must be a number"},
+        {"bone \"far\": \"box\" must be [x, y, width, height] with sizes of 0 or more and no number beyond 100000"},
         {"movement \"walk\": \"loop\" must be true or false"},
         {"movement \"walk\", track \"body\", key 0 needs a \"frame\" from 0 to 12"},
         {"movement \"walk\", track \"body\", key 1: \"scale\" must be a number or [x, y]"},
         {"movement \"walk\", track \"tail\": no such bone"},
         {"movement \"jump\": \"frames\" must be a whole number"},
-        {"movement 2 has no \"name\""},
+        {"movement \"forever\": \"frames\" must be a whole number from 0 to 1000000"},
+        {"movement 3 has no \"name\""},
     };
     for (const auto& n : notes) EXPECT_TRUE(log.contains(n.fragment)) << n.fragment;
     EXPECT_EQ(armature->bones().size(), 2u);
@@ -311,6 +315,8 @@ TEST_F(ArmaturePlaybackTest, BadPartsAreSkippedWithANoteAndTheRestPlays) {
     EXPECT_TRUE(armature->hasMovement("walk"));
     EXPECT_FALSE(armature->movementData("walk")->loop);
     EXPECT_FALSE(armature->hasMovement("jump"));
+    EXPECT_FALSE(armature->hasMovement("forever"));
+    EXPECT_EQ(armature->contentSize(), (engine::Size{10, 10}));
     EXPECT_FLOAT_EQ(armature->movementData("walk")->duration, 0.2f);
 }
 

@@ -223,6 +223,25 @@ TEST_F(UiLayoutTest, AnUnknownWidgetIsSkippedWithItsChildrenAndTheRestLoads) {
     EXPECT_TRUE(log.contains("screen.json: widget \"screen/#3\" has no \"type\""));
 }
 
+TEST_F(UiLayoutTest, WidgetsNestedTooDeepAreSkippedAndTheRestLoads) {
+    // Each panel is tagged with its level; a runaway nesting like this one used to overflow the stack.
+    constexpr int levels = 100000;
+    std::string text = R"({"name": "deep", "children": [)";
+    for (int level = 1; level <= levels; ++level) {
+        text += R"({"type": "panel", "tag": )" + std::to_string(level) + R"(, "children": [)";
+    }
+    for (int level = 1; level <= levels; ++level) text += "]}";
+    text += R"(, {"type": "image", "name": "after", "picture": "ui/ok.png"}]})";
+
+    UiPanel* root = UiLayout::loadText(text, "deep.json");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(engine::findByTag(root, 64), nullptr);
+    EXPECT_EQ(engine::findByTag(root, 65), nullptr);
+    EXPECT_NE(engine::findByName(root, "after"), nullptr);
+    EXPECT_TRUE(log.contains("deep.json: widget \"deep/#1/#2/#3/")) << log.lines().back();
+    EXPECT_TRUE(log.contains("/#64\": widgets nest at most 64 levels deep; its children are skipped"));
+}
+
 TEST_F(UiLayoutTest, ABadValueFallsBackToItsDefaultWithALogLineNamingTheWidgetAndKey) {
     const struct {
         const char* widget;
@@ -233,6 +252,9 @@ TEST_F(UiLayoutTest, ABadValueFallsBackToItsDefaultWithALogLineNamingTheWidgetAn
         {R"({"type": "image", "name": "w", "picture": "ui/ok.png", "anchor": [0.5]})", "anchor"},
         {R"({"type": "image", "name": "w", "picture": "ui/ok.png", "visible": "no"})", "visible"},
         {R"({"type": "image", "name": "w", "picture": "ui/ok.png", "opacity": 300})", "opacity"},
+        {R"({"type": "image", "name": "w", "picture": "ui/ok.png", "opacity": 4294967296})", "opacity"},
+        {R"({"type": "image", "name": "w", "picture": "ui/ok.png", "tag": 9223372036854775807})", "tag"},
+        {R"({"type": "panel", "name": "w", "color": [0, 0, -4294967295]})", "color"},
         {R"({"type": "image", "name": "w", "picture": "ui/ok.png", "size": [-1, 20]})", "size"},
         {R"({"type": "image", "name": "w"})", "picture"},
         {R"({"type": "panel", "name": "w", "color": [0, 0, 256]})", "color"},
