@@ -39,6 +39,11 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
     out.assetsDir = std::filesystem::absolute(options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir, ec)
                         .lexically_normal()
                         .string();
+    // Without its assets the game has no tables or pictures; a mistyped path must not pass for a run.
+    if (!std::filesystem::is_directory(out.assetsDir, ec)) {
+        std::fprintf(stderr, "no assets directory at '%s' (give one with --assets DIR)\n", out.assetsDir.c_str());
+        return false;
+    }
     if (!options.dataDir.empty()) {
         out.dataDir = options.dataDir;
     } else if (time == TimeSource::Simulated) {

@@ -113,4 +113,10 @@ TEST_F(HeadlessRun, BadArgumentsAreRefused) {
     }
 }
 
+TEST_F(HeadlessRun, AMissingAssetsDirectoryFailsTheRun) {
+    const RunResult run = runHeadless("--assets " + dir + "/no-such-assets --seconds 1 --data-dir " + dir);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("no assets directory at"), std::string::npos) << run.output;
+}
+
 }  // namespace
