@@ -4,6 +4,9 @@
 #include "engine/base/log.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <utility>
 
 CSVFile::CSVFile(std::string separators) : separators(std::move(separators)) {}
@@ -14,6 +17,7 @@ bool CSVFile::openFile(const std::string& path) {
         engine::log("Error!!! CSVFile::openFile cannot read data file: %s", path.c_str());
         return false;
     }
+    this->path = path;
     // A carriage return before a line feed stays in the last field; the numeric reads ignore it.
     for (const std::string& line : StringSplit(*text, '\n')) {
         rows.push_back(split(line));
@@ -27,6 +31,17 @@ const char* CSVFile::getData(int row, int col) const {
         return "";
     }
     return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].c_str();
+}
+
+int CSVFile::getInt(int row, int col) const {
+    const char* text = getData(row, col);
+    errno = 0;
+    const long long value = std::strtoll(text, nullptr, 10);
+    if (errno != ERANGE && value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
+    const int nearest = value < 0 ? INT_MIN : INT_MAX;
+    engine::log("CSVFile: %s row %d column %d holds %s, beyond a whole number's range; reading %d", path.c_str(), row,
+                col, text, nearest);
+    return nearest;
 }
 
 int CSVFile::getColumnCount(int row) const {

@@ -76,7 +76,7 @@ public:
     explicit DropRows(const CSVFile& csv) : csv_(csv) {}
 
     bool has(int row) const { return row < csv_.getRowCount(); }
-    int intCell(int row, int col) const { return std::atoi(csv_.getData(row, col)); }
+    int intCell(int row, int col) const { return csv_.getInt(row, col); }
     float floatCell(int row, int col) const { return static_cast<float>(std::atof(csv_.getData(row, col))); }
 
 private:

@@ -53,7 +53,7 @@ public:
 
 private:
     int next() { return row_++; }
-    int intCell(int row, int col) const { return std::atoi(csv_.getData(row, col)); }
+    int intCell(int row, int col) const { return csv_.getInt(row, col); }
     // Damage, seconds, hit points or life: a negative one would heal monsters or take life from the car.
     int valueCell(int row) const {
         const int value = intCell(row, EQUIP_COL_VALUE);

@@ -11,7 +11,7 @@ std::array<std::array<GUN_LEVEL_INFO, GUN_LEVEL_COUNT>, GUN_TYPE_COUNT> gunDamag
 namespace {
 
 int reachCell(const CSVFile& csv, int row, int col) {
-    const int reach = std::atoi(csv.getData(row, col));
+    const int reach = csv.getInt(row, col);
     if (reach <= GUN_LARGEST_REACH) return reach;
     engine::log("%s:%d:%d: scatter and areas reach at most %d, got %d; using %d", GunDataPath, row, col,
                 GUN_LARGEST_REACH, reach, GUN_LARGEST_REACH);
@@ -41,7 +41,7 @@ std::unique_ptr<CSVFile> Gun::loadGunDataFromFile() {
     for (int row = 1; row <= rows; ++row) {
         GUN_LEVEL_INFO& info = gunDamageRangeInfos[static_cast<std::size_t>((row - 1) / GUN_LEVEL_COUNT)]
                                                   [static_cast<std::size_t>((row - 1) % GUN_LEVEL_COUNT)];
-        info.damage = std::atoi(csv->getData(row, GUN_COL_DAMAGE));
+        info.damage = csv->getInt(row, GUN_COL_DAMAGE);
         if (info.damage < 0) {
             // A negative hit would heal the monster it strikes.
             engine::log("%s:%d:%d: damage must be 0 or more, got %d; using 0", GunDataPath, row, GUN_COL_DAMAGE,
@@ -49,7 +49,7 @@ std::unique_ptr<CSVFile> Gun::loadGunDataFromFile() {
             info.damage = 0;
         }
         info.spread = reachCell(*csv, row, GUN_COL_SPREAD);
-        const int shotsPerMinute = std::atoi(csv->getData(row, GUN_COL_SHOTS_PER_MINUTE));
+        const int shotsPerMinute = csv->getInt(row, GUN_COL_SHOTS_PER_MINUTE);
         if (shotsPerMinute > 0) {
             info.fireInterval = 60.0f / static_cast<float>(shotsPerMinute);
         } else {

@@ -106,9 +106,9 @@ std::unique_ptr<CSVFile> Monster::loadLevelDataFromFile() {
     for (int level = 0; level < readRows; ++level) {
         const int row = level + 1;
         LEVEL_WAVE_INFO& info = levelWaveInfo[static_cast<std::size_t>(level)];
-        info.waveCount = std::atoi(csv->getData(row, LEVEL_COL_WAVES));
-        info.minMonsters = std::atoi(csv->getData(row, LEVEL_COL_MIN_MONSTERS));
-        info.maxMonsters = std::atoi(csv->getData(row, LEVEL_COL_MAX_MONSTERS));
+        info.waveCount = csv->getInt(row, LEVEL_COL_WAVES);
+        info.minMonsters = csv->getInt(row, LEVEL_COL_MIN_MONSTERS);
+        info.maxMonsters = csv->getInt(row, LEVEL_COL_MAX_MONSTERS);
         for (MONSTER_TYPE kind = 0; kind < kindColumns; ++kind) {
             if (isFlag(*csv, row, LEVEL_COL_FIRST_KIND + kind)) {
                 LevelInfos[static_cast<std::size_t>(level)].push_back(kind);

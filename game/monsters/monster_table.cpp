@@ -27,7 +27,7 @@ int kindRowsToRead(const CSVFile& csv, const char* path) {
 }
 
 float offsetCell(const CSVFile& csv, int row, int col) {
-    const int offset = std::atoi(csv.getData(row, col));
+    const int offset = csv.getInt(row, col);
     if (offset < -MONSTER_LARGEST_OFFSET || offset > MONSTER_LARGEST_OFFSET) {
         engine::log("%s:%d:%d: an offset reaches at most %d either way, got %d; using 0", MonsterPositionDataPath, row,
                     col, MONSTER_LARGEST_OFFSET, offset);
@@ -49,16 +49,16 @@ std::unique_ptr<CSVFile> Monster::loadMonsterDataFromFile() {
     for (MONSTER_TYPE kind = 0; kind < rows; ++kind) {
         const int row = kind + 1;
         MONSTER_INFO& info = monsterInfo[static_cast<std::size_t>(kind)];
-        info.life = std::atoi(csv->getData(row, MONSTER_COL_LIFE));
-        info.damage = std::atoi(csv->getData(row, MONSTER_COL_DAMAGE));
-        info.walkTime = std::atoi(csv->getData(row, MONSTER_COL_WALK_TIME));
+        info.life = csv->getInt(row, MONSTER_COL_LIFE);
+        info.damage = csv->getInt(row, MONSTER_COL_DAMAGE);
+        info.walkTime = csv->getInt(row, MONSTER_COL_WALK_TIME);
         info.isBoss = std::strcmp(csv->getData(row, MONSTER_COL_IS_BOSS), "1") == 0;
         info.armatureName = csv->getData(row, MONSTER_COL_ARMATURE);
         const char* death = csv->getData(row, MONSTER_COL_DEATH_ARMATURE);
         info.deathArmatureName = std::strcmp(death, NO_DEATH_ARMATURE) == 0 ? nullptr : death;
         info.isFlying = std::strcmp(csv->getData(row, MONSTER_COL_IS_FLYING), "1") == 0;
-        info.score = std::atoi(csv->getData(row, MONSTER_COL_SCORE));
-        info.fireAnimKind = std::atoi(csv->getData(row, MONSTER_COL_FIRE_ANIM));
+        info.score = csv->getInt(row, MONSTER_COL_SCORE);
+        info.fireAnimKind = csv->getInt(row, MONSTER_COL_FIRE_ANIM);
     }
     return csv;
 }
