@@ -106,6 +106,8 @@ public:
     void fieldClearedHandler();
     // Drops the monster from liveMonsters; true when the list is now empty.
     bool eraseLiveMonster(Monster* monster);
+    // Monsters are still to come (later groups of a wave, a boss, minions): the level is not won yet.
+    bool spawnsPending() const;
 
     // --- Scene messages ---
     void getMessage(engine::Ref* payload);
@@ -257,8 +259,6 @@ public:
     engine::WeakRef<engine::Node> continueDialog;
     std::int32_t startTime = 0;   // wall-clock seconds at the end of init
     int waveIndex = -1;
-    // Monsters planned to arrive later (wave groups, a boss, minions); the level is not won before them.
-    int pendingSpawns = 0;
     std::vector<int> waveCounts;
     std::vector<MONSTER_TYPE> waveSequence;
     // Each entry holds a reference, so a monster removed from the field is never a dangling pointer here.
