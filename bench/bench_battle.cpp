@@ -94,7 +94,11 @@ void BenchBattle::carryMinigun() {
 
 void BenchBattle::startShooting() { autoplay_ = std::make_unique<host::Autoplay>(); }
 
-void BenchBattle::frame() {
+void BenchBattle::playerLooks() {
+    if (autoplay_) autoplay_->step();
+}
+
+void BenchBattle::gameFrame() {
     if (battle_) {
         for (auto missing = static_cast<int>(battle_->liveMonsters.size()); missing < crowd_; ++missing) {
             const auto kind = static_cast<std::size_t>(nextKind_++);
@@ -102,7 +106,6 @@ void BenchBattle::frame() {
                                          MONSTER_Y_ARRAY[kind % MONSTER_Y_ARRAY.size()]);
         }
     }
-    if (autoplay_) autoplay_->step();
     engine::Clock::instance().advance(kStep);
     engine::Director::instance().frame(kStep);
 }

@@ -36,8 +36,15 @@ public:
     // From now on every frame starts with the autoplay's look and touches.
     void startShooting();
 
-    // One director frame of 1/60 s (topping up the crowd and shooting first when asked for).
-    void frame();
+    // One frame: the player's look and touches, then the game's frame.
+    void frame() {
+        playerLooks();
+        gameFrame();
+    }
+    // The autoplay's look and touches, when shooting was asked for.
+    void playerLooks();
+    // The crowd topped up, then one director frame of 1/60 s.
+    void gameFrame();
     void frames(int count) {
         for (int i = 0; i < count; ++i) frame();
     }

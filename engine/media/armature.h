@@ -73,6 +73,7 @@ public:
 private:
     void fire(MovementEventType type);
     void applyFrame(double frame);
+    void bindTracks();
     Rect nodeSpaceBox(const ArmatureBone& bone) const;
     void sortDrawOrder();
 
@@ -82,6 +83,10 @@ private:
     MovementEventCallback callback_;
 
     const MovementData* movement_ = nullptr;
+    // The running movement's key frames by bone index (null: the bone rests), and per bone the key the
+    // last pose started from, so a pose searches on from there instead of from the first key.
+    std::vector<const std::vector<BoneKeyFrame>*> tracks_;
+    std::vector<std::size_t> keyCursors_;
     std::string currentName_;
     std::int64_t elapsedNs_ = 0;    // into the current loop, at speed scale 1
     std::uint64_t playCount_ = 0;   // tells an update that a callback started another movement

@@ -60,6 +60,10 @@ private:
     bool visible_ = true;
     AffineTransform pose_;
     float opacity_ = 255;
+    // The last rotation's cosine and sine: a bone held at one angle skips the trigonometry.
+    float lastRotation_ = 0;
+    float cos_ = 1;
+    float sin_ = 0;
 };
 
 }  // namespace engine
