@@ -62,7 +62,7 @@ bool Armature::init() {
     if (!data_ || data_->bones.empty()) return false;
     for (const BoneData& b : data_->bones) {
         ArmatureBone* parent = b.parentIndex >= 0 ? bones_[static_cast<std::size_t>(b.parentIndex)].get() : nullptr;
-        bones_.push_back(std::make_unique<ArmatureBone>(b.name, parent, b.box, b.pivot, b.display, b.z));
+        bones_.push_back(std::make_unique<ArmatureBone>(this, b.name, parent, b.box, b.pivot, b.display, b.z));
     }
     sortDrawOrder();
     const Rect& bounds = data_->restBounds;
@@ -130,7 +130,13 @@ void Armature::update(float dt) {
         if (takenOver()) return;
     }
     const std::int64_t durationNs = toNanos(movement_->duration);
-    elapsedNs_ += toNanos(static_cast<double>(dt) * speedScale_);
+    // Frames mostly come in one step at one speed: the rounding is done once for them.
+    if (dt != lastStep_ || speedScale_ != lastStepScale_) {
+        lastStep_ = dt;
+        lastStepScale_ = speedScale_;
+        lastStepNs_ = toNanos(static_cast<double>(dt) * speedScale_);
+    }
+    elapsedNs_ += lastStepNs_;
     if (!looping_) {
         if (elapsedNs_ + kEndToleranceNs < durationNs) {
             applyFrame(currentFrame());
@@ -171,6 +177,17 @@ void Armature::bindTracks() {
 }
 
 void Armature::applyFrame(double frame) {
+    pendingFrame_ = frame;
+    posePending_ = true;
+}
+
+void Armature::settlePose() const {
+    if (!posePending_) return;
+    posePending_ = false;
+    poseBones(pendingFrame_);
+}
+
+void Armature::poseBones(double frame) const {
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         const std::vector<BoneKeyFrame>* keys = i < tracks_.size() ? tracks_[i] : nullptr;
         if (keys) {
@@ -200,7 +217,7 @@ ArmatureBone* Armature::addBone(const std::string& boneName, const std::string& 
             parentBone.c_str());
         return nullptr;
     }
-    bones_.push_back(std::make_unique<ArmatureBone>(boneName, parent, Rect{}, Vec2{}, std::string(), z));
+    bones_.push_back(std::make_unique<ArmatureBone>(this, boneName, parent, Rect{}, Vec2{}, std::string(), z));
     sortDrawOrder();
     return bones_.back().get();
 }

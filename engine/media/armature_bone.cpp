@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/base/files.h"
+#include "engine/media/armature.h"
 #include "engine/media/texture_cache.h"
 
 namespace engine {
@@ -26,10 +27,21 @@ Texture* placeholderFor(const std::string& label, Size size) {
 
 }  // namespace
 
-ArmatureBone::ArmatureBone(std::string name, ArmatureBone* parent, const Rect& box, Vec2 pivot, std::string picture,
-                           int z)
-    : name_(std::move(name)), parent_(parent), box_(box), pivot_(pivot), picture_(std::move(picture)), z_(z) {
+ArmatureBone::ArmatureBone(const Armature* owner, std::string name, ArmatureBone* parent, const Rect& box, Vec2 pivot,
+                           std::string picture, int z)
+    : owner_(owner), name_(std::move(name)), parent_(parent), box_(box), pivot_(pivot), picture_(std::move(picture)),
+      z_(z) {
     applyPose({}, 0, 1, 1, 255);
+}
+
+const AffineTransform& ArmatureBone::pose() const {
+    if (owner_) owner_->settlePose();
+    return pose_;
+}
+
+float ArmatureBone::opacity() const {
+    if (owner_) owner_->settlePose();
+    return opacity_;
 }
 
 void ArmatureBone::setDisplay(const std::string& picture) {
