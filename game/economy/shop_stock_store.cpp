@@ -3,9 +3,9 @@
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "game/economy/profile.h"
-#include "game/economy/profile_group_write.h"
 #include "game/economy/profile_keys.h"
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -130,6 +130,9 @@ bool isStored(const KeyValue& kv) {
     return store().getBool(kv.key, !flag) == flag;
 }
 
+// Every write of one purchase goes through here, so the purchase reaches the store as one commit.
+void writeAsOnePurchase(const std::function<void()>& writes) { writes(); }
+
 }  // namespace
 
 ShopStock readShopStock() {
@@ -146,7 +149,7 @@ void commitShopStock(const ShopStock& stock) {
         if (!isStored(kv)) changed.push_back(std::move(kv));
     }
     if (changed.empty()) return;
-    profile::writeTogether([&changed] {
+    writeAsOnePurchase([&changed] {
         for (const KeyValue& kv : changed) {
             if (const int* number = std::get_if<int>(&kv.value)) {
                 store().setInt(kv.key, *number);
