@@ -18,15 +18,10 @@ namespace {
 
 engine::Settings& store() { return engine::Settings::instance(); }
 
-class ShopStoreTest : public vktest::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        vk::profile::initializeFirstRun();
-    }
-};
+using ShopStoreTest = vktest::EngineFixture;
 
 TEST_F(ShopStoreTest, AFreshProfileOwnsOnlyTheArmedShotgun) {
+    vk::profile::initializeFirstRun();
     EXPECT_EQ(vk::readShopStock(), vk::freshStock());
     EXPECT_FALSE(log.contains("Shop:")) << "a fresh profile needs no correction";
 }
