@@ -5,7 +5,6 @@
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
 
-#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -130,9 +129,6 @@ bool isStored(const KeyValue& kv) {
     return store().getBool(kv.key, !flag) == flag;
 }
 
-// Every write of one purchase goes through here, so the purchase reaches the store as one commit.
-void writeAsOnePurchase(const std::function<void()>& writes) { writes(); }
-
 }  // namespace
 
 ShopStock readShopStock() {
@@ -149,15 +145,15 @@ void commitShopStock(const ShopStock& stock) {
         if (!isStored(kv)) changed.push_back(std::move(kv));
     }
     if (changed.empty()) return;
-    writeAsOnePurchase([&changed] {
-        for (const KeyValue& kv : changed) {
-            if (const int* number = std::get_if<int>(&kv.value)) {
-                store().setInt(kv.key, *number);
-            } else {
-                store().setBool(kv.key, std::get<bool>(kv.value));
-            }
+    engine::Settings::Transaction purchase(store());
+    for (const KeyValue& kv : changed) {
+        if (const int* number = std::get_if<int>(&kv.value)) {
+            store().setInt(kv.key, *number);
+        } else {
+            store().setBool(kv.key, std::get<bool>(kv.value));
         }
-    });
+    }
+    purchase.commit();
 }
 
 }  // namespace vk

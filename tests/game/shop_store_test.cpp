@@ -4,11 +4,16 @@
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/shop.h"
+#include "game/economy/shop_prices.h"
 #include "game/economy/shop_stock_store.h"
 #include "game/guns/gun.h"
 #include "tests/game/battle_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -73,6 +78,95 @@ TEST_F(ShopStoreTest, GoldEarnedWhileTheShopIsOpenIsKept) {
     vk::profile::addGold(500);   // a sign-in award opened over the shop
     shop.purchase([](vk::ShopStock& s) { return vk::unlockGun(s, GUN_MP5); });
     EXPECT_EQ(vk::profile::gold(), 500);
+}
+
+// Gold paid for everything the props and defences of a stock hold.
+int paidFor(const vk::ShopStock& s) {
+    int paid = 0;
+    for (int p = 0; p < vk::PROP_KIND_COUNT; ++p) {
+        const vk::PropStock& prop = s.props[static_cast<std::size_t>(p)];
+        if (prop.level == 0) continue;
+        paid += vk::PROP_UNLOCK_PRICE[static_cast<std::size_t>(p)] + prop.count * vk::PROP_ITEM_PRICE[static_cast<std::size_t>(p)];
+        for (int level = 1; level < prop.level; ++level) paid += vk::PROP_UPGRADE_PRICE[static_cast<std::size_t>(p)][static_cast<std::size_t>(level - 1)];
+    }
+    for (int d = 0; d < vk::DEFENCE_KIND_COUNT; ++d) {
+        const int owned = s.defences[static_cast<std::size_t>(d)];
+        if (owned == 0) continue;
+        paid += vk::DEFENCE_UNLOCK_PRICE[static_cast<std::size_t>(d)];
+        for (int level = 1; level < owned; ++level) paid += vk::DEFENCE_UPGRADE_PRICE[static_cast<std::size_t>(d)][static_cast<std::size_t>(level - 1)];
+    }
+    return paid;
+}
+
+// Every prop and defence bought to its maxima, one purchase at a time.
+std::vector<std::function<vk::Purchase(vk::ShopStock&)>> buyingEverything() {
+    std::vector<std::function<vk::Purchase(vk::ShopStock&)>> purchases;
+    for (int p = 0; p < vk::PROP_KIND_COUNT; ++p) {
+        purchases.push_back([p](vk::ShopStock& s) { return vk::unlockProp(s, p); });
+        for (int i = 0; i < prop_num_max_n[static_cast<std::size_t>(p)]; ++i) {
+            purchases.push_back([p](vk::ShopStock& s) { return vk::buyPropItem(s, p); });
+        }
+        for (int level = 1; level < prop_max_up[static_cast<std::size_t>(p)]; ++level) {
+            purchases.push_back([p](vk::ShopStock& s) { return vk::upgradeProp(s, p); });
+        }
+    }
+    for (int d = 0; d < vk::DEFENCE_KIND_COUNT; ++d) {
+        purchases.push_back([d](vk::ShopStock& s) { return vk::unlockDefence(s, d); });
+        for (int level = 1; level < def_max_up[static_cast<std::size_t>(d)]; ++level) {
+            purchases.push_back([d](vk::ShopStock& s) { return vk::upgradeDefence(s, d); });
+        }
+    }
+    return purchases;
+}
+
+// A child buys everything, reporting each purchase once it returned; the parent kills it at a different
+// point each round. The gold gone must always be exactly the price of what is owned, and nothing reported
+// may be missing.
+TEST_F(ShopStoreTest, AKilledPurchaseLeavesBothTheGoldAndTheGoodsOrNeither) {
+    constexpr int START_GOLD = 10'000'000;
+    const std::string path = store().path();
+    const auto purchases = buyingEverything();
+    for (const int killAfter : {1, 9, 40}) {
+        store().close();
+        ::unlink(path.c_str());
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            engine::Log::setEchoToStderr(false);
+            if (!store().open(path)) ::_exit(2);
+            vk::profile::setGold(START_GOLD);
+            vk::Shop shop;
+            for (int i = 0; i < static_cast<int>(purchases.size()); ++i) {
+                if (shop.purchase(purchases[static_cast<std::size_t>(i)]).outcome != vk::BuyOutcome::Bought) ::_exit(4);
+                if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        int reported = -1;
+        int value = 0;
+        for (int received = 0; received < killAfter && ::read(pipeFds[0], &value, sizeof value) == sizeof value; ++received) {
+            reported = value;
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        while (::read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
+        ::close(pipeFds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the buyer stopped on its own with status " << status;
+
+        ASSERT_TRUE(store().open(path));
+        const vk::ShopStock owned = vk::readShopStock();
+        SCOPED_TRACE(testing::Message() << "killed after " << reported + 1 << " purchases");
+        EXPECT_EQ(START_GOLD - owned.gold, paidFor(owned));
+        vk::ShopStock expected = vk::freshStock();
+        expected.gold = START_GOLD;
+        for (int i = 0; i <= reported; ++i) purchases[static_cast<std::size_t>(i)](expected);
+        EXPECT_GE(paidFor(owned), paidFor(expected)) << "a reported purchase was lost";
+    }
 }
 
 struct DamagedCase {
