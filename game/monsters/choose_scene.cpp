@@ -69,7 +69,6 @@ bool ChooseScene::init() {
     const vk::profile::CampaignProgress furthest = vk::profile::furthestLevel();
     furthestScene_ = furthest.chapter;
     furthestLevel_ = furthest.level;
-    if (!engine::Audio::instance().isMusicPlaying()) Utils::playBGM(8, 0);
     computeRects();
 
     consume_ = ConsumeScene::create();
@@ -82,8 +81,6 @@ bool ChooseScene::init() {
     buildButtons();
     statusBarCreate();
     consume_->visiTired(staminaBox_.minX() + 40, 724);
-    consume_->timerTired(true);
-    startScene();
     ifChooseLevel();
     buildModeButton();
 
@@ -92,8 +89,19 @@ bool ChooseScene::init() {
     listener->onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
     listener->onEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
     addTouchListener(listener);
-    engine::log("level selection: furthest level %d-%d, stamina %d", furthestScene_, furthestLevel_, TIRED);
     return true;
+}
+
+// Music, the clock-driven allowances and the entry animation start only when the screen is shown, so a
+// selection replaced before it enters (a host's quick start) changes nothing.
+void ChooseScene::onEnter() {
+    Layer::onEnter();
+    if (entered_) return;
+    entered_ = true;
+    if (!engine::Audio::instance().isMusicPlaying()) Utils::playBGM(8, 0);
+    consume_->timerTired(true);
+    engine::log("level selection: furthest level %d-%d, stamina %d", furthestScene_, furthestLevel_, TIRED);
+    startScene();
 }
 
 void ChooseScene::computeRects() {

@@ -32,6 +32,7 @@ public:
     static ChooseScene* create() { return engine::createObject<ChooseScene>(); }
     static engine::Scene* createScene();
     bool init() override;
+    void onEnter() override;
 
     // A campaign level (scene s, level l, both from 1) is open.
     static bool isLevelUnlocked(int scene, int level, int furthestScene, int furthestLevel);
@@ -103,4 +104,5 @@ private:
     engine::Node* popup_ = nullptr;
     engine::Node* popupDim_ = nullptr;
     engine::Menu* modeMenu_ = nullptr;
+    bool entered_ = false;
 };

@@ -10,7 +10,6 @@ namespace vk::scenes {
 
 void goToLevelSelection(bool freeCaches) {
     if (freeCaches) Utils::myRemoveArmatureAndTexture();
-    engine::log("scenes: to the level selection");
     engine::Director::instance().replaceScene(ChooseScene::createScene());
 }
 
@@ -19,10 +18,7 @@ void goToShop(bool freeCaches) {
     goToLevelSelection(freeCaches);
 }
 
-void goHome() {
-    engine::log("scenes: the home screen is not built yet; the level selection opens instead");
-    goToLevelSelection(false);
-}
+void goHome() { goToLevelSelection(false); }
 
 void startBattle(int scene, int level) {
     Utils::myRemoveArmatureAndTexture();
