@@ -1,7 +1,6 @@
 #include "engine/media/sdl_renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +8,7 @@
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/media/png_writer.h"
 #include "engine/media/texture.h"
 
 namespace engine {
@@ -275,8 +275,9 @@ bool SdlRenderer::savePng(const std::string& path) const {
         log("Error!!! SdlRenderer: cannot read the picture back for %s: %s", path.c_str(), SDL_GetError());
         return false;
     }
-    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) log("Error!!! SdlRenderer: cannot save %s: %s", path.c_str(), IMG_GetError());
+    std::string error;
+    const bool ok = writePng(shot, path, error);
+    if (!ok) log("Error!!! SdlRenderer: cannot save %s: %s", path.c_str(), error.c_str());
     if (owned) SDL_FreeSurface(shot);
     return ok;
 }
