@@ -20,7 +20,8 @@ void onPngError(png_structp png, png_const_charp message) {
 void onPngWarning(png_structp, png_const_charp) {}
 
 // Everything libpng touches lives in the caller, so its error jump skips no destructor.
-bool encode(FILE* file, const SDL_Surface* rgba, std::vector<png_bytep>& rows, std::string& error) {
+// `bgra`: the rows hold B, G, R, A bytes (ARGB8888 on a little-endian machine), swapped while written.
+bool encode(FILE* file, const SDL_Surface* rgba, bool bgra, std::vector<png_bytep>& rows, std::string& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, onPngError, onPngWarning);
     if (!png) {
         error = "cannot start libpng";
@@ -34,10 +35,11 @@ bool encode(FILE* file, const SDL_Surface* rgba, std::vector<png_bytep>& rows, s
     }
     png_init_io(png, file);
     png_set_compression_level(png, Z_BEST_SPEED);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(rgba->w), static_cast<png_uint_32>(rgba->h), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
+    if (bgra) png_set_bgr(png);
     png_write_image(png, rows.data());
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
@@ -48,8 +50,10 @@ bool encode(FILE* file, const SDL_Surface* rgba, std::vector<png_bytep>& rows, s
 
 bool writePng(SDL_Surface* surface, const std::string& path, std::string& error) {
     error.clear();
-    // RGBA32 is the byte order R, G, B, A on every machine: the PNG's own.
-    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+    // RGBA32 is the byte order R, G, B, A on every machine: the PNG's own; BGRA32 only needs a swap.
+    const Uint32 format = surface->format->format;
+    const bool bgra = format == SDL_PIXELFORMAT_BGRA32;
+    SDL_Surface* rgba = format == SDL_PIXELFORMAT_RGBA32 || bgra
                             ? surface
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) {
@@ -62,7 +66,7 @@ bool writePng(SDL_Surface* surface, const std::string& path, std::string& error)
     }
     bool ok = false;
     if (FILE* file = std::fopen(path.c_str(), "wb")) {
-        ok = encode(file, rgba, rows, error);
+        ok = encode(file, rgba, bgra, rows, error);
         if (std::fclose(file) != 0 && ok) {
             error = "cannot finish writing the file";
             ok = false;

@@ -1,5 +1,5 @@
 // Writes a 32-bit SDL surface as an 8-bit RGBA PNG file. Screenshots are written at zlib's fastest
-// level with one cheap row filter: several times faster than the default level, for files somewhat larger.
+// level without row filters: several times faster than the default, and for our flat art no larger.
 #pragma once
 
 #include <string>
