@@ -176,6 +176,8 @@ public:
     // Extra life of the owned rock and iron plate; the plate also sets ironPlateFitted.
     static int rubbleEquippedHanlder();
     int IronPlateHanlder();
+    // The owned rock and fence, shown in front of the car.
+    void showOwnedDefences();
 
     // --- Waves (game/monsters/wave_scheduler.cpp) ---
     std::vector<int> initRoundData(int scene, int level);
