@@ -94,6 +94,11 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             o.demo = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--captions") {
+            o.captions = true;
+        } else if (a == "--pack") {
+            takeValue(!value.empty());
+            o.packDir = value;
         } else {
             o.errors.push_back("unknown argument " + a);
         }
@@ -109,7 +114,7 @@ double runSeconds(const HostOptions& options) {
 std::string hostUsage() {
     return "options: --seconds N  --seed S  --data-dir DIR  --assets DIR  --screenshot-at T:FILE.png\n"
            "         --background-at T  --foreground-at T  --level C-L  --tutorial  --endless T\n"
-           "         --autoplay  --demo  --quiet\n";
+           "         --autoplay  --demo  --quiet  --captions  --pack DIR\n";
 }
 
 }  // namespace host
