@@ -116,8 +116,7 @@ double runSeconds(const HostOptions& options) {
 std::string hostUsage() {
     return "options: --seconds N  --seed S  --data-dir DIR  --assets DIR  --screenshot-at T:FILE.png\n"
            "         --background-at T  --foreground-at T  --level C-L  --tutorial  --endless T\n"
-           "         --shop  --autoplay  --demo  --quiet  --captions  --pack DIR
-";
+           "         --shop  --autoplay  --demo  --quiet  --captions  --pack DIR\n";
 }
 
 }  // namespace host
