@@ -84,7 +84,7 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
     engine::Armature::setCaptionsShown(options.captions);
 
     if (time == TimeSource::Simulated) {
-        engine::Clock::instance().useSimulated(std::time(nullptr));
+        engine::Clock::instance().useSimulated(options.clockStart ? *options.clockStart : std::time(nullptr));
     } else {
         engine::Clock::instance().useWallClock();
     }
