@@ -39,6 +39,7 @@ void GameScene::pauseAllElements() {
         unschedule(ENDLESS_WAVE_TIMER_KEY);
     }
     unschedule(RELOAD_TIMER_KEY);
+    pauseDefences();
     stopShootingForFreeze();
     stopAllActions();
     pause();
@@ -71,6 +72,7 @@ void GameScene::continueGame() {
     unscheduleAll();
     SHOTGUN_ENABLE = true;
     resume();
+    resumeDefences();
     Utils::resumeBGM();
 
     // The list holds its own references, so monsters that vanish here are still safe to walk.

@@ -41,8 +41,6 @@ void GameScene::updateGunsAndEquipsData() {
     vk::storeMagazineTotals(clips);
 }
 
-std::vector<vk::PanelEquipCount> GameScene::equipPanelCounts() const { return {}; }
-
 void GameScene::settleRun() {
     if (runSettled) return;
     runSettled = true;

@@ -64,6 +64,7 @@ void GameScene::bulletDetect(engine::Node* bullet) {
     const auto i = static_cast<std::size_t>(activeGunIndex);
     if (!bullet->isVisible() || i >= gunInfos.size()) return;
     const TWO_CIRCLE_RANDGE& range = gunInfos[i].range;
+    bulletForgasCylinderDetect(areaAround(bullet->position(), range.outer));
     attackMonsterHandler(areaAround(bullet->position(), range.inner), areaAround(bullet->position(), range.outer),
                          hitDamage, activeGunType == GUN_FLAME);
 }
@@ -131,6 +132,7 @@ void GameScene::update(float) {
 void GameScene::arrowDetect(engine::Node* arrow) {
     const auto i = static_cast<std::size_t>(activeGunIndex);
     if (!arrow->isVisible() || i >= gunInfos.size()) return;
+    bulletForgasCylinderDetect(areaAround(arrow->position(), gunInfos[i].range.inner));
     arrowAttackMonsterHandler(areaAround(arrow->position(), gunInfos[i].range.inner), hitDamage, false);
 }
 
