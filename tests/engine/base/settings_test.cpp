@@ -17,6 +17,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "tests/engine/base/temp_dir.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -350,6 +351,161 @@ TEST_F(SettingsTest, SigkillDuringWritesLosesNoCompletedWrite) {
         const int inProgress = reader.getInt(keyOf(round, reported + 1), -1);
         EXPECT_TRUE(inProgress == -1 || inProgress == valueOf(round, reported + 1));
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SettingsHeldTest : public SettingsTest {
+protected:
+    vktest::FullDisk disk;   // installed before the store below opens its file through it
+    engine::Settings held;
+    void SetUp() override {
+        SettingsTest::SetUp();
+        store.close();
+        ASSERT_TRUE(held.open(path));
+    }
+    int reopenedInt(const std::string& key) {
+        held.close();
+        engine::Settings reader;
+        EXPECT_TRUE(reader.open(path));
+        return reader.getInt(key, -1);
+    }
+};
+
+// Seen on a small full disk: gold held in memory while full was dropped at exit once another key wrote.
+TEST_F(SettingsHeldTest, EveryHeldValueIsWrittenByTheFirstWriteThatWorksAgain) {
+    held.setInt("gold", 100);
+    engine::LogCapture capture;
+    disk.setFull(true);
+    held.setInt("gold", 1600);
+    held.setBool("sound", false);
+    EXPECT_EQ(capture.count("cannot write"), 1) << "one line while the disk stays full";
+    EXPECT_EQ(held.getInt("gold"), 1600);
+    disk.setFull(false);
+    held.setInt("stamina", 4);
+    EXPECT_TRUE(capture.contains("works again"));
+    EXPECT_EQ(reopenedInt("gold"), 1600);
+    engine::Settings reader;
+    ASSERT_TRUE(reader.open(path));
+    EXPECT_TRUE(reader.has("sound"));
+}
+
+TEST_F(SettingsHeldTest, CloseWritesWhatIsHeldAndNamesWhatItCannot) {
+    disk.setFull(true);
+    held.setInt("gold", 700);
+    disk.setFull(false);
+    EXPECT_EQ(reopenedInt("gold"), 700) << "written at close once there is room";
+
+    ASSERT_TRUE(held.open(path));
+    disk.setFull(true);
+    held.setInt("gold", 900);
+    engine::LogCapture capture;
+    held.close();
+    EXPECT_TRUE(capture.contains("\"gold\" not saved"));
+    disk.setFull(false);
+    EXPECT_EQ(reopenedInt("gold"), 700);
+}
+
+TEST_F(SettingsHeldTest, TransactionCommitsAllOrNone) {
+    {
+        engine::Settings::Transaction run(held);
+        held.setInt("gold", 50);
+        held.setBool("level_2", true);
+        EXPECT_EQ(held.getInt("gold"), 50) << "reads see the open group";
+        {
+            engine::Settings::Transaction inner(held);
+            held.setInt("gems", 3);
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_TRUE(run.commit());
+    }
+    EXPECT_EQ(reopenedInt("gems"), 3);
+    ASSERT_TRUE(held.open(path));
+    EXPECT_TRUE(held.getBool("level_2"));
+
+    {
+        engine::Settings::Transaction abandoned(held);
+        held.setInt("gold", 0);
+        held.remove("gems");
+    }
+    EXPECT_EQ(held.getInt("gold"), 50) << "a group dropped without commit changes nothing";
+    {
+        engine::Settings::Transaction outer(held);
+        held.setInt("gold", 1);
+        {
+            engine::Settings::Transaction inner(held);
+            held.setInt("gems", 0);
+        }
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_EQ(held.getInt("gems"), 3) << "an abandoned inner group abandons the outer one";
+
+    disk.setFull(true);
+    {
+        engine::Settings::Transaction purchase(held);
+        held.setInt("gold", 10);
+        held.setBool("gun_2", true);
+        EXPECT_FALSE(purchase.commit());
+    }
+    held.close();
+    disk.setFull(false);
+    engine::Settings reader;
+    ASSERT_TRUE(reader.open(path));
+    EXPECT_EQ(reader.getInt("gold"), 50);
+    EXPECT_FALSE(reader.has("gun_2")) << "neither value of the failed group reached the file";
+}
+
+// A child commits rounds of 40 keys that all hold the round's number; however it is killed, every key
+// holds the same round afterwards.
+TEST_F(SettingsTest, SigkillDuringATransactionLeavesAllOrNone) {
+    store.close();
+    for (const int killAfter : {1, 9, 30}) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            engine::Log::setEchoToStderr(false);
+            engine::Settings writer;
+            if (!writer.open(path)) ::_exit(2);
+            for (int round = 1; round < 100000; ++round) {
+                engine::Settings::Transaction group(writer);
+                for (int k = 0; k < 40; ++k) writer.setInt("k" + std::to_string(k), round);
+                group.commit();
+                if (::write(pipeFds[1], &round, sizeof round) != sizeof round) ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        int round = 0;
+        for (int received = 0; received < killAfter && ::read(pipeFds[0], &round, sizeof round) == sizeof round;) {
+            ++received;
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(pipeFds[0]);
+
+        engine::Settings reader;
+        ASSERT_TRUE(reader.open(path));
+        const int first = reader.getInt("k0", -1);
+        EXPECT_GE(first, round);
+        for (int k = 1; k < 40; ++k) ASSERT_EQ(reader.getInt("k" + std::to_string(k), -1), first) << k;
+    }
+}
+
+// The host opens the store the shared instance has already opened: one open, one line.
+TEST_F(SettingsTest, OpeningTheOpenPathAgainDoesNothing) {
+    store.setInt("gold", 8);
+    engine::LogCapture capture;
+    EXPECT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("gold"), 8);
+    engine::Settings missing;
+    missing.open(dir / "missing-dir/settings.sqlite");
+    missing.open(dir / "missing-dir/settings.sqlite");
+    EXPECT_EQ(capture.count("cannot open store"), 1);
 }
 
 }  // namespace
