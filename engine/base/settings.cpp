@@ -411,10 +411,16 @@ bool Settings::open(const std::string& path) {
             result = store_->connect(path_, Access::ReadWrite);
         }
     }
-    if (result.outcome == OpenOutcome::Ready) return true;
+    if (result.outcome == OpenOutcome::Ready && !store_->readOnly) return true;
 
     // Cannot be written (read-only directory or file, a lock held elsewhere): the saved profile is still
     // played, so nothing the player earned before disappears from view.
+    if (result.outcome == OpenOutcome::Ready) {
+        logEvenWhenQuiet("Settings: store %s is read-only; playing with the saved values, but progress will not "
+                         "be saved",
+                         path_.c_str());
+        return false;
+    }
     if (exists(path_)) {
         OpenResult reading = store_->connect(path_, Access::ReadOnly);
         if (reading.outcome == OpenOutcome::Failed && result.outcome != OpenOutcome::Locked) {

@@ -229,6 +229,7 @@ TEST_F(SettingsTest, LockedStoreIsLeftInPlaceAndReadAgainOnceFree) {
     engine::Settings blocked;
     EXPECT_FALSE(blocked.open(path));
     EXPECT_TRUE(capture.contains("cannot open store"));
+    EXPECT_TRUE(capture.contains("progress will not be saved"));
     EXPECT_FALSE(capture.contains("moved it aside"));
     EXPECT_EQ(blocked.getInt("gold", -1), -1);
     blocked.close();
@@ -506,6 +507,96 @@ TEST_F(SettingsTest, OpeningTheOpenPathAgainDoesNothing) {
     missing.open(dir / "missing-dir/settings.sqlite");
     missing.open(dir / "missing-dir/settings.sqlite");
     EXPECT_EQ(capture.count("cannot open store"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs check in a child process that cannot override file permissions (root's child becomes nobody),
+// with its stderr going to a file; the child's exit status is check's result.
+int runUnprivileged(const std::string& stderrPath, const std::function<int()>& check) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::FILE* err = std::freopen(stderrPath.c_str(), "w", stderr);
+        if (!err) ::_exit(100);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(101);
+        const int result = check();
+        std::fflush(stderr);
+        ::_exit(result);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A read-only profile was hidden: the game played first-run values and dropped everything at exit.
+TEST_F(SettingsTest, AReadOnlyStoreIsPlayedFromButNeverWritten) {
+    store.setInt("gold", 1600);
+    store.close();
+    const struct {
+        const char* what;
+        fs::perms dirPerms;
+        fs::perms filePerms;
+    } cases[] = {
+        {"read-only directory", fs::perms(0555), fs::perms(0666)},
+        {"read-only file", fs::perms(0777), fs::perms(0444)},
+    };
+    vk::test::TempDir outside;
+    fs::permissions(outside.path(), fs::perms(0777));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(dir.path(), c.dirPerms);
+        fs::permissions(path, c.filePerms);
+        const std::string saved = fileText(path);
+        const std::string errPath = outside / "stderr.txt";
+        const int result = runUnprivileged(errPath, [&] {
+            engine::Log::setEchoToStderr(false);
+            engine::LogCapture capture;
+            engine::Settings readOnly;
+            if (readOnly.open(path) || readOnly.isWritable()) return 1;
+            if (readOnly.getInt("gold") != 1600) return 2;
+            readOnly.setInt("gold", 1700);
+            if (readOnly.getInt("gold") != 1700) return 3;
+            readOnly.close();
+            return capture.contains("\"gold\" not saved") ? 0 : 4;
+        });
+        fs::permissions(dir.path(), fs::perms(0700));
+        EXPECT_EQ(result, 0);
+        EXPECT_NE(fileText(errPath).find("progress will not be saved"), std::string::npos) << "said even when quiet";
+        EXPECT_TRUE(fileText(path) == saved) << "the file is left as it was";
+        fs::permissions(path, fs::perms(0644));
+    }
+}
+
+TEST_F(SettingsTest, AnotherProgramsDatabaseIsLeftUntouched) {
+    store.close();
+    fs::remove(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE photos(name TEXT); INSERT INTO photos VALUES('cat')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    const std::string theirs = fileText(path);
+
+    engine::LogCapture capture;
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.path(), dir / "settings.vormak.sqlite");
+    EXPECT_EQ(capture.count("another program's database"), 1);
+    EXPECT_FALSE(capture.contains("moved it aside"));
+    store.setInt("gold", 30);
+    store.close();
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("gold"), 30) << "the store beside it is found again";
+    store.close();
+    EXPECT_TRUE(fileText(path) == theirs);
+    for (const char* companion : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(path + companion));
 }
 
 }  // namespace
