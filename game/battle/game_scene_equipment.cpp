@@ -3,6 +3,7 @@
 #include "game/battle/game_scene.h"
 
 #include "engine/base/log.h"
+#include "engine/media/sprite.h"
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
 
@@ -47,4 +48,13 @@ void GameScene::resumeDefences() {
     std::erase_if(mines, [](const LandMine& mine) { return mine.triggered || mine.armature.expired(); });
     if (!mines.empty()) schedule([this](float dt) { landMineDetect(dt); }, LAND_MINE_CHECK_SECONDS, LAND_MINE_TIMER_KEY);
     if (missileTurret) schedule([this](float dt) { missileDetect(dt); }, MISSILE_CHECK_SECONDS, MISSILE_TIMER_KEY);
+}
+
+void GameScene::clearGroundCylinders() {
+    AttackEquipPanel* panel = attackEquipPanel.get();
+    if (!panel) return;
+    for (const auto& item : panel->getItems()) {
+        for (const auto& cylinder : item->groundCylinders()) cylinder->removeFromParent();
+        item->groundCylinders().clear();
+    }
 }
