@@ -79,20 +79,11 @@ void showMultiKillEffect(GameScene& scene, engine::Vec2 at) {
 
 }  // namespace
 
-<<<<<<< HEAD
-void GameScene::bulletDetect(engine::Node* bullet) {
-    const auto i = static_cast<std::size_t>(activeGunIndex);
-    if (!bullet->isVisible() || i >= gunInfos.size()) return;
-    const TWO_CIRCLE_RANDGE& range = gunInfos[i].range;
-    bulletForgasCylinderDetect(areaAround(bullet->position(), range.outer));
-    attackMonsterHandler(areaAround(bullet->position(), range.inner), areaAround(bullet->position(), range.outer),
-                         hitDamage, activeGunType == GUN_FLAME);
-=======
 void GameScene::bulletDetect(engine::Node* bullet, const vk::FiredShot& shot) {
     if (!bullet->isVisible()) return;
+    bulletForgasCylinderDetect(areaAround(bullet->position(), shot.outer));
     attackMonsterHandler(areaAround(bullet->position(), shot.inner), areaAround(bullet->position(), shot.outer),
                          shot.damage, shot.gun == GUN_FLAME);
->>>>>>> main
 }
 
 bool GameScene::attackMonsterHandler(const engine::Rect& area, int damage, bool fire) {
@@ -152,13 +143,6 @@ void GameScene::update(float) {
     for (std::size_t i = 0; i < arrowsInFlight.size(); ++i) arrowDetect(arrowsInFlight[i]);
 }
 
-<<<<<<< HEAD
-void GameScene::arrowDetect(engine::Node* arrow) {
-    const auto i = static_cast<std::size_t>(activeGunIndex);
-    if (!arrow->isVisible() || i >= gunInfos.size()) return;
-    bulletForgasCylinderDetect(areaAround(arrow->position(), gunInfos[i].range.inner));
-    arrowAttackMonsterHandler(areaAround(arrow->position(), gunInfos[i].range.inner), hitDamage, false);
-=======
 void GameScene::arrowDetect(vk::ArrowInFlight& arrow) {
     engine::Sprite* sprite = arrow.sprite.get();
     if (!sprite) return;
@@ -168,8 +152,9 @@ void GameScene::arrowDetect(vk::ArrowInFlight& arrow) {
     if (!sprite->isVisible()) return;
     // Copied before the strike, which may drop the arrow.
     const vk::FiredShot shot = arrow.shot;
-    arrowAttackMonsterHandler(sweptPath(from, to, shot.inner), shot.damage, false);
->>>>>>> main
+    const std::vector<engine::Rect> path = sweptPath(from, to, shot.inner);
+    for (const engine::Rect& area : path) bulletForgasCylinderDetect(area);
+    arrowAttackMonsterHandler(path, shot.damage, false);
 }
 
 bool GameScene::arrowAttackMonsterHandler(const std::vector<engine::Rect>& path, int damage, bool fire) {
