@@ -179,6 +179,8 @@ public:
     // Extra life of the owned rock and iron plate; the plate also sets ironPlateFitted.
     static int rubbleEquippedHanlder();
     int IronPlateHanlder();
+    // The owned rock and fence, shown in front of the car.
+    void showOwnedDefences();
 
     // --- What the equipment and the bonus monsters ask of the battle (game/battle/game_scene_services.cpp) ---
     engine::Node* battleLayer() override { return this; }
