@@ -2,13 +2,18 @@
 
 #include "engine/scene/director.h"
 #include "game/app/quick_start.h"
+#include "game/economy/profile_presets.h"
 #include "game/economy/shop_scene.h"
 
 namespace host {
 
-std::unique_ptr<vk::GameLauncher> startGame(const HostOptions& options, vk::HostBridge* bridge) {
+std::unique_ptr<vk::GameLauncher> startGame(const HostOptions& options, vk::HostBridge* bridge,
+                                            const std::function<void()>& launched) {
     auto game = std::make_unique<vk::GameLauncher>(vk::LaunchOptions{options.seed, {}, {}, bridge});
     if (!game->launch()) return nullptr;
+    if (launched) launched();
+    for (const std::string& setting : options.startProfile) vk::applyProfileSetting(setting, true);
+    for (const std::string& setting : options.profileSets) vk::applyProfileSetting(setting);
     const QuickStart& quick = options.quickStart;
     if (quick.kind != QuickStart::Kind::None) {
         const GAME_MODE mode = quick.kind == QuickStart::Kind::Level      ? GAME_MODE_NORMAL
