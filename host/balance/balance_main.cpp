@@ -1,0 +1,106 @@
+#include "host/balance/balance_main.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "host/balance/balance_options.h"
+#include "host/balance/process_pool.h"
+#include "host/balance/report_writer.h"
+#include "host/balance/stage_profiles.h"
+
+namespace balance {
+namespace {
+
+bool writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+std::vector<const BalanceCase*> chosenCases(const BalanceOptions& o) {
+    std::vector<const BalanceCase*> cases;
+    if (o.cases.empty())
+        for (const auto& c : allCases()) cases.push_back(&c);
+    for (const auto& name : o.cases) cases.push_back(findCase(name));
+    return cases;
+}
+
+std::vector<Stage> chosenStages(const BalanceOptions& o) {
+    std::vector<Stage> stages;
+    if (o.stages.empty())
+        for (const auto& s : allStages()) stages.push_back(s.stage);
+    for (const auto& name : o.stages) stages.push_back(findStage(name)->stage);
+    return stages;
+}
+
+std::vector<std::string> commandOf(const PlannedRun& run, const BalanceOptions& o, const std::string& program) {
+    std::vector<std::string> cmd = {program, "--autoplay", "--quiet", "--seed", std::to_string(run.seed)};
+    if (!o.assetsDir.empty()) {
+        cmd.push_back("--assets");
+        cmd.push_back(o.assetsDir);
+    }
+    for (const auto& a : run.balanceCase->modeArgs) cmd.push_back(a);
+    for (const auto& a : stageProfileArgs(run.stage, *run.balanceCase)) cmd.push_back(a);
+    return cmd;
+}
+
+}  // namespace
+
+int runBalance(const std::vector<std::string>& args, const std::string& program) {
+    const BalanceOptions o = parseBalanceOptions(args);
+    if (!o.errors.empty()) {
+        for (const auto& e : o.errors) std::fprintf(stderr, "balance: %s\n", e.c_str());
+        std::fputs(balanceUsage().c_str(), stderr);
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    const fs::path out = o.outDir.empty() ? fs::path(program).parent_path() / "balance" : fs::path(o.outDir);
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    if (ec) {
+        std::fprintf(stderr, "balance: cannot create %s: %s\n", out.c_str(), ec.message().c_str());
+        return 1;
+    }
+    WinRates previous;
+    if (!o.compareDir.empty() && !readWinRates((fs::path(o.compareDir) / "results.csv").string(), previous)) {
+        std::fprintf(stderr, "balance: no results.csv in %s to compare with\n", o.compareDir.c_str());
+        return 2;
+    }
+
+    const auto runs = planRuns(chosenCases(o), chosenStages(o), o.seeds);
+    std::vector<std::vector<std::string>> commands;
+    for (const auto& run : runs) commands.push_back(commandOf(run, o, program));
+    const auto start = std::chrono::steady_clock::now();
+    const auto outcomes = runProcesses(commands, o.jobs);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    std::vector<std::optional<RunResult>> results;
+    int broken = 0;
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        results.push_back(outcomes[i].exitCode == 0 ? parseResultLine(outcomes[i].output) : std::nullopt);
+        if (!results.back()) {
+            ++broken;
+            std::string line;
+            for (const auto& a : commands[i]) line += " " + a;
+            std::fprintf(stderr, "balance: run gave no result (exit %d):%s\n", outcomes[i].exitCode, line.c_str());
+        }
+    }
+
+    ReportInput input;
+    input.stats = summarise(runs, results);
+    input.previous = o.compareDir.empty() ? nullptr : &previous;
+    input.seeds = o.seeds;
+    input.runsPerSecond = seconds > 0 ? runs.size() / seconds : 0;
+    if (!writeFile(out / "report.md", markdownReport(input)) || !writeFile(out / "report.html", htmlReport(input)) ||
+        !writeResultsFile((out / "results.csv").string(), input.stats)) {
+        std::fprintf(stderr, "balance: cannot write the report into %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("balance: %zu runs in %.1f s (%.1f runs per second), %d without a result; report in %s\n",
+                runs.size(), seconds, input.runsPerSecond, broken, (out / "report.md").c_str());
+    return broken ? 1 : 0;
+}
+
+}  // namespace balance
