@@ -28,6 +28,10 @@ enum class ResolutionPolicy {
 
 class Director {
 public:
+    // Posted (no payload) whenever a new frame size or design resolution changes the visible size, so
+    // full-screen layers can follow a resized or maximised window, also while the main loop is paused.
+    static constexpr const char* kVisibleSizeChanged = "VISIBLE_SIZE_CHANGED";
+
     static Director& instance();
 
     // The first scene enters at once; with a scene already running it acts as replaceScene.

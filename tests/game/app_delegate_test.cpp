@@ -10,6 +10,8 @@
 #include "game/app/utils.h"
 #include "game/economy/profile_keys.h"
 #include "game/monsters/monster_table.h"
+#include "engine/media/ui_lookup.h"
+#include "game/monsters/choose_scene.h"
 #include "game/scenes/stand_in_scene.h"
 #include "tests/game/app_fixture.h"
 
@@ -48,7 +50,10 @@ TEST_F(AppDelegateTest, StartUpRunsTheFirstSceneAndConnectsTheGame) {
     EXPECT_EQ(director.resolutionPolicy(), engine::ResolutionPolicy::FixedHeight);
     EXPECT_EQ(engine::Random::lastSeed(), 42);
     ASSERT_NE(director.runningScene(), nullptr);
-    EXPECT_NE(director.runningScene()->getChildByTag(StandInScene::kLayerTag), nullptr);
+    // The level selection stands in for the home screen.
+    step();
+    ASSERT_NE(director.runningScene(), nullptr);
+    EXPECT_NE(engine::findFirstOfType<ChooseScene>(director.runningScene()), nullptr);
     EXPECT_TRUE(engine::NotificationCenter::instance().hasObserver(&delegate, "UPDATE_ICON"));
     EXPECT_EQ(engine::Files::instance().searchPaths().front(), dataDir);
     EXPECT_EQ(analyticsTypes(), std::vector<std::string>{"start"});
