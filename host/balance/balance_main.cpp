@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "host/balance/balance_options.h"
 #include "host/balance/process_pool.h"
@@ -35,14 +36,33 @@ std::vector<Stage> chosenStages(const BalanceOptions& o) {
     return stages;
 }
 
-std::vector<std::string> commandOf(const PlannedRun& run, const BalanceOptions& o, const std::string& program) {
+// The profile of each stage: none for a new one, one for the fully bought, one per case for the reached.
+struct StageProfiles {
+    ProfileValues full;
+    std::map<std::string, ProfileValues> reached;
+
+    std::vector<std::string> argsFor(const PlannedRun& run) const {
+        switch (run.stage) {
+            case Stage::New: return {};
+            case Stage::Full: return profileSetArgs(full);
+            case Stage::Reached: {
+                const auto it = reached.find(run.balanceCase->name);
+                return it == reached.end() ? std::vector<std::string>{} : profileSetArgs(it->second);
+            }
+        }
+        return {};
+    }
+};
+
+std::vector<std::string> commandOf(const PlannedRun& run, const BalanceOptions& o, const std::string& program,
+                                   const StageProfiles& profiles) {
     std::vector<std::string> cmd = {program, "--autoplay", "--quiet", "--seed", std::to_string(run.seed)};
     if (!o.assetsDir.empty()) {
         cmd.push_back("--assets");
         cmd.push_back(o.assetsDir);
     }
     for (const auto& a : run.balanceCase->modeArgs) cmd.push_back(a);
-    for (const auto& a : stageProfileArgs(run.stage, *run.balanceCase)) cmd.push_back(a);
+    for (const auto& a : profiles.argsFor(run)) cmd.push_back(a);
     return cmd;
 }
 
@@ -69,9 +89,11 @@ int runBalance(const std::vector<std::string>& args, const std::string& program)
         return 2;
     }
 
+    StageProfiles profiles;
+    profiles.full = fullyBoughtProfile();
     const auto runs = planRuns(chosenCases(o), chosenStages(o), o.seeds);
     std::vector<std::vector<std::string>> commands;
-    for (const auto& run : runs) commands.push_back(commandOf(run, o, program));
+    for (const auto& run : runs) commands.push_back(commandOf(run, o, program, profiles));
     const auto start = std::chrono::steady_clock::now();
     const auto outcomes = runProcesses(commands, o.jobs);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,6 +1,7 @@
 // The profile each stage starts a run with, as the headless host's --profile-set arguments.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,14 @@
 
 namespace balance {
 
-// A new profile: the first-run values, nothing set.
-// A fully bought profile: every gun unlocked at its top level with full ammunition, every prop and
-// defence at its top level with full counts.
-std::vector<std::string> stageProfileArgs(Stage stage, const BalanceCase& balanceCase);
+// Profile keys and their values, as "key" → "value" text; only keys that differ from a new profile.
+using ProfileValues = std::map<std::string, std::string>;
+
+// What every gun, prop and defence bought to its top gives: every gun at its top level with full
+// ammunition (the two dearest armed), every prop at its top level and count (the first four loaded), every
+// defence at its top level. Worked out by the shop's own rules on a store kept in memory.
+ProfileValues fullyBoughtProfile();
+
+std::vector<std::string> profileSetArgs(const ProfileValues& values);
 
 }  // namespace balance
