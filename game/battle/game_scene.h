@@ -10,7 +10,10 @@
 #include "engine/scene/touch.h"
 #include "game/battle/battle_constants.h"
 #include "game/battle/battle_z_order.h"
+#include "game/battle/fired_shot.h"
 #include "game/battle/game_mode.h"
+#include "game/equipment/battle_services.h"
+#include "game/equipment/equip_tables.h"
 #include "game/guns/gun_constants.h"
 #include "game/monsters/monster_type.h"
 #include "game/scenes/battle_run.h"
@@ -30,6 +33,7 @@ enum class MovementEventType;
 enum class TouchEventType;
 }  // namespace engine
 
+class AttackEquipPanel;
 class BonusMonster;
 class Clip;
 class Gun;
@@ -72,7 +76,7 @@ struct RoadblockRecord {
 
 }  // namespace vk
 
-class GameScene : public engine::Layer, public vk::BattleRun {
+class GameScene : public engine::Layer, public vk::BattleRun, public vk::BattleServices {
 public:
     // The run being played; dialogs and level selection read them to restart or continue.
     static unsigned _sceneIdx;
@@ -110,6 +114,8 @@ public:
     void fieldClearedHandler();
     // Drops the monster from liveMonsters; true when the list is now empty.
     bool eraseLiveMonster(Monster* monster);
+    // Monsters are still to come (later groups of a wave, a boss, minions): the level is not won yet.
+    bool spawnsPending() const;
 
     // --- Scene messages ---
     void getMessage(engine::Ref* payload);
@@ -123,7 +129,7 @@ public:
     void bgShake(float dt);
     void showTeachLevelTips(float dt);
     void hideTipsWhenTouch();
-    void hideTipsAfterDropEquip();
+    void hideTipsAfterDropEquip() override;
     void updateHeroBlood(unsigned percent);
     void resetCarStatus();
     void removeAfterAnimEnd(engine::Node* node);
@@ -168,11 +174,54 @@ public:
     void changeBloodBarTexture(bool red, int percent);
     engine::Vec2 getBloodBarPos() const;
     // One monster hit on the car: takes the life, shows it, and offers the continue when it is gone.
-    void hurtCar(int damage);
+    void hurtCar(int damage) override;
     void beenAttackedHandler();
     // Extra life of the owned rock and iron plate; the plate also sets ironPlateFitted.
     static int rubbleEquippedHanlder();
     int IronPlateHanlder();
+    // The owned rock and fence, shown in front of the car.
+    void showOwnedDefences();
+
+    // --- What the equipment and the bonus monsters ask of the battle (game/battle/game_scene_services.cpp) ---
+    engine::Node* battleLayer() override { return this; }
+    GAME_MODE runMode() const override { return mode; }
+    bool runEnded() const override { return battleState == 3; }
+    bool strikeArea(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire) override;
+    bool freezeArea(const engine::Rect& area, float seconds) override { return freezeLandMonsters(area, seconds); }
+    bool placeRoadblock(engine::Node* sign, int hitPoints, engine::Node* item) override;
+    void healCar(unsigned life) override { increaseHeroBlood(life); }
+    float carLifeFraction() const override;
+    int carFullLife() const override;
+    engine::Vec2 lifeBarPosition() const override { return getBloodBarPos(); }
+    std::int64_t lastBloodPillSeconds() const override { return lastBloodPillTime; }
+    void setLastBloodPillSeconds(std::int64_t seconds) override { lastBloodPillTime = seconds; }
+    void dropCoins(engine::Vec2 at, int amount) override { genCoin(at, amount); }
+    std::vector<GUN_TYPE> droppableGuns() const override;
+    void dropGun(GUN_TYPE type, int bullets, engine::Vec2 at) override;
+    AttackEquipPanel* equipPanel() override { return attackEquipPanel.get(); }
+    void bonusMonsterGone(BonusMonster* monster) override { eraseBonusMonster(monster); }
+
+    // --- Equipment panel, mines, missiles and area effects (game/battle/game_scene_equipment.cpp,
+    // land_mines.cpp, missile_turret.cpp, area_effects.cpp) ---
+    void initEquipPanel();
+    void clearGroundCylinders();
+    void initDefences();
+    // The defences' checks stop while the run is frozen and start again on a continue.
+    void pauseDefences();
+    void resumeDefences();
+    void landMineDetect(float dt);
+    void landMineExplode(const engine::Rect& inner, const engine::Rect& outer, const engine::Armature* mine);
+    void enableLandMine(float dt);
+    void landMineBoomSound();
+    void landmineDelayAndPlayAnim(engine::Node* mine);
+    void initMissileTurret(const std::vector<DEFENSE_EQUIP_INFO>& owned);
+    void missileDetect(float dt);
+    void missileAttackAnimEnd(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
+    void missileAttackTarget(engine::Sprite* missile);
+    // Every projectile and arrow test calls it: a landed gas cylinder the area meets blows up.
+    void bulletForgasCylinderDetect(const engine::Rect& area);
+    bool freezeLandMonsters(const engine::Rect& area, float seconds);
+    bool blockLandMonsters(int index);
 
     // --- Waves (game/monsters/wave_scheduler.cpp) ---
     std::vector<int> initRoundData(int scene, int level);
@@ -218,28 +267,35 @@ public:
     void stopShootingForFreeze();
     void startShoot();
     void stopShoot();
+    // A finger still held fires again once a shot is allowed (the last projectile landed, the shotgun's
+    // gate opened): holding keeps firing at the gun's interval.
+    void resumeHeldFire();
+    // The active gun's damage, areas and scatter, as a projectile fired now carries them.
+    vk::FiredShot activeShot() const;
     void shootOneBullet(float dt);
     void shootOneBulletHandler(bool firstShot);
     void shootNormalBullet(bool firstShot);
     void shootFramerBullet();
     void flamerThrowerTimer(float dt);
     engine::Vec2 genBulletDestinationPos(engine::Vec2 point, int radius);
-    void bulletAnimOverHandlerNew(engine::Sprite* bullet, engine::Vec2 target);
-    void framerBulletAnimOverHandler(engine::Sprite* fireball);
-    void bulletDetect(engine::Node* bullet);
+    void bulletAnimOverHandlerNew(engine::Sprite* bullet, engine::Vec2 target, const vk::FiredShot& shot);
+    void framerBulletAnimOverHandler(engine::Sprite* fireball, const vk::FiredShot& shot);
+    void bulletDetect(engine::Node* bullet, const vk::FiredShot& shot);
     bool attackMonsterHandler(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire);
     bool attackMonsterHandler(const engine::Rect& area, int damage, bool fire);
     void weaponHitMonster(Monster* monster, int damage, std::vector<FLY_SCORE_INFO>& kills, bool fire);
-    void arrowDetect(engine::Node* arrow);
-    bool arrowAttackMonsterHandler(const engine::Rect& area, int damage, bool fire);
-    bool arrowDetectHandler(const engine::Rect& area, int damage, std::vector<engine::Vec2>& kills, bool fire);
+    // Strikes along the path the arrow's tip swept since the last frame.
+    void arrowDetect(vk::ArrowInFlight& arrow);
+    bool arrowAttackMonsterHandler(const std::vector<engine::Rect>& path, int damage, bool fire);
+    bool arrowDetectHandler(const std::vector<engine::Rect>& path, int damage, std::vector<engine::Vec2>& kills,
+                            bool fire);
     bool bulletDetectForBonusMonster(const engine::Rect& area);
     void update(float dt) override;
     void showNumWhenBeenHit(engine::Vec2 point, int n);
     // Every hero movement starts here; `loop` as Armature::play takes it.
     void playHeroMovement(const std::string& movement, int loop);
     void playHeroShootAnim();
-    void playThrowAnim();
+    void playThrowAnim() override;
     void heroAnimationEvent(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
     void freezeHero(float seconds);
     void freezeHeroTimeOut(float dt);
@@ -264,7 +320,7 @@ public:
     int bonusMonsterKind = 0;
     std::vector<engine::WeakRef<BonusMonster>> bonusMonsters;
     float endlessBossInterval = 60;
-    std::int32_t lastBloodPillTime = 0;
+    std::int64_t lastBloodPillTime = 0;   // engine-clock seconds
     int score = 0;
     int goldEarned = 0;           // paid into the profile when the run ended
     int kills = 0;
@@ -282,6 +338,7 @@ public:
     std::vector<engine::RefPtr<Gun>> gunButtons;
     Gun* activeGunButton = nullptr;
     std::vector<engine::WeakRef<engine::Sprite>> bulletsInFlight;
+    std::vector<vk::ArrowInFlight> arrowsInFlight;   // the crossbow's, also in bulletsInFlight
     int loopEffectId = -1;
     std::int32_t shootStartMs = 0;
     std::int32_t shootStopMs = 0;
@@ -297,6 +354,17 @@ public:
     std::vector<vk::RoadblockRecord> roadblocks;
     int missileEffectId = -1;
     bool landMinePending = false;
+    engine::WeakRef<AttackEquipPanel> attackEquipPanel;
+    // A laid mine, in laying order.
+    struct LandMine {
+        engine::WeakRef<engine::Armature> armature;
+        engine::Vec2 position;
+        bool triggered = false;
+    };
+    std::vector<LandMine> mines;
+    EQUIP_INFO mineInfo;
+    EQUIP_INFO missileInfo;
+    engine::WeakRef<engine::Armature> missileTurret;
 
     // --- Display nodes (children of the layer or of uiRoot) ---
     engine::Node* uiRoot = nullptr;
