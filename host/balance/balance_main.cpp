@@ -1,5 +1,6 @@
 #include "host/balance/balance_main.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "host/balance/balance_options.h"
 #include "host/balance/process_pool.h"
+#include "host/balance/profile_snapshots.h"
 #include "host/balance/report_writer.h"
 #include "host/balance/stage_profiles.h"
 
@@ -66,6 +68,41 @@ std::vector<std::string> commandOf(const PlannedRun& run, const BalanceOptions& 
     return cmd;
 }
 
+// The reached stage: one campaign from a new profile, in order, with the autoplay's shop policy, noting
+// the profile each battle first starts with. A case the campaign never got to starts from the furthest
+// profile it did reach; the endless tiers from the last.
+bool playCampaign(const BalanceOptions& o, const std::string& program, const std::filesystem::path& dir,
+                  StageProfiles& profiles) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::vector<std::string> cmd = {program, "--quiet", "--seed", "1", "--campaign", std::to_string(o.campaignBattles),
+                                    "--profile-snapshots", dir.string()};
+    if (!o.assetsDir.empty()) {
+        cmd.push_back("--assets");
+        cmd.push_back(o.assetsDir);
+    }
+    const auto outcome = runProcesses({cmd}, 1).front();
+    const auto snapshots = readSnapshots(dir.string());
+    if (outcome.exitCode != 0 || snapshots.empty()) {
+        std::fprintf(stderr, "balance: the campaign for the reached stage failed (exit %d)\n", outcome.exitCode);
+        return false;
+    }
+    const ProfileValues* furthest = nullptr;
+    for (const auto& c : allCases()) {
+        const auto it = snapshots.find(c.name);
+        if (it != snapshots.end() && c.chapter) furthest = &it->second;
+        if (it != snapshots.end()) {
+            profiles.reached[c.name] = it->second;
+        } else if (furthest) {
+            profiles.reached[c.name] = *furthest;
+        }
+    }
+    const auto summary = outcome.output.rfind("campaign: ");
+    const std::string line = summary == std::string::npos ? "" : outcome.output.substr(summary);
+    std::printf("balance: the reached stage follows %s", line.empty() ? "a campaign\n" : line.c_str());
+    return true;
+}
+
 }  // namespace
 
 int runBalance(const std::vector<std::string>& args, const std::string& program) {
@@ -90,8 +127,12 @@ int runBalance(const std::vector<std::string>& args, const std::string& program)
     }
 
     StageProfiles profiles;
-    profiles.full = fullyBoughtProfile();
-    const auto runs = planRuns(chosenCases(o), chosenStages(o), o.seeds);
+    const auto stages = chosenStages(o);
+    if (std::find(stages.begin(), stages.end(), Stage::Full) != stages.end()) profiles.full = fullyBoughtProfile();
+    if (std::find(stages.begin(), stages.end(), Stage::Reached) != stages.end() &&
+        !playCampaign(o, program, out / "reached-profiles", profiles))
+        return 1;
+    const auto runs = planRuns(chosenCases(o), stages, o.seeds);
     std::vector<std::vector<std::string>> commands;
     for (const auto& run : runs) commands.push_back(commandOf(run, o, program, profiles));
     const auto start = std::chrono::steady_clock::now();

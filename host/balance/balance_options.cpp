@@ -47,6 +47,8 @@ BalanceOptions parseBalanceOptions(const std::vector<std::string>& args) {
             if (!parseCount(value, 1, 1000, o.seeds)) o.errors.push_back("--seeds takes 1 to 1000");
         } else if (a == "--jobs") {
             if (!parseCount(value, 1, 256, o.jobs)) o.errors.push_back("--jobs takes 1 to 256");
+        } else if (a == "--campaign-battles") {
+            if (!parseCount(value, 1, 1000, o.campaignBattles)) o.errors.push_back("--campaign-battles takes 1 to 1000");
         } else if (a == "--out") {
             o.outDir = value;
         } else if (a == "--compare") {
@@ -70,6 +72,7 @@ BalanceOptions parseBalanceOptions(const std::vector<std::string>& args) {
 
 std::string balanceUsage() {
     return "balance report: --balance [--seeds N] [--out DIR] [--compare OLD_DIR] [--jobs J]\n"
+           "                [--campaign-battles K]\n"
            "                [--cases 1-1,1-5,tutorial,endless-1] [--stages new,reached,full]\n";
 }
 

@@ -14,6 +14,7 @@ struct BalanceOptions {
     std::string assetsDir;
     std::vector<std::string> cases;      // "1-1", "tutorial", "endless-2"; empty: all of them
     std::vector<std::string> stages;     // "new", "reached", "full"; empty: all three
+    int campaignBattles = 60;            // battles the reached stage's campaign plays
     int jobs = 0;                        // parallel runs; 0: one per core
     std::vector<std::string> errors;
 };

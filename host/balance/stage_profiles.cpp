@@ -3,8 +3,7 @@
 #include <limits>
 
 #include "engine/base/log.h"
-#include "engine/base/settings.h"
-#include "game/economy/profile_catalogue.h"
+#include "game/economy/profile_snapshot.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/shop_rules.h"
 #include "game/economy/shop_stock_store.h"
@@ -39,31 +38,15 @@ vk::ShopStock fullyBoughtStock() {
     return stock;
 }
 
-std::string storedText(const engine::Settings& store, const vk::ProfileKeyInfo& info) {
-    switch (info.type) {
-        case vk::ProfileValueType::Int: return std::to_string(store.getInt(info.key, info.fallback));
-        case vk::ProfileValueType::Bool: return store.getBool(info.key, info.fallback != 0) ? "1" : "0";
-        case vk::ProfileValueType::String: return store.getString(info.key);
-    }
-    return {};
-}
-
 }  // namespace
 
 ProfileValues fullyBoughtProfile() {
     // The report's own process has no writable directory, so this store lives in memory only: exactly
     // the scratch profile wanted, with nothing to say about it.
     engine::Log::setEchoToStderr(false);
-    auto& store = engine::Settings::instance();
     vk::profile::initializeFirstRun();
-    ProfileValues fresh;
-    for (const auto& info : vk::profileCatalogue()) fresh[info.key] = storedText(store, info);
     vk::commitShopStock(fullyBoughtStock());
-    ProfileValues changed;
-    for (const auto& info : vk::profileCatalogue()) {
-        const std::string value = storedText(store, info);
-        if (value != fresh[info.key]) changed[info.key] = value;
-    }
+    const ProfileValues changed = vk::profile::differencesFromNewProfile();
     engine::Log::setEchoToStderr(true);
     return changed;
 }

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/profile_snapshot.h"
 #include "host/balance/balance_plan.h"
 
 namespace balance {
 
 // Profile keys and their values, as "key" → "value" text; only keys that differ from a new profile.
-using ProfileValues = std::map<std::string, std::string>;
+using ProfileValues = vk::profile::ProfileText;
 
 // What every gun, prop and defence bought to its top gives: every gun at its top level with full
 // ammunition (the two dearest armed), every prop at its top level and count (the first four loaded), every
