@@ -120,3 +120,23 @@ TEST_F(HeadlessRun, AMissingAssetsDirectoryFailsTheRun) {
 }
 
 }  // namespace
+
+// Between battles the campaign's autoplay shops through the shop's buttons and says what it bought; told
+// not to, it still leaves the shop the tutorial's result sends it to and plays on.
+TEST_F(HeadlessRun, ACampaignShopsBetweenBattlesUnlessToldNotTo) {
+    const RunResult shopping = runHeadless("--campaign 2 --seed 1 --data-dir " + dir);
+    ASSERT_EQ(shopping.exitCode, 0) << shopping.output;
+    EXPECT_NE(shopping.output.find("campaign: played 2, won 2"), std::string::npos) << shopping.output;
+    EXPECT_NE(shopping.output.find(", bought 1 guns, "), std::string::npos) << shopping.output;
+    auto& settings = engine::Settings::instance();
+    ASSERT_TRUE(settings.open(dir + "/settings.sqlite"));
+    EXPECT_EQ(settings.getInt("first_line"), 11) << "the gun bought is armed for the next battle";
+    settings.close();
+
+    vktest::removeTree(dir);
+    dir = vktest::makeTempDir("vk-headless");
+    const RunResult plain = runHeadless("--campaign 2 --seed 1 --autoplay-no-shop --data-dir " + dir);
+    ASSERT_EQ(plain.exitCode, 0) << plain.output;
+    EXPECT_NE(plain.output.find("campaign: played 2, won 2"), std::string::npos) << plain.output;
+    EXPECT_EQ(plain.output.find("bought"), std::string::npos) << plain.output;
+}
