@@ -4,7 +4,10 @@
 #include "engine/scene/director.h"
 #include "game/app/app_delegate.h"
 #include "game/battle/game_scene.h"
+#include "game/monsters/level_playability.h"
 #include "game/monsters/level_table.h"
+
+#include <string>
 
 namespace vk {
 namespace {
@@ -17,7 +20,7 @@ int inRange(const char* what, int value, int last) {
 
 }  // namespace
 
-void quickStartBattle(GAME_MODE mode, int chapter, int level) {
+bool quickStartBattle(GAME_MODE mode, int chapter, int level) {
     if (!AppDelegate::tablesLoaded()) AppDelegate::loadDataFromFiles();
 
     unsigned sceneIdx = TEACH_LEVEL_SCENE_ID;
@@ -37,7 +40,15 @@ void quickStartBattle(GAME_MODE mode, int chapter, int level) {
             engine::log("quick start: tutorial");
             break;
     }
+    const unsigned tableScene = mode == GAME_MODE_ENDLESS ? static_cast<unsigned>(GameScene::endlessTierOverride) : sceneIdx;
+    const std::string unplayable = unplayableBattleReason(mode, tableScene, levelIdx);
+    if (!unplayable.empty()) {
+        engine::log("quick start: the battle cannot be played: %s", unplayable.c_str());
+        GameScene::endlessTierOverride = -1;
+        return false;
+    }
     engine::Director::instance().replaceScene(GameScene::createScene(sceneIdx, levelIdx));
+    return true;
 }
 
 }  // namespace vk

@@ -8,6 +8,7 @@ namespace vk {
 // Campaign: chapter 1–4 and level 1–5. Tutorial: both ignored. Endless: `level` is the tier 1–3, played
 // whatever the profile has unlocked. Out-of-range numbers are logged and the first level or tier is
 // played. Loads the data tables if nothing has yet, then replaces the running scene at the frame's end.
-void quickStartBattle(GAME_MODE mode, int chapter, int level);
+// False, with one log line saying why, when the tables cannot make that battle playable; nothing starts.
+bool quickStartBattle(GAME_MODE mode, int chapter, int level);
 
 }  // namespace vk

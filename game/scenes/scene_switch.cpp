@@ -4,6 +4,7 @@
 #include "engine/scene/director.h"
 #include "game/app/utils.h"
 #include "game/battle/game_scene.h"
+#include "game/economy/shop_scene.h"
 #include "game/monsters/choose_scene.h"
 
 namespace vk::scenes {
@@ -14,8 +15,8 @@ void goToLevelSelection(bool freeCaches) {
 }
 
 void goToShop(bool freeCaches) {
-    engine::log("scenes: the shop is not built yet; the level selection opens instead");
-    goToLevelSelection(freeCaches);
+    if (freeCaches) Utils::myRemoveArmatureAndTexture();
+    engine::Director::instance().replaceScene(ShopScene::createScene());
 }
 
 void goHome() { goToLevelSelection(false); }

@@ -1,6 +1,6 @@
 // Where the screens lead. Every switch between the big screens goes through here, so the loading layer
 // (and the screens still to come: home, shop) can take them over in one place.
-// Until the home screen exists "home" opens the level selection; until the shop exists "shop" does too.
+// Until the home screen exists "home" opens the level selection.
 #pragma once
 
 namespace vk::scenes {

@@ -14,7 +14,7 @@ std::unique_ptr<vk::GameLauncher> startGame(const HostOptions& options, vk::Host
         const GAME_MODE mode = quick.kind == QuickStart::Kind::Level      ? GAME_MODE_NORMAL
                                : quick.kind == QuickStart::Kind::Tutorial ? GAME_MODE_TEACH
                                                                           : GAME_MODE_ENDLESS;
-        vk::quickStartBattle(mode, quick.chapter, quick.level);
+        if (!vk::quickStartBattle(mode, quick.chapter, quick.level)) return nullptr;
     }
     if (options.shop) engine::Director::instance().replaceScene(ShopScene::createScene());
     return game;

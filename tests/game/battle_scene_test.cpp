@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/settings.h"
+#include "engine/media/ui_lookup.h"
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture_cache.h"
@@ -17,6 +18,7 @@
 #include "game/app/utils.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
+#include "game/economy/profile_keys.h"
 #include "game/guns/gun.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
@@ -320,6 +322,25 @@ INSTANTIATE_TEST_SUITE_P(Results, BattleEndTest,
                                            EndCase{0, true, 4, "won"}, EndCase{0, false, HERO_TOTAL_LIFE, "lost"},
                                            EndCase{TEACH_LEVEL_SCENE_ID, true, HERO_TOTAL_LIFE / 2, "won"},
                                            EndCase{ENDLESS_LEVEL_SCENE_ID, true, HERO_TOTAL_LIFE, "lost"}));
+
+TEST_F(BattleSceneTest, TheOwnedRockAndFenceStandInFrontOfTheCar) {
+    struct Case {
+        int rockLevel;
+        int fenceLevel;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{0, 2}, Case{3, 1}}) {
+        SCOPED_TRACE(testing::Message() << "rock " << c.rockLevel << ", fence " << c.fenceLevel);
+        engine::Settings::instance().setInt(def_lv[0], c.rockLevel);
+        engine::Settings::instance().setInt(def_lv[3], c.fenceLevel);
+        startBattle(0, 0);
+        const engine::Node* rock = engine::findByTag(battle->uiRoot, GAME_UI_TAG_ROCK);
+        const engine::Node* fence = engine::findByTag(battle->uiRoot, GAME_UI_TAG_FENCE);
+        ASSERT_NE(rock, nullptr);
+        ASSERT_NE(fence, nullptr);
+        EXPECT_EQ(rock->isVisible(), c.rockLevel > 0);
+        EXPECT_EQ(fence->isVisible(), c.fenceLevel > 0);
+    }
+}
 
 TEST_F(BattleSceneTest, ClearingTheLastWaveWinsAfterTheCoinsFly) {
     startBattle(0, 0);
