@@ -15,6 +15,7 @@
 #include "game/economy/profile.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/shop_scene.h"
 #include "game/monsters/choose_scene.h"
 #include "game/scenes/continue_scene.h"
 #include "game/scenes/game_over_scene.h"
@@ -93,7 +94,7 @@ TEST_F(BetweenRunsTest, WinningALevelInBattleOpensTheNextAndTheTutorialsWinClear
     battle->GameOver();
     EXPECT_FALSE(store().getBool(vk::key::teach_level));
     EXPECT_EQ(vk::profile::furthestLevel().chapter, 4);
-    // Its result shows only "go", which leads on (to the level selection until the shop is there).
+    // Its result shows only "go", which leads to the shop.
     GameOverScene* result = engine::findFirstOfType<GameOverScene>(battle);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(engine::findByName(result, "reloadbtn"), nullptr);
@@ -101,7 +102,7 @@ TEST_F(BetweenRunsTest, WinningALevelInBattleOpensTheNextAndTheTutorialsWinClear
     EXPECT_FALSE(engine::findByName(result, "settingbtn")->isVisible());
     tapWidget(result, "gobtn");
     step();
-    EXPECT_NE(find<ChooseScene>(), nullptr);
+    EXPECT_NE(find<ShopScene>(), nullptr);
 }
 
 TEST_F(BetweenRunsTest, TheContinueCountsDownFiveToZeroAndDeclinesAtTheSixthSecond) {
