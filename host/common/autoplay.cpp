@@ -78,6 +78,7 @@ void Autoplay::step() {
     }
     if (battle->paused) return;
     if (switchEmptyGun(*battle)) return;
+    if (equipment_.step(*battle, [this] { lift(); })) return;
     if (pickUpCoin(*battle)) return;
     aimAndFire(*battle);
 }
@@ -85,6 +86,12 @@ void Autoplay::step() {
 void Autoplay::finish() {
     lift();
     engine::log("%s", resultLine().c_str());
+}
+
+std::string Autoplay::resultLine() const {
+    char counts[64];
+    std::snprintf(counts, sizeof counts, " items=%d drops=%d", equipment_.items(), equipment_.drops());
+    return result_.line() + counts;
 }
 
 void Autoplay::aimAndFire(GameScene& battle) {

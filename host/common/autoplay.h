@@ -12,6 +12,7 @@
 #include "engine/scene/geometry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
+#include "host/common/autoplay_equipment.h"
 #include "host/common/battle_result.h"
 
 class GameScene;
@@ -29,8 +30,9 @@ public:
     bool finished() const { return result_.finished(); }
     // The run stops with the battle still going: the result line reports the battle as it stands.
     void stop() { result_.stop(); }
-    // The battle's result line (BattleResult); "unfinished" while it still runs (or none was found).
-    std::string resultLine() const { return result_.line(); }
+    // The battle's result line (BattleResult) with "items=<used> drops=<collected>"; "unfinished" in place
+    // of won or lost while the battle is still running (or none was found).
+    std::string resultLine() const;
 
 private:
     void finish();
@@ -44,6 +46,7 @@ private:
     bool takeContinue_ = false;
     BattleResult result_;
 
+    EquipmentPlayer equipment_;
     bool fingerDown_ = false;
     engine::Vec2 aim_;
     std::vector<engine::WeakRef<engine::Node>> tappedCoins_;

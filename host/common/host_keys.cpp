@@ -1,9 +1,8 @@
 #include "host/common/host_keys.h"
 
 #include "engine/base/log.h"
-#include "game/battle/game_scene.h"
 #include "game/platform/native_exports.h"
-#include "host/common/battle_result.h"
+#include "game/scenes/back_key.h"
 
 namespace host {
 
@@ -13,8 +12,7 @@ void pressHostKey(const std::string& key, const std::function<void()>& screensho
     } else if (key == "v") {
         VungleSucc();
     } else if (key == "escape") {
-        GameScene* battle = findRunningBattle();
-        if (battle && battle->battleState != 3 && !battle->continueDialog) battle->pauseGame();
+        vk::backKeyPressed();
     } else {
         engine::log("host: no key \"%s\"", key.c_str());
     }
