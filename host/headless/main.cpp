@@ -10,6 +10,10 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const host::HostOptions options = host::parseHostOptions(args);
+    if (options.help) {
+        std::printf("usage: vormak_headless [options]\n%s", host::hostUsage().c_str());
+        return 0;
+    }
     if (!options.errors.empty()) {
         for (const auto& e : options.errors) std::fprintf(stderr, "vormak_headless: %s\n", e.c_str());
         std::fputs(host::hostUsage().c_str(), stderr);
