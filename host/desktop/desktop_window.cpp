@@ -77,6 +77,7 @@ void DesktopWindow::handle(const SDL_Event& event, const Lifecycle& lifecycle) {
             if (event.key.repeat) break;
             if (event.key.keysym.sym == SDLK_F12) screenshotAsked_ = true;
             if (event.key.keysym.sym == SDLK_v && lifecycle.rewardedVideoWatched) lifecycle.rewardedVideoWatched();
+            if (event.key.keysym.sym == SDLK_ESCAPE && lifecycle.backPressed) lifecycle.backPressed();
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

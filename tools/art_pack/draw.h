@@ -81,7 +81,9 @@ void drawWordsOnly(cairo_t* cr, double w, double h, const std::string& words, Rg
 void drawDigits(cairo_t* cr, double w, double h, const std::string& glyphs, Rgb colour);
 void drawCard(cairo_t* cr, double w, double h, Rgb colour, const std::string& title, int chapter);
 void drawIconDisc(cairo_t* cr, double w, double h, Rgb colour, const std::string& words);
-void drawCheckBox(cairo_t* cr, double w, double h);
+void drawCheckBox(cairo_t* cr, double w, double h, bool checked);
+void drawTab(cairo_t* cr, double w, double h, Rgb colour, const std::string& words, ButtonLook look);
+void drawSlot(cairo_t* cr, double w, double h);
 void drawSymbol(cairo_t* cr, const std::string& symbol, double x, double y, double size, Rgb colour);
 
 }  // namespace art
