@@ -1,5 +1,6 @@
 // HostOptions: the command line both hosts understand, parsed once at start.
-// Unknown or malformed arguments are reported in `errors` and the host refuses to start.
+// Unknown or malformed arguments, and more than one battle to start straight away, are reported in
+// `errors` and the host refuses to start.
 #pragma once
 
 #include <optional>
@@ -61,6 +62,7 @@ struct HostOptions {
     std::vector<ScriptedInput> inputs;
     std::optional<double> scriptEnd;     // a recording's length: a replay runs exactly that long
     std::string recordFile;              // window: --record writes the run's inputs there
+    bool help = false;                   // --help: print the usage and exit 0
     std::vector<std::string> errors;
 };
 

@@ -47,6 +47,7 @@ public:
     bool open(const std::string& title);
     // Screenshots at seconds since the loop started (the --screenshot-at option), saved where named.
     void setTimedScreenshots(std::vector<Screenshot> shots) { timedShots_ = std::move(shots); }
+    bool timedScreenshotsSaved() const { return timedShotsSaved_; }
     // An --input script, played at the step boundaries as the mouse is.
     void setInputScript(std::vector<ScriptedInput> inputs) { input_.setScript(std::move(inputs)); }
     // --record: the mouse's and keys' inputs are written there as they are applied.
@@ -71,6 +72,7 @@ private:
     std::chrono::steady_clock::time_point wentAway_;
     RedrawGate redraw_;
     std::vector<Screenshot> timedShots_;
+    bool timedShotsSaved_ = true;
     bool running_ = false;
     bool background_ = false;
     bool screenshotAsked_ = false;

@@ -21,6 +21,10 @@
 
 int main(int argc, char** argv) {
     host::HostOptions options = host::parseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.help) {
+        std::printf("usage: vormak [options]\n%s", host::hostUsage().c_str());
+        return 0;
+    }
     if (!options.errors.empty()) {
         for (const std::string& error : options.errors) std::fprintf(stderr, "%s\n", error.c_str());
         std::fprintf(stderr, "%s", host::hostUsage().c_str());
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
                 window.run({[&] { game ? game->enterBackground() : director.stopAnimation(); },
                             [&] { game ? game->enterForeground() : director.startAnimation(); }});
                 recorder.finish(window.simulatedSeconds());
+                if (!window.timedScreenshotsSaved()) status = 1;
             } else {
                 status = 1;
             }
