@@ -3,10 +3,16 @@
 #include "tools/data_lint/data_lint.h"
 
 #include <cstdio>
+#include <string>
 
 int main(int argc, char** argv) {
+    constexpr const char* kUsage = "usage: vk_data_lint <assets dir> [<pack dir>]\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: vk_data_lint <assets dir> [<pack dir>]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     vk::LintReport report = vk::lintAssets(argv[1]);
