@@ -1,6 +1,5 @@
-// The screens the start-up sequence hands over to. Each is a stand-in until its screen exists: the
-// first scene (later the loading scene heading for home), the cross-promotion panel's icon message and
-// data, and the rate prompt's once-per-process flag.
+// What the start-up sequence hands over to: the first scene (the loading scene heading for home), the
+// cross-promotion panel's icon message and data, and the rate prompt's once-per-process flag.
 #pragma once
 
 namespace engine {

@@ -114,6 +114,11 @@ int runHeadless(const HostOptions& options) {
         }
         engine::Clock::instance().advance(kStep);
         director.frame(kStep);
+        if (director.isEndRequested()) {
+            engine::log("headless: the game asked to end");
+            played = f + 1;
+            break;
+        }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (autoplay) autoplay->stop();
