@@ -44,15 +44,10 @@ std::string formatLine(const char* fmt, std::va_list args) {
 
 }  // namespace
 
-void log(const char* fmt, ...) {
-    std::va_list args;
-    va_start(args, fmt);
-    const std::string line = formatLine(fmt, args);
-    va_end(args);
-
+void detail::writeLine(const std::string& line, bool toStderr) {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.echo) {
+    if (toStderr || s.echo) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
     if (s.file) {
@@ -60,6 +55,22 @@ void log(const char* fmt, ...) {
         std::fflush(s.file);
     }
     for (LogCapture* capture : s.captures) capture->lines_.push_back(line);
+}
+
+void log(const char* fmt, ...) {
+    std::va_list args;
+    va_start(args, fmt);
+    const std::string line = formatLine(fmt, args);
+    va_end(args);
+    detail::writeLine(line, false);
+}
+
+void logEvenWhenQuiet(const char* fmt, ...) {
+    std::va_list args;
+    va_start(args, fmt);
+    const std::string line = formatLine(fmt, args);
+    va_end(args);
+    detail::writeLine(line, true);
 }
 
 void Log::setFile(const std::string& path) {

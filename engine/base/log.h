@@ -8,8 +8,15 @@
 
 namespace engine {
 
+namespace detail {
+void writeLine(const std::string& line, bool toStderr);   // the one writer behind both calls below
+}
+
 // Writes one line (a trailing newline is added when missing).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same, but also on stderr when it is silenced: for what the player must hear of even with --quiet
+// (progress that will not be saved).
+void logEvenWhenQuiet(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 class Log {
 public:
@@ -33,7 +40,7 @@ public:
     void clear() { lines_.clear(); }
 
 private:
-    friend void log(const char*, ...);
+    friend void detail::writeLine(const std::string&, bool);
     std::vector<std::string> lines_;
 };
 

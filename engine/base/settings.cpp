@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -63,12 +64,14 @@ std::string onOneLine(std::string text) {
     return text;
 }
 
-enum class OpenOutcome { Ready, Unreadable, Failed };
+enum class OpenOutcome { Ready, Unreadable, Foreign, Locked, Failed };
 
 struct OpenResult {
     OpenOutcome outcome;
     std::string reason;
 };
+
+enum class Access { ReadWrite, ReadOnly, Immutable };
 
 bool exists(const std::string& path) {
     return ::access(path.c_str(), F_OK) == 0;
@@ -87,6 +90,29 @@ std::string moveAside(const std::string& path) {
     return aside;
 }
 
+// "settings.sqlite" -> "settings.vormak.sqlite": where the store lives when another program owns the file.
+std::string besidePath(const std::string& path) {
+    std::filesystem::path beside(path);
+    const std::string extension = beside.extension().string();
+    beside.replace_extension(".vormak" + extension);
+    return beside.string();
+}
+
+// A value not yet in the file; without text it is a removal.
+struct Held {
+    std::optional<std::string> text;
+    ValueType type = ValueType::String;
+};
+
+std::string keyList(const std::map<std::string, Held>& values) {
+    std::string names;
+    for (const auto& [key, held] : values) names += (names.empty() ? "\"" : ", \"") + key + "\"";
+    return names;
+}
+
+constexpr int kLockWaitMs = 2000;
+constexpr int kReadOnlyLockWaitMs = 250;
+
 }  // namespace
 
 struct Settings::Store {
@@ -95,8 +121,14 @@ struct Settings::Store {
     sqlite3_stmt* select = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* erase = nullptr;
-    // Values the file could not take (or every value when no file is open), so the game runs on.
-    std::map<std::string, std::string> memory;
+    bool readOnly = false;
+    // Values the file has not taken yet (every value when no file is open), so the game runs on with them.
+    std::map<std::string, Held> unsaved;
+    // The open transaction's values, committed together.
+    std::map<std::string, Held> group;
+    int groupDepth = 0;
+    bool groupAbandoned = false;
+    bool keepsProfile = false;   // a file was asked for, so values still unsaved at close are a loss
     bool reportedMemoryOnly = false;
     bool writesFailing = false;
 
@@ -111,14 +143,34 @@ struct Settings::Store {
         db = nullptr;
     }
 
-    OpenResult connect(const std::string& path) {
-        const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    OpenResult connect(const std::string& path, Access access) {
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        std::string name = path;
+        if (access != Access::ReadWrite) flags = SQLITE_OPEN_READONLY;
+        if (access == Access::Immutable) {
+            // A read-only directory may not hold the WAL index a read needs; the file itself is enough.
+            // The path goes into a URI, so its reserved characters are escaped.
+            flags |= SQLITE_OPEN_URI;
+            name = "file:";
+            for (const char c : path) {
+                if (c == '%' || c == '?' || c == '#') {
+                    char escaped[4];
+                    std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+                    name += escaped;
+                } else {
+                    name += c;
+                }
+            }
+            name += "?immutable=1";
+        }
+        const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
         if (rc != SQLITE_OK) {
             OpenResult failed{OpenOutcome::Failed, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
             disconnect();
             return failed;
         }
-        sqlite3_busy_timeout(db, 2000);
+        sqlite3_busy_timeout(db, access == Access::ReadWrite ? kLockWaitMs : kReadOnlyLockWaitMs);
+        readOnly = access != Access::ReadWrite || sqlite3_db_readonly(db, "main") == 1;
         OpenResult result = prepare();
         if (result.outcome != OpenOutcome::Ready) disconnect();
         return result;
@@ -126,6 +178,9 @@ struct Settings::Store {
 
     OpenResult problem(int rc, const std::string& what) const {
         const int primary = rc & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+            return {OpenOutcome::Locked, what + ": it is locked by another program"};
+        }
         const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
         return {damaged ? OpenOutcome::Unreadable : OpenOutcome::Failed, what + ": " + sqlite3_errmsg(db)};
     }
@@ -142,17 +197,33 @@ struct Settings::Store {
         if (rc != SQLITE_ROW) return problem(rc, "integrity check");
         if (report != "ok") return {OpenOutcome::Unreadable, "integrity check: " + onOneLine(report)};
 
-        // Reading a row proves an existing table is readable, not only the file.
+        // Tables but no kv: another program's database, which is not ours to change.
         sqlite3_stmt* probe = nullptr;
-        rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = 'kv'", -1, &probe, nullptr);
+        rc = sqlite3_prepare_v2(db,
+                                "SELECT count(*), count(CASE WHEN name = 'kv' THEN 1 END) FROM sqlite_master "
+                                "WHERE type = 'table'",
+                                -1, &probe, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_step(probe);
+        const bool anyTable = rc == SQLITE_ROW && sqlite3_column_int(probe, 0) > 0;
+        const bool hasKv = rc == SQLITE_ROW && sqlite3_column_int(probe, 1) > 0;
         sqlite3_finalize(probe);
-        if (rc == SQLITE_ROW) {
+        if (rc != SQLITE_ROW) return problem(rc, "table list");
+        if (anyTable && !hasKv) return {OpenOutcome::Foreign, "it has tables but no table kv"};
+
+        // Reading a row proves an existing table is readable, not only the file.
+        if (hasKv) {
             rc = sqlite3_prepare_v2(db, "SELECT key, value, type FROM kv LIMIT 1", -1, &probe, nullptr);
             if (rc == SQLITE_OK) rc = sqlite3_step(probe);
             sqlite3_finalize(probe);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE) return problem(rc, "table kv");
         }
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return problem(rc, "table kv");
+
+        if (readOnly) {
+            if (!hasKv) return {OpenOutcome::Failed, "it cannot be written and holds no saved values"};
+            rc = sqlite3_prepare_v3(db, "SELECT value FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                                    &select, nullptr);
+            return rc == SQLITE_OK ? OpenResult{OpenOutcome::Ready, {}} : problem(rc, "table kv");
+        }
 
         // WAL with a full sync: each set is one committed, fsync'd transaction before it returns.
         for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
@@ -178,14 +249,22 @@ struct Settings::Store {
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     }
 
-    static void finish(sqlite3_stmt* statement) {
+    static int run(sqlite3_stmt* statement) {
+        const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
+        return rc;
+    }
+
+    static const Held* pending(const std::map<std::string, Held>& values, const std::string& key) {
+        const auto found = values.find(key);
+        return found == values.end() ? nullptr : &found->second;
     }
 
     std::optional<std::string> find(const std::string& key) {
         std::lock_guard<std::mutex> lock(mutex);
-        if (const auto kept = memory.find(key); kept != memory.end()) return kept->second;
+        if (const Held* held = pending(group, key)) return held->text;
+        if (const Held* held = pending(unsaved, key)) return held->text;
         if (!db) return std::nullopt;
         bindKey(select, key);
         std::optional<std::string> found;
@@ -197,48 +276,92 @@ struct Settings::Store {
         } else if (rc != SQLITE_DONE) {
             log("Settings: cannot read key \"%s\": %s; using the default", key.c_str(), sqlite3_errmsg(db));
         }
-        finish(select);
+        sqlite3_reset(select);
+        sqlite3_clear_bindings(select);
         return found;
     }
 
-    void put(const std::string& key, std::string text, ValueType type) {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!db) {
-            if (!reportedMemoryOnly) {
-                log("Settings: no store file is open; \"%s\" and every later value are kept in memory only",
-                    key.c_str());
-                reportedMemoryOnly = true;
-            }
-            memory[key] = std::move(text);
-            return;
-        }
-        bindKey(upsert, key);
-        sqlite3_bind_text(upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(upsert, 3, static_cast<int>(type));
-        const int rc = sqlite3_step(upsert);
-        finish(upsert);
-        if (rc == SQLITE_DONE) {
-            memory.erase(key);
-            if (writesFailing) log("Settings: writing to the store works again");
-            writesFailing = false;
-            return;
-        }
-        if (!writesFailing) {
-            log("Settings: cannot write key \"%s\": %s; keeping it in memory until a write succeeds",
-                key.c_str(), sqlite3_errmsg(db));
-        }
-        writesFailing = true;
-        memory[key] = std::move(text);
+    int write(const std::string& key, const Held& held) {
+        bindKey(held.text ? upsert : erase, key);
+        if (!held.text) return run(erase);
+        sqlite3_bind_text(upsert, 2, held.text->data(), static_cast<int>(held.text->size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(upsert, 3, static_cast<int>(held.type));
+        return run(upsert);
     }
 
-    void drop(const std::string& key) {
+    // Writes every held value in one transaction: the file takes all of them or none. Called locked.
+    bool saveHeld() {
+        if (unsaved.empty()) return true;
+        if (!db) {
+            if (!reportedMemoryOnly) {
+                log("Settings: no store file is open; %s and every later value are kept in memory only",
+                    keyList(unsaved).c_str());
+                reportedMemoryOnly = true;
+            }
+            return false;
+        }
+        if (readOnly) return false;   // said once when the store was opened
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (auto it = unsaved.begin(); rc == SQLITE_OK && it != unsaved.end(); ++it) {
+            rc = write(it->first, it->second);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            if (writesFailing) log("Settings: writing to the store works again; %s written", keyList(unsaved).c_str());
+            writesFailing = false;
+            unsaved.clear();
+            return true;
+        }
+        const std::string error = sqlite3_errmsg(db);
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!writesFailing) {
+            log("Settings: cannot write %s: %s; keeping them in memory until a write succeeds",
+                keyList(unsaved).c_str(), error.c_str());
+        }
+        writesFailing = true;
+        return false;
+    }
+
+    void put(const std::string& key, Held held) {
         std::lock_guard<std::mutex> lock(mutex);
-        memory.erase(key);
-        if (!db) return;
-        bindKey(erase, key);
-        const int rc = sqlite3_step(erase);
-        finish(erase);
-        if (rc != SQLITE_DONE) log("Settings: cannot remove key \"%s\": %s", key.c_str(), sqlite3_errmsg(db));
+        if (groupDepth > 0) {
+            group[key] = std::move(held);
+            return;
+        }
+        unsaved[key] = std::move(held);
+        saveHeld();
+    }
+
+    void beginGroup() {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++groupDepth;
+    }
+
+    bool endGroup(bool commit) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (groupDepth == 0) return false;
+        --groupDepth;
+        if (!commit) groupAbandoned = true;
+        if (groupDepth > 0) return commit;
+        const bool abandoned = groupAbandoned;
+        groupAbandoned = false;
+        std::map<std::string, Held> values = std::move(group);
+        group.clear();
+        if (abandoned) return false;
+        for (auto& [key, held] : values) unsaved[key] = std::move(held);
+        return saveHeld();
+    }
+
+    // A last try for what is held; what the file still cannot take is named, never dropped in silence.
+    void closeOut() {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!keepsProfile) return;
+        saveHeld();
+        if (!unsaved.empty()) {
+            logEvenWhenQuiet("Settings: closing the store with %s not saved; progress of this run is lost",
+                             keyList(unsaved).c_str());
+        }
     }
 };
 
@@ -257,39 +380,79 @@ Settings& Settings::instance() {
 }
 
 Settings::Settings() = default;
-Settings::~Settings() = default;
+Settings::~Settings() {
+    close();
+}
 
 bool Settings::open(const std::string& path) {
+    if (store_ && path == requestedPath_) return isWritable();
     close();
     openAttempted_ = true;
+    requestedPath_ = path;
     path_ = path;
     store_ = std::make_unique<Store>();
-    OpenResult result = store_->connect(path);
+    store_->keepsProfile = true;
+    OpenResult result = store_->connect(path_, Access::ReadWrite);
+    if (result.outcome == OpenOutcome::Foreign) {
+        const std::string beside = besidePath(path);
+        log("Settings: %s is another program's database (%s); it is left untouched and the store is kept at %s",
+            path.c_str(), result.reason.c_str(), beside.c_str());
+        path_ = beside;
+        result = store_->connect(path_, Access::ReadWrite);
+        if (result.outcome == OpenOutcome::Foreign) result.outcome = OpenOutcome::Failed;
+    }
     if (result.outcome == OpenOutcome::Unreadable) {
-        const std::string aside = moveAside(path);
+        const std::string aside = moveAside(path_);
         if (aside.empty()) {
             result = {OpenOutcome::Failed, result.reason + "; it could not be moved aside"};
         } else {
             log("Settings: store %s is unreadable (%s); moved it aside to %s and started a fresh store",
-                path.c_str(), result.reason.c_str(), aside.c_str());
-            result = store_->connect(path);
+                path_.c_str(), result.reason.c_str(), aside.c_str());
+            result = store_->connect(path_, Access::ReadWrite);
         }
     }
-    if (result.outcome != OpenOutcome::Ready) {
-        log("Settings: cannot open store %s (%s); values are kept in memory for this run", path.c_str(),
-            result.reason.c_str());
-        store_->reportedMemoryOnly = true;
+    if (result.outcome == OpenOutcome::Ready && !store_->readOnly) return true;
+
+    // Cannot be written (read-only directory or file, a lock held elsewhere): the saved profile is still
+    // played, so nothing the player earned before disappears from view.
+    if (result.outcome == OpenOutcome::Ready) {
+        logEvenWhenQuiet("Settings: store %s is read-only; playing with the saved values, but progress will not "
+                         "be saved",
+                         path_.c_str());
         return false;
     }
-    return true;
+    if (exists(path_)) {
+        OpenResult reading = store_->connect(path_, Access::ReadOnly);
+        if (reading.outcome == OpenOutcome::Failed && result.outcome != OpenOutcome::Locked) {
+            // Ignoring a lock could read a half-written file; only a store nobody writes is read this way.
+            reading = store_->connect(path_, Access::Immutable);
+        }
+        if (reading.outcome == OpenOutcome::Ready) {
+            logEvenWhenQuiet("Settings: store %s cannot be written (%s); playing with the saved values, but "
+                             "progress will not be saved",
+                             path_.c_str(), result.reason.c_str());
+            return false;
+        }
+    }
+    logEvenWhenQuiet("Settings: cannot open store %s (%s); values are kept in memory for this run and progress "
+                     "will not be saved",
+                     path_.c_str(), result.reason.c_str());
+    store_->reportedMemoryOnly = true;
+    return false;
 }
 
 void Settings::close() {
+    if (store_) store_->closeOut();
     store_.reset();
+    requestedPath_.clear();
 }
 
 bool Settings::isOpen() const {
     return store_ && store_->db;
+}
+
+bool Settings::isWritable() const {
+    return isOpen() && !store_->readOnly;
 }
 
 int Settings::getInt(const std::string& key, int fallback) const {
@@ -348,27 +511,41 @@ Settings::Store& Settings::ensureStore() {
 }
 
 void Settings::setInt(const std::string& key, int value) {
-    ensureStore().put(key, textOf(value), ValueType::Int);
+    ensureStore().put(key, {textOf(value), ValueType::Int});
 }
 
 void Settings::setBool(const std::string& key, bool value) {
-    ensureStore().put(key, value ? "true" : "false", ValueType::Bool);
+    ensureStore().put(key, {value ? "true" : "false", ValueType::Bool});
 }
 
 void Settings::setString(const std::string& key, const std::string& value) {
-    ensureStore().put(key, value, ValueType::String);
+    ensureStore().put(key, {value, ValueType::String});
 }
 
 void Settings::setFloat(const std::string& key, float value) {
-    ensureStore().put(key, textOf(value), ValueType::Float);
+    ensureStore().put(key, {textOf(value), ValueType::Float});
 }
 
 void Settings::setDouble(const std::string& key, double value) {
-    ensureStore().put(key, textOf(value), ValueType::Double);
+    ensureStore().put(key, {textOf(value), ValueType::Double});
 }
 
 void Settings::remove(const std::string& key) {
-    if (store_) store_->drop(key);
+    ensureStore().put(key, {std::nullopt, ValueType::String});
+}
+
+Settings::Transaction::Transaction(Settings& settings) : settings_(settings) {
+    settings_.ensureStore().beginGroup();
+}
+
+Settings::Transaction::~Transaction() {
+    if (open_ && settings_.store_) settings_.store_->endGroup(false);
+}
+
+bool Settings::Transaction::commit() {
+    if (!open_) return false;
+    open_ = false;
+    return settings_.store_ && settings_.store_->endGroup(true);
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 // Settings: typed values by string key, persisted at once in an SQLite file in the writable directory.
 // Every set returns only after the value is on disk (synchronous commit), so a crash loses at most the
-// write in progress. A store that cannot be opened or read is moved aside and replaced by a fresh one.
+// write in progress. Several keys that make one change go in a Settings::Transaction: all or none.
+// A value the file cannot take (full disk, locked store) is held in memory and written with the next
+// write that works, and again at close; what is still held then is named in the log.
+// A damaged store is moved aside and replaced; a read-only or locked one is read but not written (said
+// on stderr even when quiet); another program's database is left untouched and a store is kept beside it.
 // Keys and values are bound parameters, never pasted into SQL.
 #pragma once
 
@@ -11,14 +15,19 @@ namespace engine {
 
 class Settings {
 public:
+    class Transaction;
+
     static Settings& instance();
     Settings();
     ~Settings();
 
     // Opens (or creates) the store file; the default file is "settings.sqlite" in the writable directory.
+    // True when values will be saved. Opening the path already open again does nothing.
     bool open(const std::string& path);
     void close();
-    bool isOpen() const;
+    bool isOpen() const;       // a store file is being read (perhaps read-only)
+    bool isWritable() const;   // values set now reach the file
+    // The file in use: beside the requested one when that belongs to another program.
     const std::string& path() const { return path_; }
 
     int getInt(const std::string& key, int fallback = 0) const;
@@ -40,7 +49,33 @@ private:
     Store& ensureStore();   // a store that was never opened still keeps values in memory
     std::unique_ptr<Store> store_;
     std::string path_;
+    std::string requestedPath_;
     bool openAttempted_ = false;   // instance() opens the default file only when nobody called open()
+};
+
+// Groups every set and remove made on a store, from construction to commit(), into one commit: after it
+// either all of them are in the file or none is. Reads see the group's values at once. A group destroyed
+// without commit() is discarded, so a change can be abandoned half-way (a purchase the player cannot
+// afford). An inner group joins the outer one, which commits both. Main thread only.
+//
+//     engine::Settings::Transaction purchase;
+//     vk::profile::addGold(-price);
+//     store.setBool(key, true);
+//     purchase.commit();
+class Settings::Transaction {
+public:
+    explicit Transaction(Settings& settings = Settings::instance());
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // True when the values are on disk (an inner group: when they joined the outer one). False when the
+    // file could not take them: they are then held in memory and written with the next write that works.
+    bool commit();
+
+private:
+    Settings& settings_;
+    bool open_ = true;
 };
 
 }  // namespace engine

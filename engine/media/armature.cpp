@@ -22,11 +22,13 @@ std::int64_t toNanos(double seconds) { return std::llround(seconds * 1e9); }
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-BoneKeyFrame poseAt(const std::vector<BoneKeyFrame>& keys, double frame) {
+// `cursor` is the key the previous pose started from; frames mostly move forward a little.
+BoneKeyFrame poseAt(const std::vector<BoneKeyFrame>& keys, double frame, std::size_t& cursor) {
     if (frame <= keys.front().frame) return keys.front();
     if (frame >= keys.back().frame) return keys.back();
-    std::size_t next = 1;
+    std::size_t next = cursor + 1 < keys.size() && keys[cursor].frame <= frame ? cursor + 1 : 1;
     while (keys[next].frame <= frame) ++next;
+    cursor = next - 1;
     const BoneKeyFrame& a = keys[next - 1];
     const BoneKeyFrame& b = keys[next];
     const float t = static_cast<float>((frame - a.frame) / (b.frame - a.frame));
@@ -60,7 +62,7 @@ bool Armature::init() {
     if (!data_ || data_->bones.empty()) return false;
     for (const BoneData& b : data_->bones) {
         ArmatureBone* parent = b.parentIndex >= 0 ? bones_[static_cast<std::size_t>(b.parentIndex)].get() : nullptr;
-        bones_.push_back(std::make_unique<ArmatureBone>(b.name, parent, b.box, b.pivot, b.display, b.z));
+        bones_.push_back(std::make_unique<ArmatureBone>(this, b.name, parent, b.box, b.pivot, b.display, b.z));
     }
     sortDrawOrder();
     const Rect& bounds = data_->restBounds;
@@ -84,6 +86,7 @@ bool Armature::play(const std::string& movement, int loop) {
         return false;
     }
     movement_ = found;
+    bindTracks();
     currentName_ = movement;
     looping_ = loop < 0 ? found->loop : loop > 0;
     elapsedNs_ = 0;
@@ -127,7 +130,13 @@ void Armature::update(float dt) {
         if (takenOver()) return;
     }
     const std::int64_t durationNs = toNanos(movement_->duration);
-    elapsedNs_ += toNanos(static_cast<double>(dt) * speedScale_);
+    // Frames mostly come in one step at one speed: the rounding is done once for them.
+    if (dt != lastStep_ || speedScale_ != lastStepScale_) {
+        lastStep_ = dt;
+        lastStepScale_ = speedScale_;
+        lastStepNs_ = toNanos(static_cast<double>(dt) * speedScale_);
+    }
+    elapsedNs_ += lastStepNs_;
     if (!looping_) {
         if (elapsedNs_ + kEndToleranceNs < durationNs) {
             applyFrame(currentFrame());
@@ -157,17 +166,36 @@ void Armature::update(float dt) {
     applyFrame(currentFrame());
 }
 
-void Armature::applyFrame(double frame) {
-    for (std::size_t i = 0; i < bones_.size(); ++i) {
-        if (movement_) {
-            const auto track = movement_->tracks.find(static_cast<int>(i));
-            if (track != movement_->tracks.end()) {
-                const BoneKeyFrame key = poseAt(track->second, frame);
-                bones_[i]->applyPose(key.offset, key.rotation, key.scaleX, key.scaleY, key.opacity);
-                continue;
-            }
+void Armature::bindTracks() {
+    tracks_.assign(bones_.size(), nullptr);
+    keyCursors_.assign(bones_.size(), 0);
+    for (const auto& [index, keys] : movement_->tracks) {
+        if (index >= 0 && static_cast<std::size_t>(index) < tracks_.size() && !keys.empty()) {
+            tracks_[static_cast<std::size_t>(index)] = &keys;
         }
-        bones_[i]->applyPose({}, 0, 1, 1, 255);
+    }
+}
+
+void Armature::applyFrame(double frame) {
+    pendingFrame_ = frame;
+    posePending_ = true;
+}
+
+void Armature::settlePose() const {
+    if (!posePending_) return;
+    posePending_ = false;
+    poseBones(pendingFrame_);
+}
+
+void Armature::poseBones(double frame) const {
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        const std::vector<BoneKeyFrame>* keys = i < tracks_.size() ? tracks_[i] : nullptr;
+        if (keys) {
+            const BoneKeyFrame key = poseAt(*keys, frame, keyCursors_[i]);
+            bones_[i]->applyPose(key.offset, key.rotation, key.scaleX, key.scaleY, key.opacity);
+        } else {
+            bones_[i]->applyPose({}, 0, 1, 1, 255);
+        }
     }
 }
 
@@ -189,7 +217,7 @@ ArmatureBone* Armature::addBone(const std::string& boneName, const std::string& 
             parentBone.c_str());
         return nullptr;
     }
-    bones_.push_back(std::make_unique<ArmatureBone>(boneName, parent, Rect{}, Vec2{}, std::string(), z));
+    bones_.push_back(std::make_unique<ArmatureBone>(this, boneName, parent, Rect{}, Vec2{}, std::string(), z));
     sortDrawOrder();
     return bones_.back().get();
 }

@@ -70,9 +70,16 @@ public:
     explicit Armature(std::shared_ptr<const ArmatureData> data);
     ~Armature() override;
 
+    // Poses the bones for the frame the movement stands at, if it moved on since they were last read.
+    // Bones call it: most frames of a battle nobody reads a pose, and none is computed.
+    void settlePose() const;
+
 private:
     void fire(MovementEventType type);
+    // Notes the frame the bones stand at; settlePose() poses them when they are read.
     void applyFrame(double frame);
+    void poseBones(double frame) const;
+    void bindTracks();
     Rect nodeSpaceBox(const ArmatureBone& bone) const;
     void sortDrawOrder();
 
@@ -82,10 +89,19 @@ private:
     MovementEventCallback callback_;
 
     const MovementData* movement_ = nullptr;
+    // The running movement's key frames by bone index (null: the bone rests), and per bone the key the
+    // last pose started from, so a pose searches on from there instead of from the first key.
+    std::vector<const std::vector<BoneKeyFrame>*> tracks_;
+    mutable std::vector<std::size_t> keyCursors_;
+    mutable double pendingFrame_ = 0;
+    mutable bool posePending_ = false;
     std::string currentName_;
     std::int64_t elapsedNs_ = 0;    // into the current loop, at speed scale 1
     std::uint64_t playCount_ = 0;   // tells an update that a callback started another movement
     float speedScale_ = 1;
+    float lastStep_ = 0;
+    float lastStepScale_ = 1;
+    std::int64_t lastStepNs_ = 0;
     bool looping_ = false;
     bool started_ = false;          // the start event has been sent
     bool complete_ = false;

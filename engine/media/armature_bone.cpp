@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/base/files.h"
+#include "engine/media/armature.h"
 #include "engine/media/texture_cache.h"
 
 namespace engine {
@@ -26,10 +27,21 @@ Texture* placeholderFor(const std::string& label, Size size) {
 
 }  // namespace
 
-ArmatureBone::ArmatureBone(std::string name, ArmatureBone* parent, const Rect& box, Vec2 pivot, std::string picture,
-                           int z)
-    : name_(std::move(name)), parent_(parent), box_(box), pivot_(pivot), picture_(std::move(picture)), z_(z) {
+ArmatureBone::ArmatureBone(const Armature* owner, std::string name, ArmatureBone* parent, const Rect& box, Vec2 pivot,
+                           std::string picture, int z)
+    : owner_(owner), name_(std::move(name)), parent_(parent), box_(box), pivot_(pivot), picture_(std::move(picture)),
+      z_(z) {
     applyPose({}, 0, 1, 1, 255);
+}
+
+const AffineTransform& ArmatureBone::pose() const {
+    if (owner_) owner_->settlePose();
+    return pose_;
+}
+
+float ArmatureBone::opacity() const {
+    if (owner_) owner_->settlePose();
+    return opacity_;
 }
 
 void ArmatureBone::setDisplay(const std::string& picture) {
@@ -63,10 +75,23 @@ Texture* ArmatureBone::pictureTexture() {
 Rect ArmatureBone::restBox() const { return node_ ? node_->boundingBox() : box_; }
 
 void ArmatureBone::applyPose(Vec2 offset, float rotation, float scaleX, float scaleY, float opacity) {
-    AffineTransform local = AffineTransform::translation(-pivot_.x, -pivot_.y);
-    local = AffineTransform::multiply(local, AffineTransform::scaling(scaleX, scaleY));
-    local = AffineTransform::multiply(local, AffineTransform::rotation(rotation));
-    local = AffineTransform::multiply(local, AffineTransform::translation(pivot_.x + offset.x, pivot_.y + offset.y));
+    if (rotation != lastRotation_) {
+        // Single precision is all a pose keeps, and a third of the cost of double trigonometry.
+        const float radians = rotation * (static_cast<float>(M_PI) / 180.0f);
+        lastRotation_ = rotation;
+        cos_ = std::cos(radians);
+        sin_ = std::sin(radians);
+    }
+    // Scaling and turning about the pivot, then the offset: the product of translation(-pivot),
+    // scaling, rotation and translation(pivot + offset) written out, with the same roundings.
+    const float px = -pivot_.x * scaleX;
+    const float py = -pivot_.y * scaleY;
+    const AffineTransform local{scaleX * cos_,
+                                -(scaleX * sin_),
+                                scaleY * sin_,
+                                scaleY * cos_,
+                                px * cos_ + py * sin_ + (pivot_.x + offset.x),
+                                px * -sin_ + py * cos_ + (pivot_.y + offset.y)};
     pose_ = parent_ ? AffineTransform::multiply(local, parent_->pose_) : local;
     opacity_ = parent_ ? opacity * parent_->opacity_ / 255 : opacity;
 }

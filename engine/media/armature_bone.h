@@ -12,11 +12,14 @@
 
 namespace engine {
 
+class Armature;
 class Texture;
 
 class ArmatureBone {
 public:
-    ArmatureBone(std::string name, ArmatureBone* parent, const Rect& box, Vec2 pivot, std::string picture, int z);
+    // `owner` poses its bones only when one of them is read (see pose()); null for a bone on its own.
+    ArmatureBone(const Armature* owner, std::string name, ArmatureBone* parent, const Rect& box, Vec2 pivot,
+                 std::string picture, int z);
 
     const std::string& name() const { return name_; }
     ArmatureBone* parent() const { return parent_; }
@@ -34,10 +37,11 @@ public:
     // Rest box, or the display node's bounding box.
     Rect restBox() const;
     // Current box: the rest box through the current pose, in the armature's space.
-    Rect box() const { return pose_.apply(restBox()); }
-    // Rest space → current space of the armature, parents' poses included.
-    const AffineTransform& pose() const { return pose_; }
-    float opacity() const { return opacity_; }   // 0..255, parents' opacity included
+    Rect box() const { return pose().apply(restBox()); }
+    // Rest space → current space of the armature, parents' poses included. The owner's frame is
+    // applied to its bones here, on the first read after it moved on.
+    const AffineTransform& pose() const;
+    float opacity() const;   // 0..255, parents' opacity included
 
     // Armature use: the bone's own key-frame values, composed with its parent's current pose.
     void applyPose(Vec2 offset, float rotation, float scaleX, float scaleY, float opacity);
@@ -47,6 +51,7 @@ public:
     bool showsPlaceholder() const { return placeholder_; }
 
 private:
+    const Armature* owner_;
     std::string name_;
     ArmatureBone* parent_;
     Rect box_;
@@ -60,6 +65,10 @@ private:
     bool visible_ = true;
     AffineTransform pose_;
     float opacity_ = 255;
+    // The last rotation's cosine and sine: a bone held at one angle skips the trigonometry.
+    float lastRotation_ = 0;
+    float cos_ = 1;
+    float sin_ = 0;
 };
 
 }  // namespace engine

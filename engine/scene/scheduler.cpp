@@ -21,17 +21,17 @@ constexpr std::int64_t kFireToleranceNs = 1000;
 void Scheduler::scheduleUpdate(const void* target, int priority, Callback fn, bool paused) {
     unscheduleUpdate(target);
     updates_.push_back(std::make_unique<Update>(Update{target, priority, nextUpdateOrder_++, std::move(fn)}));
+    updateByTarget_[target] = updates_.back().get();
     updatesUnsorted_ = true;
     if (paused) pauseTarget(target);
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
-    for (auto& u : updates_) {
-        if (u->target == target && !u->dead) {
-            u->dead = true;
-            needsCompaction_ = true;
-        }
-    }
+    const auto it = updateByTarget_.find(target);
+    if (it == updateByTarget_.end()) return;
+    it->second->dead = true;
+    needsCompaction_ = true;
+    updateByTarget_.erase(it);
 }
 
 void Scheduler::schedule(const void* target, const std::string& key, Callback fn, float interval,
@@ -44,8 +44,8 @@ void Scheduler::schedule(const void* target, const std::string& key, Callback fn
     timer->intervalNs = toNanos(interval);
     timer->delayNs = toNanos(delay);
     timer->firesLeft = repeat == kRepeatForever ? kUnlimited : std::uint64_t{repeat} + 1;
+    timersByTarget_[target].push_back(timer.get());
     timers_.push_back(std::move(timer));
-    ++timersPerTarget_[target];
     if (paused) pauseTarget(target);
 }
 
@@ -60,16 +60,20 @@ bool Scheduler::isScheduled(const void* target, const std::string& key) const {
 void Scheduler::unscheduleAllForTarget(const void* target) {
     pausedTargets_.erase(target);
     unscheduleUpdate(target);
-    if (!timersPerTarget_.count(target)) return;
-    for (auto& t : timers_) {
-        if (t->target == target && !t->dead) kill(*t);
+    const auto it = timersByTarget_.find(target);
+    if (it == timersByTarget_.end()) return;
+    for (Timer* t : it->second) {
+        t->dead = true;
+        needsCompaction_ = true;
     }
+    timersByTarget_.erase(it);
 }
 
 void Scheduler::unscheduleAll() {
     for (auto& t : timers_) t->dead = true;
     for (auto& u : updates_) u->dead = true;
-    timersPerTarget_.clear();
+    timersByTarget_.clear();
+    updateByTarget_.clear();
     pausedTargets_.clear();
     needsCompaction_ = true;
 }
@@ -82,7 +86,7 @@ bool Scheduler::isTargetPaused(const void* target) const { return paused(target)
 
 std::size_t Scheduler::timerCount() const {
     std::size_t n = 0;
-    for (const auto& entry : timersPerTarget_) n += static_cast<std::size_t>(entry.second);
+    for (const auto& entry : timersByTarget_) n += entry.second.size();
     return n;
 }
 
@@ -141,9 +145,10 @@ void Scheduler::runTimer(Timer& t, std::int64_t stepNs, float frameDt) {
 }
 
 Scheduler::Timer* Scheduler::findTimer(const void* target, const std::string& key) const {
-    if (!timersPerTarget_.count(target)) return nullptr;
-    for (const auto& t : timers_) {
-        if (!t->dead && t->target == target && t->key == key) return t.get();
+    const auto it = timersByTarget_.find(target);
+    if (it == timersByTarget_.end()) return nullptr;
+    for (Timer* t : it->second) {
+        if (t->key == key) return t;
     }
     return nullptr;
 }
@@ -152,8 +157,10 @@ void Scheduler::kill(Timer& t) {
     if (t.dead) return;
     t.dead = true;
     needsCompaction_ = true;
-    auto it = timersPerTarget_.find(t.target);
-    if (it != timersPerTarget_.end() && --it->second <= 0) timersPerTarget_.erase(it);
+    const auto it = timersByTarget_.find(t.target);
+    if (it == timersByTarget_.end()) return;
+    std::erase(it->second, &t);
+    if (it->second.empty()) timersByTarget_.erase(it);
 }
 
 void Scheduler::compact() {

@@ -76,9 +76,12 @@ private:
     void runTimer(Timer& timer, std::int64_t stepNs, float frameDt);
     bool paused(const void* target) const { return !pausedTargets_.empty() && pausedTargets_.count(target); }
 
-    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<std::unique_ptr<Timer>> timers_;     // in order of scheduling, the order they fire in
     std::vector<std::unique_ptr<Update>> updates_;   // kept sorted by (priority, order)
-    std::unordered_map<const void*, int> timersPerTarget_;
+    // The live timers and the live update of each target, so finding or dropping a target's entries
+    // does not scan every entry of the frame.
+    std::unordered_map<const void*, std::vector<Timer*>> timersByTarget_;
+    std::unordered_map<const void*, Update*> updateByTarget_;
     std::unordered_set<const void*> pausedTargets_;
     static constexpr std::uint64_t kUnlimited = ~std::uint64_t{0};
 

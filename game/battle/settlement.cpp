@@ -4,6 +4,7 @@
 #include "game/battle/settlement.h"
 
 #include "engine/base/log.h"
+#include "engine/base/settings.h"
 #include "game/economy/profile.h"
 #include "game/guns/clip.h"
 
@@ -52,7 +53,10 @@ void GameScene::settleRun() {
     flyingCoins.clear();
     updateScore();
 
+    // The gold, bullets and equipment of a run reach the profile together or not at all.
+    engine::Settings::Transaction settlement;
     updateGunsAndEquipsData();
     goldEarned = goldSettlement(score);
+    settlement.commit();
     engine::log("battle: settled, score %d, %d gold earned", score, goldEarned);
 }

@@ -10,12 +10,14 @@ namespace vk::profile {
 
 bool initializeFirstRun() {
     engine::Settings& store = engine::Settings::instance();
-    // "isONE" is written last, so a mark that is there but unreadable still means the first run was done;
-    // writing the first-run values again would wipe the player's gold and progress.
+    // A mark that is there but unreadable still means the first run was done: writing the first-run
+    // values again would wipe the player's gold and progress.
     const bool marked = store.has(key::isONE);
     if (store.getBool(key::isONE, marked)) {
         return false;
     }
+    // One commit: a kill half-way leaves no profile with some values and no mark, and one sync is quick.
+    engine::Settings::Transaction firstRun(store);
     for (const ProfileKeyInfo& info : profileCatalogue()) {
         if (!info.writtenAtFirstRun) {
             continue;
@@ -26,6 +28,7 @@ bool initializeFirstRun() {
             store.setInt(info.key, info.firstRunValue);
         }
     }
+    firstRun.commit();
     TIRED = store.getInt(key::tired);
     TIRED_CHIP = store.getInt(key::tired_chip);
     engine::log("Profile: first-run values written");

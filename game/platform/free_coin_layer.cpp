@@ -8,6 +8,8 @@
 int FreeCoinLayer::vungleSuccAddCoin() {
     const int step = static_cast<int>(engine::Random::draw() % kRewardSteps);
     auto& store = engine::Settings::instance();
+    // The first-reward mark and the gold are one change: a kill between them must not lose the reward.
+    engine::Settings::Transaction award(store);
     int base = kLaterRewardBase;
     if (!store.getBool(vk::key::NOT_FIRST_TIME_GET_FREE_COIN)) {
         store.setBool(vk::key::NOT_FIRST_TIME_GET_FREE_COIN, true);
@@ -15,5 +17,6 @@ int FreeCoinLayer::vungleSuccAddCoin() {
     }
     const int amount = base + kRewardStepGold * step;
     vk::profile::addGold(amount);
+    award.commit();
     return amount;
 }

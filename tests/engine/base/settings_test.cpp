@@ -17,6 +17,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "tests/engine/base/temp_dir.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -228,6 +229,7 @@ TEST_F(SettingsTest, LockedStoreIsLeftInPlaceAndReadAgainOnceFree) {
     engine::Settings blocked;
     EXPECT_FALSE(blocked.open(path));
     EXPECT_TRUE(capture.contains("cannot open store"));
+    EXPECT_TRUE(capture.contains("progress will not be saved"));
     EXPECT_FALSE(capture.contains("moved it aside"));
     EXPECT_EQ(blocked.getInt("gold", -1), -1);
     blocked.close();
@@ -350,6 +352,251 @@ TEST_F(SettingsTest, SigkillDuringWritesLosesNoCompletedWrite) {
         const int inProgress = reader.getInt(keyOf(round, reported + 1), -1);
         EXPECT_TRUE(inProgress == -1 || inProgress == valueOf(round, reported + 1));
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SettingsHeldTest : public SettingsTest {
+protected:
+    vktest::FullDisk disk;   // installed before the store below opens its file through it
+    engine::Settings held;
+    void SetUp() override {
+        SettingsTest::SetUp();
+        store.close();
+        ASSERT_TRUE(held.open(path));
+    }
+    int reopenedInt(const std::string& key) {
+        held.close();
+        engine::Settings reader;
+        EXPECT_TRUE(reader.open(path));
+        return reader.getInt(key, -1);
+    }
+};
+
+// Seen on a small full disk: gold held in memory while full was dropped at exit once another key wrote.
+TEST_F(SettingsHeldTest, EveryHeldValueIsWrittenByTheFirstWriteThatWorksAgain) {
+    held.setInt("gold", 100);
+    engine::LogCapture capture;
+    disk.setFull(true);
+    held.setInt("gold", 1600);
+    held.setBool("sound", false);
+    EXPECT_EQ(capture.count("cannot write"), 1) << "one line while the disk stays full";
+    EXPECT_EQ(held.getInt("gold"), 1600);
+    disk.setFull(false);
+    held.setInt("stamina", 4);
+    EXPECT_TRUE(capture.contains("works again"));
+    EXPECT_EQ(reopenedInt("gold"), 1600);
+    engine::Settings reader;
+    ASSERT_TRUE(reader.open(path));
+    EXPECT_TRUE(reader.has("sound"));
+}
+
+TEST_F(SettingsHeldTest, CloseWritesWhatIsHeldAndNamesWhatItCannot) {
+    disk.setFull(true);
+    held.setInt("gold", 700);
+    disk.setFull(false);
+    EXPECT_EQ(reopenedInt("gold"), 700) << "written at close once there is room";
+
+    ASSERT_TRUE(held.open(path));
+    disk.setFull(true);
+    held.setInt("gold", 900);
+    engine::LogCapture capture;
+    held.close();
+    EXPECT_TRUE(capture.contains("\"gold\" not saved"));
+    disk.setFull(false);
+    EXPECT_EQ(reopenedInt("gold"), 700);
+}
+
+TEST_F(SettingsHeldTest, TransactionCommitsAllOrNone) {
+    {
+        engine::Settings::Transaction run(held);
+        held.setInt("gold", 50);
+        held.setBool("level_2", true);
+        EXPECT_EQ(held.getInt("gold"), 50) << "reads see the open group";
+        {
+            engine::Settings::Transaction inner(held);
+            held.setInt("gems", 3);
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_TRUE(run.commit());
+    }
+    EXPECT_EQ(reopenedInt("gems"), 3);
+    ASSERT_TRUE(held.open(path));
+    EXPECT_TRUE(held.getBool("level_2"));
+
+    {
+        engine::Settings::Transaction abandoned(held);
+        held.setInt("gold", 0);
+        held.remove("gems");
+    }
+    EXPECT_EQ(held.getInt("gold"), 50) << "a group dropped without commit changes nothing";
+    {
+        engine::Settings::Transaction outer(held);
+        held.setInt("gold", 1);
+        {
+            engine::Settings::Transaction inner(held);
+            held.setInt("gems", 0);
+        }
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_EQ(held.getInt("gems"), 3) << "an abandoned inner group abandons the outer one";
+
+    disk.setFull(true);
+    {
+        engine::Settings::Transaction purchase(held);
+        held.setInt("gold", 10);
+        held.setBool("gun_2", true);
+        EXPECT_FALSE(purchase.commit());
+    }
+    held.close();
+    disk.setFull(false);
+    engine::Settings reader;
+    ASSERT_TRUE(reader.open(path));
+    EXPECT_EQ(reader.getInt("gold"), 50);
+    EXPECT_FALSE(reader.has("gun_2")) << "neither value of the failed group reached the file";
+}
+
+// A child commits rounds of 40 keys that all hold the round's number; however it is killed, every key
+// holds the same round afterwards.
+TEST_F(SettingsTest, SigkillDuringATransactionLeavesAllOrNone) {
+    store.close();
+    for (const int killAfter : {1, 9, 30}) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            engine::Log::setEchoToStderr(false);
+            engine::Settings writer;
+            if (!writer.open(path)) ::_exit(2);
+            for (int round = 1; round < 100000; ++round) {
+                engine::Settings::Transaction group(writer);
+                for (int k = 0; k < 40; ++k) writer.setInt("k" + std::to_string(k), round);
+                group.commit();
+                if (::write(pipeFds[1], &round, sizeof round) != sizeof round) ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        int round = 0;
+        for (int received = 0; received < killAfter && ::read(pipeFds[0], &round, sizeof round) == sizeof round;) {
+            ++received;
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(pipeFds[0]);
+
+        engine::Settings reader;
+        ASSERT_TRUE(reader.open(path));
+        const int first = reader.getInt("k0", -1);
+        EXPECT_GE(first, round);
+        for (int k = 1; k < 40; ++k) ASSERT_EQ(reader.getInt("k" + std::to_string(k), -1), first) << k;
+    }
+}
+
+// The host opens the store the shared instance has already opened: one open, one line.
+TEST_F(SettingsTest, OpeningTheOpenPathAgainDoesNothing) {
+    store.setInt("gold", 8);
+    engine::LogCapture capture;
+    EXPECT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("gold"), 8);
+    engine::Settings missing;
+    missing.open(dir / "missing-dir/settings.sqlite");
+    missing.open(dir / "missing-dir/settings.sqlite");
+    EXPECT_EQ(capture.count("cannot open store"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs check in a child process that cannot override file permissions (root's child becomes nobody),
+// with its stderr going to a file; the child's exit status is check's result.
+int runUnprivileged(const std::string& stderrPath, const std::function<int()>& check) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::FILE* err = std::freopen(stderrPath.c_str(), "w", stderr);
+        if (!err) ::_exit(100);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(101);
+        const int result = check();
+        std::fflush(stderr);
+        ::_exit(result);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A read-only profile was hidden: the game played first-run values and dropped everything at exit.
+TEST_F(SettingsTest, AReadOnlyStoreIsPlayedFromButNeverWritten) {
+    store.setInt("gold", 1600);
+    store.close();
+    const struct {
+        const char* what;
+        fs::perms dirPerms;
+        fs::perms filePerms;
+    } cases[] = {
+        {"read-only directory", fs::perms(0555), fs::perms(0666)},
+        {"read-only file", fs::perms(0777), fs::perms(0444)},
+    };
+    vk::test::TempDir outside;
+    fs::permissions(outside.path(), fs::perms(0777));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(dir.path(), c.dirPerms);
+        fs::permissions(path, c.filePerms);
+        const std::string saved = fileText(path);
+        const std::string errPath = outside / "stderr.txt";
+        const int result = runUnprivileged(errPath, [&] {
+            engine::Log::setEchoToStderr(false);
+            engine::LogCapture capture;
+            engine::Settings readOnly;
+            if (readOnly.open(path) || readOnly.isWritable()) return 1;
+            if (readOnly.getInt("gold") != 1600) return 2;
+            readOnly.setInt("gold", 1700);
+            if (readOnly.getInt("gold") != 1700) return 3;
+            readOnly.close();
+            return capture.contains("\"gold\" not saved") ? 0 : 4;
+        });
+        fs::permissions(dir.path(), fs::perms(0700));
+        EXPECT_EQ(result, 0);
+        EXPECT_NE(fileText(errPath).find("progress will not be saved"), std::string::npos) << "said even when quiet";
+        EXPECT_TRUE(fileText(path) == saved) << "the file is left as it was";
+        fs::permissions(path, fs::perms(0644));
+    }
+}
+
+TEST_F(SettingsTest, AnotherProgramsDatabaseIsLeftUntouched) {
+    store.close();
+    fs::remove(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE photos(name TEXT); INSERT INTO photos VALUES('cat')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    const std::string theirs = fileText(path);
+
+    engine::LogCapture capture;
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.path(), dir / "settings.vormak.sqlite");
+    EXPECT_EQ(capture.count("another program's database"), 1);
+    EXPECT_FALSE(capture.contains("moved it aside"));
+    store.setInt("gold", 30);
+    store.close();
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("gold"), 30) << "the store beside it is found again";
+    store.close();
+    EXPECT_TRUE(fileText(path) == theirs);
+    for (const char* companion : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(path + companion));
 }
 
 }  // namespace

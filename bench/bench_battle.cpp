@@ -1,0 +1,113 @@
+#include "bench/bench_battle.h"
+
+#include <array>
+#include <climits>
+
+#include "engine/base/clock.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/settings.h"
+#include "engine/media/audio_engine.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "game/app/app_delegate.h"
+#include "game/battle/battle_constants.h"
+#include "game/battle/game_scene.h"
+#include "game/battle/hero.h"
+#include "game/economy/profile_keys.h"
+#include "game/guns/gun_constants.h"
+#include "game/monsters/monster_constants.h"
+#include "host/common/autoplay.h"
+#include "tests/support/engine_fixture.h"
+
+namespace vkbench {
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+// Every ordinary kind, walkers, fliers and throwers alike; bosses would summon crowds of their own.
+constexpr std::array<MONSTER_TYPE, 23> kCrowdKinds = {0, 3, 19, 5, 12, 7, 20, 4, 14, 13, 21, 8, 15,
+                                                      16, 22, 9, 24, 10, 17, 6, 23, 1, 2};
+
+}  // namespace
+
+BenchBattle::BenchBattle() : dataDir_(vktest::makeTempDir("vk-bench")) {
+    engine::Log::setEchoToStderr(false);
+    auto& files = engine::Files::instance();
+    files.setWritableDir(dataDir_);
+    files.setSearchPaths({dataDir_, vktest::assetsDir()});
+    engine::Settings::instance().close();
+    engine::Settings::instance().open(dataDir_ + "/settings.sqlite");
+    engine::Clock::instance().useSimulated(vktest::kStartUnixTime);
+    engine::Random::seed(1);
+    engine::Audio::instance().useRecordingBackend();
+    auto& director = engine::Director::instance();
+    director.reset();
+    director.setFrameSize({1024, 768});
+    director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
+    AppDelegate::_ScreenSize = {1024, 768};
+    AppDelegate::loadDataFromFiles();
+}
+
+BenchBattle::~BenchBattle() {
+    autoplay_.reset();
+    engine::Director::instance().reset();
+    engine::Settings::instance().close();
+    vktest::removeTree(dataDir_);
+}
+
+GameScene* BenchBattle::start(unsigned chapter, unsigned level, int endlessTier) {
+    engine::Scene* scene = nullptr;
+    if (endlessTier >= 0) {
+        GameScene::endlessTierOverride = endlessTier;
+        scene = GameScene::createEndlessScene();
+    } else {
+        scene = GameScene::createScene(chapter, level);
+    }
+    engine::Director::instance().runWithScene(scene);
+    frame();
+    battle_ = scene->children().empty() ? nullptr : dynamic_cast<GameScene*>(scene->children().front());
+    return battle_;
+}
+
+void BenchBattle::stopWaves() {
+    if (!battle_) return;
+    // Campaign waves run as actions of the layer, the endless ones and the bonus monsters on its timers.
+    battle_->stopAllActions();
+    for (const char* key : {ENDLESS_WAVE_TIMER_KEY, ENDLESS_BOSS_TIMER_KEY, "genBonusMonster", "genOneWaveMonsters4Boss"}) {
+        battle_->unschedule(key);
+    }
+}
+
+void BenchBattle::keepCrowd(int monsters) { crowd_ = monsters; }
+
+void BenchBattle::keepCarAlive() {
+    Hero::_life = INT_MAX / 2;
+    HERO_TOTAL_LIFE = INT_MAX / 2;
+}
+
+void BenchBattle::carryMinigun() {
+    auto& settings = engine::Settings::instance();
+    settings.setInt(vk::key::first_line, 10 + GUN_M42);
+    settings.setInt(now_bullet[GUN_M42], wea_bullet_num_max[GUN_M42 - 1]);
+}
+
+void BenchBattle::startShooting() { autoplay_ = std::make_unique<host::Autoplay>(); }
+
+void BenchBattle::playerLooks() {
+    if (autoplay_) autoplay_->step();
+}
+
+void BenchBattle::gameFrame() {
+    if (battle_) {
+        for (auto missing = static_cast<int>(battle_->liveMonsters.size()); missing < crowd_; ++missing) {
+            const auto kind = static_cast<std::size_t>(nextKind_++);
+            battle_->addOneMonster2Scene(kCrowdKinds[kind % kCrowdKinds.size()],
+                                         MONSTER_Y_ARRAY[kind % MONSTER_Y_ARRAY.size()]);
+        }
+    }
+    engine::Clock::instance().advance(kStep);
+    engine::Director::instance().frame(kStep);
+}
+
+}  // namespace vkbench

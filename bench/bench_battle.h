@@ -1,0 +1,62 @@
+// BenchBattle: one battle run the way the headless host runs it (simulated clock, seed 1, recording
+// audio, the packaged assets, a fresh profile in a temporary directory), for the frame-cost benchmarks.
+// A battle can be kept busy: its own waves stopped, a fixed crowd of monsters topped up as they die,
+// the car kept alive, and the autoplay player shooting and picking up coins as a person would.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class GameScene;
+
+namespace host {
+class Autoplay;
+}
+
+namespace vkbench {
+
+class BenchBattle {
+public:
+    BenchBattle();
+    ~BenchBattle();
+    BenchBattle(const BenchBattle&) = delete;
+    BenchBattle& operator=(const BenchBattle&) = delete;
+
+    // A campaign level (0-based chapter and level) or, with `endlessTier` 0..2, the endless mode.
+    // Null when the scene could not be built.
+    GameScene* start(unsigned chapter, unsigned level, int endlessTier = -1);
+    // Stops the level's own waves, so only the crowd below fights.
+    void stopWaves();
+    // Keeps `monsters` on the field: the missing ones enter from the right, kinds and lanes in turn.
+    void keepCrowd(int monsters);
+    // The car does not fall, so a long run never ends in the continue offer.
+    static void keepCarAlive();
+    // The next battle carries the minigun beside the shotgun, with a full supply of bullets.
+    static void carryMinigun();
+    // From now on every frame starts with the autoplay's look and touches.
+    void startShooting();
+
+    // One frame: the player's look and touches, then the game's frame.
+    void frame() {
+        playerLooks();
+        gameFrame();
+    }
+    // The autoplay's look and touches, when shooting was asked for.
+    void playerLooks();
+    // The crowd topped up, then one director frame of 1/60 s.
+    void gameFrame();
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) frame();
+    }
+
+    GameScene* battle() const { return battle_; }
+
+private:
+    std::string dataDir_;
+    GameScene* battle_ = nullptr;
+    std::unique_ptr<host::Autoplay> autoplay_;
+    int crowd_ = 0;
+    int nextKind_ = 0;
+};
+
+}  // namespace vkbench
