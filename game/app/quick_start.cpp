@@ -1,9 +1,14 @@
 #include "game/app/quick_start.h"
 
 #include "engine/base/log.h"
+#include "engine/base/settings.h"
 #include "engine/scene/director.h"
 #include "game/app/app_delegate.h"
 #include "game/battle/game_scene.h"
+#include "game/economy/profile.h"
+#include "game/economy/profile_first_run.h"
+#include "game/economy/profile_keys.h"
+#include "game/economy/profile_mirrors.h"
 #include "game/monsters/level_table.h"
 
 namespace vk {
@@ -17,8 +22,13 @@ int inRange(const char* what, int value, int last) {
 
 }  // namespace
 
-void quickStartBattle(GAME_MODE mode, int chapter, int level) {
+engine::Scene* quickStartScene(GAME_MODE mode, int chapter, int level) {
     if (!AppDelegate::tablesLoaded()) AppDelegate::loadDataFromFiles();
+    // What the home screen does on entering, which a quick start passes by.
+    profile::initializeFirstRun();
+    TIRED = profile::stamina();
+    AppDelegate::enableBGM = engine::Settings::instance().getBool(key::BGM);
+    AppDelegate::enableSoundEffectt = engine::Settings::instance().getBool(key::Sound);
 
     unsigned sceneIdx = TEACH_LEVEL_SCENE_ID;
     unsigned levelIdx = 0;
@@ -37,7 +47,11 @@ void quickStartBattle(GAME_MODE mode, int chapter, int level) {
             engine::log("quick start: tutorial");
             break;
     }
-    engine::Director::instance().replaceScene(GameScene::createScene(sceneIdx, levelIdx));
+    return GameScene::createScene(sceneIdx, levelIdx);
+}
+
+void quickStartBattle(GAME_MODE mode, int chapter, int level) {
+    engine::Director::instance().replaceScene(quickStartScene(mode, chapter, level));
 }
 
 }  // namespace vk

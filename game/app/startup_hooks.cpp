@@ -7,7 +7,16 @@
 
 namespace vk::startup {
 
+namespace {
+std::function<engine::Scene*()> firstSceneOverride;
+}  // namespace
+
+void setFirstScene(std::function<engine::Scene*()> make) { firstSceneOverride = std::move(make); }
+
 engine::Scene* createFirstScene() {
+    if (firstSceneOverride) {
+        if (engine::Scene* scene = firstSceneOverride()) return scene;
+    }
     engine::Scene* scene = Loading::scene();
     if (Loading* loading = Loading::inScene(scene)) loading->homeGame();
     return scene;

@@ -6,14 +6,14 @@ namespace host {
 
 std::unique_ptr<vk::GameLauncher> startGame(const HostOptions& options, vk::HostBridge* bridge) {
     auto game = std::make_unique<vk::GameLauncher>(vk::LaunchOptions{options.seed, {}, {}, bridge});
-    if (!game->launch()) return nullptr;
     const QuickStart& quick = options.quickStart;
     if (quick.kind != QuickStart::Kind::None) {
         const GAME_MODE mode = quick.kind == QuickStart::Kind::Level      ? GAME_MODE_NORMAL
                                : quick.kind == QuickStart::Kind::Tutorial ? GAME_MODE_TEACH
                                                                           : GAME_MODE_ENDLESS;
-        vk::quickStartBattle(mode, quick.chapter, quick.level);
+        game->setFirstScene([mode, quick] { return vk::quickStartScene(mode, quick.chapter, quick.level); });
     }
+    if (!game->launch()) return nullptr;
     return game;
 }
 
