@@ -4,6 +4,7 @@
 #include "game/platform/more_games_layer.h"
 #include "game/scenes/loading.h"
 #include "game/scenes/rate_layer.h"
+#include "game/scenes/scene_flow.h"
 
 namespace vk::startup {
 
@@ -14,6 +15,7 @@ std::function<engine::Scene*()> firstSceneOverride;
 void setFirstScene(std::function<engine::Scene*()> make) { firstSceneOverride = std::move(make); }
 
 engine::Scene* createFirstScene() {
+    connectSceneFlow();
     if (firstSceneOverride) {
         if (engine::Scene* scene = firstSceneOverride()) return scene;
     }

@@ -1,6 +1,7 @@
 #include "game/scenes/loading_targets.h"
 
 #include "engine/base/log.h"
+#include "game/economy/shop_scene.h"
 #include "game/scenes/home_scene.h"
 
 namespace vk::targets {
@@ -12,9 +13,6 @@ engine::Scene* levelSelectionScene() {
     return HomeScene::createScene();
 }
 
-engine::Scene* shopScene() {
-    engine::log("Loading: the shop is not in the game yet; back to the home screen");
-    return HomeScene::createScene();
-}
+engine::Scene* shopScene() { return ShopScene::createScene(); }
 
 }  // namespace vk::targets

@@ -1,6 +1,8 @@
 #include "host/common/game_session.h"
 
+#include "engine/scene/director.h"
 #include "game/app/quick_start.h"
+#include "game/economy/shop_scene.h"
 
 namespace host {
 
@@ -14,6 +16,7 @@ std::unique_ptr<vk::GameLauncher> startGame(const HostOptions& options, vk::Host
         game->setFirstScene([mode, quick] { return vk::quickStartScene(mode, quick.chapter, quick.level); });
     }
     if (!game->launch()) return nullptr;
+    if (options.shop) engine::Director::instance().replaceScene(ShopScene::createScene());
     return game;
 }
 

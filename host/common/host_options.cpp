@@ -88,6 +88,8 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             o.quickStart = {QuickStart::Kind::Endless, 0, static_cast<int>(integer)};
         } else if (a == "--tutorial") {
             o.quickStart = {QuickStart::Kind::Tutorial, 0, 0};
+        } else if (a == "--shop") {
+            o.shop = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--demo") {
@@ -109,7 +111,7 @@ double runSeconds(const HostOptions& options) {
 std::string hostUsage() {
     return "options: --seconds N  --seed S  --data-dir DIR  --assets DIR  --screenshot-at T:FILE.png\n"
            "         --background-at T  --foreground-at T  --level C-L  --tutorial  --endless T\n"
-           "         --autoplay  --demo  --quiet\n";
+           "         --shop  --autoplay  --demo  --quiet\n";
 }
 
 }  // namespace host

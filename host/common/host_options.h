@@ -34,6 +34,7 @@ struct HostOptions {
     std::vector<double> foregroundAt;
     QuickStart quickStart;
     bool autoplay = false;
+    bool shop = false;                   // straight into the shop, for trying it
     bool demo = false;                   // the engine demo scene instead of the game
     bool quiet = false;                  // no log lines on stderr (the log file still gets them)
     std::vector<std::string> errors;

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/app/app_delegate.h"
 #include "game/battle/game_scene.h"
+#include "game/economy/shop_scene.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
@@ -37,19 +38,30 @@ protected:
     }
 };
 
+template <class Screen>
+bool runs() {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) return false;
+    for (engine::Node* child : scene->children()) {
+        if (dynamic_cast<Screen*>(child)) return true;
+    }
+    return false;
+}
+
 struct MenuLoaderCase {
     const char* name;
     void (*start)(Loading&);
     int target;
     bool cachedFirst;   // some pictures and armatures already cached, so those complete first
+    bool (*arrived)();
 };
 
 TEST_F(LoadingTest, MenuLoadersSwitchOnceAfterTheirLastCompletion) {
     const MenuLoaderCase cases[] = {
-        {"homeGame", [](Loading& l) { l.homeGame(); }, 61, false},
-        {"playGame", [](Loading& l) { l.playGame(false); }, 64, false},
-        {"playGame", [](Loading& l) { l.playGame(false); }, 64, true},
-        {"loadShopResAsyn", [](Loading& l) { l.loadShopResAsyn(true); }, 64, true},
+        {"homeGame", [](Loading& l) { l.homeGame(); }, 61, false, runs<HomeScene>},
+        {"playGame", [](Loading& l) { l.playGame(false); }, 64, false, runs<HomeScene>},
+        {"playGame", [](Loading& l) { l.playGame(false); }, 64, true, runs<HomeScene>},
+        {"loadShopResAsyn", [](Loading& l) { l.loadShopResAsyn(true); }, 64, true, runs<ShopScene>},
     };
     for (const MenuLoaderCase& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.cachedFirst ? ", part cached" : ""));
@@ -69,7 +81,7 @@ TEST_F(LoadingTest, MenuLoadersSwitchOnceAfterTheirLastCompletion) {
         EXPECT_TRUE(log.contains(std::string("Loading: ") + c.name + " complete after " + std::to_string(c.target) +
                                  " loads"));
         EXPECT_EQ(log.count("complete after"), 1);
-        EXPECT_NE(HomeScene::running(), nullptr);
+        EXPECT_TRUE(c.arrived());
     }
 }
 
@@ -97,15 +109,6 @@ TEST_F(LoadingTest, ASecondLoaderWhileOneIsUnderWayIsRefused) {
     ASSERT_TRUE(runUntil([&] { return engine::Director::instance().runningScene() != loadingScene; }));
     EXPECT_EQ(log.count("complete after"), 1);
     EXPECT_FALSE(Loading::anyUnderWay());
-}
-
-bool battleRunning() {
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) return false;
-    for (engine::Node* child : scene->children()) {
-        if (dynamic_cast<GameScene*>(child)) return true;
-    }
-    return false;
 }
 
 struct BattleCase {
@@ -136,9 +139,9 @@ TEST_F(LoadingTest, BattleLoadingWaitsForItsEffectsAndTheMonstersThenStartsOnThe
             EXPECT_TRUE(engine::ArmatureDataCache::instance().hasArmatureData(monsterInfo[kind].armatureName)) << kind;
         }
         advance(1.0);
-        EXPECT_FALSE(battleRunning());
+        EXPECT_FALSE(runs<GameScene>());
         advance(1.0);
-        EXPECT_TRUE(battleRunning());
+        EXPECT_TRUE(runs<GameScene>());
     }
 }
 

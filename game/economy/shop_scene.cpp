@@ -1,0 +1,220 @@
+#include "game/economy/shop_scene.h"
+
+#include "engine/base/settings.h"
+#include "engine/media/armature.h"
+#include "engine/media/label_atlas.h"
+#include "engine/media/sprite.h"
+#include "engine/scene/actions/actions.h"
+#include "engine/scene/director.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/touch.h"
+#include "game/app/app_delegate.h"
+#include "game/app/startup_hooks.h"
+#include "game/app/utils.h"
+#include "game/app/vk_menu_item_image.h"
+#include "game/economy/profile_keys.h"
+#include "game/economy/shop_layout.h"
+#include "game/economy/shop_widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace layout = vk::shop_layout;
+
+namespace {
+
+constexpr int SHOP_SOUND_FOLDER = 1;
+constexpr int GENERAL_SOUND_FOLDER = 8;
+constexpr int SOUND_NO_MONEY = 5;
+constexpr int SOUND_REFUSED = 7;
+constexpr int SOUND_LEAVE = 6;
+constexpr int SHOP_MUSIC = 1;
+
+constexpr int Z_PAGES = 0;
+constexpr int Z_TOP_BAR = 20;
+constexpr int Z_GUIDE_FINGER = 36;
+constexpr int Z_FLUTTER = 40;
+
+constexpr const char* GUIDE_FINGER = "Guidefinger";
+constexpr const char* GUIDE_FINGER_MOVEMENT = "drag_shop";
+constexpr std::array<const char*, layout::PAGE_COUNT> TAB_PICTURES = {
+    "ShopScene/tabgun.png", "ShopScene/tabprop.png", "ShopScene/tabdefense.png"};
+constexpr engine::Color3B TAB_SHOWN = {255, 255, 255};
+constexpr engine::Color3B TAB_HIDDEN = {140, 140, 140};
+
+void reopenFirstScene() { engine::Director::instance().replaceScene(vk::startup::createFirstScene()); }
+
+}  // namespace
+
+std::function<void()> ShopScene::leaveToHome = reopenFirstScene;
+std::function<void()> ShopScene::leaveToLevelSelection = reopenFirstScene;
+
+engine::Scene* ShopScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (ShopScene* layer = create()) scene->addChild(layer, 0, kLayerTag);
+    return scene;
+}
+
+bool ShopScene::init() {
+    if (!Layer::init()) return false;
+    visible_ = engine::Director::instance().visibleSize();
+    engine::Sprite* background = engine::Sprite::create("ShopScene2/gamebg.png");
+    background->setPosition(visible_.width / 2, visible_.height / 2);
+    addChild(background, -1);
+    teachShop();
+    buttonFun();
+    pages_ = engine::Node::create();
+    addChild(pages_, Z_PAGES);
+    weaponID(addPage(layout::PAGE_GUNS));
+    boomID(addPage(layout::PAGE_PROPS));
+    defenseID(addPage(layout::PAGE_DEFENCES));
+    goldCreate();
+    listeningFun();
+    refresh();
+    showPage(layout::PAGE_GUNS, false);
+    scheduleUpdate();
+    // Gold may arrive while the shop is open (the sign-in award); the display follows it.
+    schedule([this](float) {
+        if (shop_.refreshGold()) refresh();
+    }, 1.0f, "shop_gold");
+    return true;
+}
+
+void ShopScene::onEnter() {
+    Layer::onEnter();
+    Utils::playBGM(SHOP_SOUND_FOLDER, SHOP_MUSIC);
+}
+
+void ShopScene::update(float) { boughtThisFrame_ = false; }
+
+void ShopScene::teachShop() {
+    if (!engine::Settings::instance().getBool(vk::key::one_shop)) return;
+    guideFinger_ = engine::Armature::create(GUIDE_FINGER);
+    if (!guideFinger_) return;
+    guideFinger_->setPosition(visible_.width / 2 + layout::GUIDE_FINGER_FROM_CENTRE.x,
+                              layout::GUIDE_FINGER_FROM_CENTRE.y);
+    guideFinger_->play(GUIDE_FINGER_MOVEMENT, 1);
+    addChild(guideFinger_, Z_GUIDE_FINGER);
+}
+
+void ShopScene::buttonFun() {
+    engine::Menu* menu = engine::Menu::create();
+    addChild(menu, Z_TOP_BAR);
+    auto* home = VkMenuItemImage::create("ShopScene2/homebtn.png", [this](engine::MenuItem*) { homeCloseCallback(); });
+    home->setPosition(layout::HOME_BUTTON);
+    menu->addItem(home);
+    homeButton_ = home;
+    auto* level = VkMenuItemImage::create("ShopScene/levelbtn.png", [this](engine::MenuItem*) { chooseCloseCallback(); });
+    level->setPosition(visible_.width - layout::LEVEL_BUTTON_FROM_RIGHT, layout::TOP_BAR_Y);
+    menu->addItem(level);
+    levelButton_ = level;
+    for (int page = 1; page <= layout::PAGE_COUNT; ++page) {
+        auto* tab = VkMenuItemImage::create(TAB_PICTURES[static_cast<std::size_t>(page - 1)], [this, page](engine::MenuItem*) {
+            Utils::playEffect(SHOP_SOUND_FOLDER, 0);
+            showPage(page);
+        });
+        tab->setPosition(layout::TAB_X[static_cast<std::size_t>(page - 1)], layout::TOP_BAR_Y);
+        menu->addItem(tab);
+        tabs_[static_cast<std::size_t>(page - 1)] = tab;
+    }
+}
+
+void ShopScene::goldCreate() {
+    engine::Sprite* scoreBar = engine::Sprite::create("ChooseScene/scorebg.png");
+    scoreBar->setPosition(layout::SCORE_BAR);
+    addChild(scoreBar, Z_TOP_BAR);
+    engine::Sprite* coin = engine::Sprite::create("ChooseScene/coinicon.png");
+    coin->setPosition(layout::GOLD_ICON);
+    addChild(coin, Z_TOP_BAR);
+    goldLabel_ = Utils::addFormatNum(this, layout::GOLD_NUMBER, shop_.stock().gold, {0, 0.5f},
+                                     "ChooseScene/scorenumber.png");
+    if (goldLabel_) goldLabel_->setLocalZOrder(Z_TOP_BAR);
+}
+
+engine::Node* ShopScene::addPage(int page) {
+    engine::Node* node = engine::Node::create();
+    node->setPosition(visible_.width * static_cast<float>(page - 1), 0);
+    pages_->addChild(node);
+    pageNodes_[static_cast<std::size_t>(page - 1)] = node;
+    return node;
+}
+
+void ShopScene::showPage(int page, bool animated) {
+    page_ = std::clamp(page, 1, layout::PAGE_COUNT);
+    const engine::Vec2 target = {-visible_.width * static_cast<float>(page_ - 1), 0};
+    pages_->stopAllActions();
+    if (animated) {
+        pages_->runAction(engine::MoveToAction::create(layout::PAGE_SLIDE_SECONDS, target));
+    } else {
+        pages_->setPosition(target);
+    }
+    for (int i = 0; i < layout::PAGE_COUNT; ++i) {
+        tabs_[static_cast<std::size_t>(i)]->setColor(i + 1 == page_ ? TAB_SHOWN : TAB_HIDDEN);
+    }
+}
+
+engine::Vec2 ShopScene::tabPosition(int page) const {
+    return tabs_[static_cast<std::size_t>(std::clamp(page, 1, layout::PAGE_COUNT) - 1)]->position();
+}
+
+void ShopScene::refresh() {
+    weaBulletVisite();
+    refreshProps();
+    refreshDefences();
+    goldVisite();
+}
+
+void ShopScene::goldVisite() { Utils::updateFormatNum(goldLabel_, shop_.stock().gold); }
+
+bool ShopScene::dialogShown() const { return false; }
+
+void ShopScene::buy(const std::function<vk::Purchase(vk::ShopStock&)>& rule, const ShopButton& button,
+                    int boughtSound) {
+    if (dialogShown() || boughtThisFrame_) return;
+    const vk::Purchase result = shop_.purchase(rule);
+    switch (result.outcome) {
+        case vk::BuyOutcome::Bought:
+            boughtThisFrame_ = true;
+            Utils::playEffect(SHOP_SOUND_FOLDER, boughtSound);
+            consumptionFlutterRun(result.price, button.item->convertToWorldSpace(
+                                                    {button.item->contentSize().width / 2,
+                                                     button.item->contentSize().height}));
+            break;
+        case vk::BuyOutcome::TooLittleGold:
+            Utils::playEffect(SHOP_SOUND_FOLDER, SOUND_NO_MONEY);
+            break;
+        case vk::BuyOutcome::AtMaximum:
+        case vk::BuyOutcome::Unavailable:
+            Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_REFUSED);
+            break;
+    }
+    refresh();
+}
+
+void ShopScene::rearrange(const std::function<bool(vk::ShopStock&)>& rule, int sound) {
+    if (dialogShown()) return;
+    if (shop_.rearrange(rule)) Utils::playEffect(SHOP_SOUND_FOLDER, sound);
+    refresh();
+}
+
+void ShopScene::consumptionFlutterRun(int price, engine::Vec2 at) {
+    engine::LabelAtlas* label = Utils::addLabelAtlas(price, vk::shop_widgets::PRICE_DIGITS, this,
+                                                     convertToNodeSpace(at), Z_FLUTTER);
+    if (!label) return;
+    label->runAction(engine::SequenceAction::create(
+        {engine::ParallelAction::create({engine::MoveByAction::create(0.8f, {0, 70}), engine::FadeOutAction::create(0.8f)}),
+         engine::RemoveSelfAction::create()}));
+}
+
+void ShopScene::homeCloseCallback() {
+    Utils::stopBGM();
+    Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_LEAVE);
+    if (leaveToHome) leaveToHome();
+}
+
+void ShopScene::chooseCloseCallback() {
+    Utils::stopBGM();
+    Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_LEAVE);
+    if (leaveToLevelSelection) leaveToLevelSelection();
+}

@@ -1,0 +1,157 @@
+// The gun page: six gun cards (unlock, six levels, ammunition or the shotgun's magazine) and the armed
+// area with the always-armed shotgun and the two armed slots.
+#include "engine/media/label.h"
+#include "engine/media/sprite.h"
+#include "engine/scene/menu.h"
+#include "game/economy/shop_layout.h"
+#include "game/economy/shop_prices.h"
+#include "game/economy/shop_scene.h"
+#include "game/economy/shop_widgets.h"
+
+#include <string>
+
+namespace layout = vk::shop_layout;
+namespace widgets = vk::shop_widgets;
+
+namespace {
+
+constexpr int SOUND_UNLOCK = 1;
+constexpr int SOUND_UPGRADE = 2;
+constexpr int SOUND_AMMUNITION = 3;
+constexpr int SOUND_ARM = 4;
+
+std::string gunPicture(const char* format, int gun) {
+    char path[64];
+    std::snprintf(path, sizeof path, format, gun + 1);
+    return path;
+}
+
+std::string ammunitionText(const vk::ShopStock& stock, int gun) {
+    const int bullets = stock.guns[gun].bullets;
+    if (gun == GUN_SHOTGUN) return "Magazine " + std::to_string(bullets) + "/" + std::to_string(vk::SHOTGUN_MAGAZINE_MAX);
+    return "Bullets " + std::to_string(bullets) + "/" + std::to_string(wea_bullet_num_max[gun - 1]);
+}
+
+}  // namespace
+
+void ShopScene::weaponID(engine::Node* page) {
+    engine::Menu* menu = engine::Menu::create();
+    page->addChild(menu, 1);
+    for (int gun = 0; gun < GUN_TYPE_COUNT; ++gun) {
+        GunCard& card = gunCards_[gun];
+        const engine::Vec2 at = {layout::GUN_CARD_X[gun % 3], layout::CARD_ROW_Y[gun / 3]};
+        card.root = widgets::addCard(page, "ShopScene/cardbg.png", at);
+        widgets::addPicture(card.root, gunPicture("ShopScene/gun%dname.png", gun), {0, 105}, 0.8f);
+        widgets::addPicture(card.root, gunPicture("ShopScene/gun%d.png", gun), {0, 35}, 0.8f);
+        card.lock = widgets::addPicture(card.root, "ShopScene/lock.png", {0, 35});
+        card.marks = widgets::addLevelMarks(card.root, GUN_LEVEL_COUNT, -45);
+        card.ammunition = widgets::addText(card.root, "", {0, -72}, 16);
+        card.badge = widgets::addText(card.root, "", {80, 75}, 15);
+        card.maxLevel = widgets::addPicture(card.root, "ShopScene/upgrademaxbtn.png", {-58, -108}, 0.72f);
+        card.ammunitionFull = widgets::addPicture(card.root, "ShopScene/buyammonbtn.png", {58, -108}, 0.72f);
+        card.buttons.unlock = widgets::addButton(menu, card.root, "ShopScene/unlockbtn.png", {0, -108}, 1, [this, gun] {
+            buy([gun](vk::ShopStock& s) { return vk::unlockGun(s, gun); }, gunCards_[gun].buttons.unlock, SOUND_UNLOCK);
+        });
+        card.buttons.upgrade = widgets::addButton(menu, card.root, "ShopScene/upgradebtn.png", {-58, -108}, 1, [this, gun] {
+            buy([gun](vk::ShopStock& s) { return vk::upgradeGun(s, gun); }, gunCards_[gun].buttons.upgrade, SOUND_UPGRADE);
+        });
+        card.buttons.ammunition = widgets::addButton(menu, card.root, "ShopScene/buyammobtn.png", {58, -108}, 0.72f, [this, gun] {
+            buy([gun](vk::ShopStock& s) { return vk::buyAmmunition(s, gun); }, gunCards_[gun].buttons.ammunition,
+                SOUND_AMMUNITION);
+        });
+    }
+
+    const float areaX = visible_.width / 2 + layout::ARMED_AREA_FROM_CENTRE + layout::ARMED_AREA_WIDTH / 2;
+    engine::Label* title = engine::Label::create("Armed guns", 20);
+    title->setAnchorPoint({0.5f, 0.5f});
+    title->setPosition(areaX, layout::SHOTGUN_SLOT_Y + 75);
+    page->addChild(title);
+    engine::Sprite* shotgunSlot = engine::Sprite::create("ShopScene/slotbg.png");
+    shotgunSlot->setPosition(areaX, layout::SHOTGUN_SLOT_Y);
+    page->addChild(shotgunSlot);
+    engine::Sprite* shotgunIcon = engine::Sprite::create(gunPicture("ShopScene/littlegun%d.png", GUN_SHOTGUN));
+    shotgunIcon->setPosition(areaX, layout::SHOTGUN_SLOT_Y);
+    page->addChild(shotgunIcon, 1);
+    for (int slot = 0; slot < vk::ARMED_SLOT_COUNT; ++slot) {
+        const engine::Vec2 centre = page->convertToNodeSpace(armedSlotPosition(slot)) ;
+        engine::Sprite* frame = engine::Sprite::create("ShopScene/slotbg.png");
+        frame->setPosition(centre);
+        page->addChild(frame);
+        armedIcons_[static_cast<std::size_t>(slot)] = engine::Sprite::create(gunPicture("ShopScene/littlegun%d.png", 1));
+        armedIcons_[static_cast<std::size_t>(slot)]->setPosition(centre);
+        page->addChild(armedIcons_[static_cast<std::size_t>(slot)], 1);
+    }
+}
+
+void ShopScene::weaBulletVisite() {
+    const vk::ShopStock& stock = shop_.stock();
+    for (int gun = 0; gun < GUN_TYPE_COUNT; ++gun) {
+        GunCard& card = gunCards_[gun];
+        const bool unlocked = stock.guns[gun].unlocked;
+        const bool maxLevel = vk::isGunAtMaxLevel(stock, gun);
+        const bool full = vk::isAmmunitionFull(stock, gun);
+        card.lock->setVisible(!unlocked);
+        widgets::showLevel(card.marks, unlocked ? stock.guns[gun].level : 0);
+        card.ammunition->setString(unlocked ? ammunitionText(stock, gun) : "");
+        card.badge->setString(!unlocked ? "" : vk::isArmed(stock, gun) ? "ARMED" : "NEW");
+        widgets::showButton(card.buttons.unlock, !unlocked, vk::GUN_UNLOCK_PRICE[gun], stock.gold);
+        widgets::showButton(card.buttons.upgrade, unlocked && !maxLevel, vk::gunUpgradePrice(stock, gun), stock.gold);
+        widgets::showButton(card.buttons.ammunition, unlocked && !full, vk::ammunitionPrice(stock, gun), stock.gold);
+        card.maxLevel->setVisible(unlocked && maxLevel);
+        card.ammunitionFull->setVisible(unlocked && full);
+    }
+    for (int slot = 0; slot < vk::ARMED_SLOT_COUNT; ++slot) {
+        engine::Sprite* icon = armedIcons_[static_cast<std::size_t>(slot)];
+        const int gun = stock.armedSlots[static_cast<std::size_t>(slot)];
+        icon->setVisible(gun != vk::NO_GUN);
+        if (gun != vk::NO_GUN) icon->setTexture(gunPicture("ShopScene/littlegun%d.png", gun));
+    }
+}
+
+engine::Vec2 ShopScene::gunCardPosition(int gun) const {
+    return gunCards_[static_cast<std::size_t>(gun)].root->convertToWorldSpace(
+        {layout::GUN_CARD.width / 2, layout::GUN_CARD.height / 2 + 35});
+}
+
+engine::Vec2 ShopScene::armedSlotPosition(int slot) const {
+    const engine::Node* page = pageNodes_[0];
+    const float x = visible_.width / 2 + layout::ARMED_AREA_FROM_CENTRE + layout::ARMED_AREA_WIDTH / 2;
+    const auto s = static_cast<std::size_t>(slot);
+    return page->convertToWorldSpace({x, layout::ARMED_SLOT_BOTTOM[s] + layout::ARMED_SLOT_HEIGHT[s] / 2});
+}
+
+bool ShopScene::inArmedArea(engine::Vec2 world) const {
+    const engine::Vec2 p = pageNodes_[0]->convertToNodeSpace(world);
+    const float left = visible_.width / 2 + layout::ARMED_AREA_FROM_CENTRE;
+    return p.x >= left && p.x <= left + layout::ARMED_AREA_WIDTH && p.y >= layout::ARMED_SLOT_BOTTOM[1] &&
+           p.y <= layout::SHOTGUN_SLOT_Y + 50;
+}
+
+std::optional<int> ShopScene::armedSlotAt(engine::Vec2 world) const {
+    const engine::Vec2 p = pageNodes_[0]->convertToNodeSpace(world);
+    const float left = visible_.width / 2 + layout::ARMED_AREA_FROM_CENTRE;
+    if (p.x < left || p.x > left + layout::ARMED_AREA_WIDTH) return std::nullopt;
+    for (int slot = 0; slot < vk::ARMED_SLOT_COUNT; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        if (p.y >= layout::ARMED_SLOT_BOTTOM[s] && p.y <= layout::ARMED_SLOT_BOTTOM[s] + layout::ARMED_SLOT_HEIGHT[s]) {
+            return slot;
+        }
+    }
+    return std::nullopt;
+}
+
+void ShopScene::dropGunCard(int gun, engine::Vec2 at) {
+    if (!inArmedArea(at)) return;
+    rearrange([gun, slot = armedSlotAt(at)](vk::ShopStock& s) { return vk::armGun(s, gun, slot); }, SOUND_ARM);
+}
+
+void ShopScene::dropArmedSlot(int slot, engine::Vec2 at, bool moved) {
+    if (!moved) {
+        rearrange([slot](vk::ShopStock& s) { return vk::disarmGun(s, slot); }, SOUND_ARM);
+        return;
+    }
+    const std::optional<int> target = armedSlotAt(at);
+    if (target && *target != slot) {
+        rearrange([slot, to = *target](vk::ShopStock& s) { return vk::moveArmedGun(s, slot, to); }, SOUND_ARM);
+    }
+}

@@ -1,0 +1,14 @@
+// Reading the shop's stock from the profile and writing it back. Reading takes every stored value as the
+// nearest value that means something (a slot naming no prop reads empty, a prop in two slots keeps the
+// first, an odd shotgun magazine reads one step lower), with a log line for each; writing stores every
+// shop key whose stored value differs from the stock, the derived flags included, in one commit.
+#pragma once
+
+#include "game/economy/shop_stock.h"
+
+namespace vk {
+
+ShopStock readShopStock();
+void commitShopStock(const ShopStock& stock);
+
+}  // namespace vk

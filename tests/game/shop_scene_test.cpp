@@ -1,0 +1,128 @@
+#include "engine/base/settings.h"
+#include "engine/media/label_atlas.h"
+#include "engine/scene/scene.h"
+#include "game/app/vk_menu_item_image.h"
+#include "game/economy/profile.h"
+#include "game/economy/shop_scene.h"
+#include "tests/support/engine_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+engine::Settings& store() { return engine::Settings::instance(); }
+
+engine::Vec2 centreOf(const engine::Node* node) {
+    return node->convertToWorldSpace({node->contentSize().width / 2, node->contentSize().height / 2});
+}
+
+class ShopSceneTest : public vktest::EngineFixture {
+protected:
+    ShopScene& open(int gold) {
+        vk::profile::setGold(gold);
+        engine::Scene* scene = runEmptyScene();
+        shop = ShopScene::create();
+        scene->addChild(shop);
+        step();
+        return *shop;
+    }
+
+    void tapButton(const ShopButton& button) { tap(centreOf(button.item)); }
+
+    void turnTo(int page) {
+        tap(shop->tabPosition(page));
+        advance(0.5);
+        ASSERT_EQ(shop->currentPage(), page);
+    }
+
+    ShopScene* shop = nullptr;
+};
+
+TEST_F(ShopSceneTest, ButtonsBuyAndTheGoldDisplayFollows) {
+    open(2100);
+    EXPECT_EQ(shop->goldLabel()->string(), "2:100");
+    tapButton(shop->gunButtons(GUN_MP5).unlock);
+    step();
+    EXPECT_EQ(store().getInt("first_line"), 11);
+    EXPECT_EQ(shop->goldLabel()->string(), "100");
+    EXPECT_FALSE(shop->gunButtons(GUN_MP5).unlock.item->isVisible());
+    EXPECT_TRUE(shop->gunButtons(GUN_MP5).ammunition.item->isVisible());
+
+    tapButton(shop->gunButtons(GUN_MP5).ammunition);   // 150 for 100 gold
+    step();
+    EXPECT_EQ(vk::profile::spareBullets(GUN_MP5), 0);
+    EXPECT_EQ(vk::profile::gold(), 100);
+}
+
+TEST_F(ShopSceneTest, TwoTapsInOneFrameBuyOnce) {
+    open(1'000'000);
+    tapButton(shop->gunButtons(GUN_SHOTGUN).upgrade);
+    tapButton(shop->gunButtons(GUN_SHOTGUN).upgrade);
+    EXPECT_EQ(vk::profile::gunLevel(GUN_SHOTGUN), 2);
+    step();
+    tapButton(shop->gunButtons(GUN_SHOTGUN).upgrade);
+    EXPECT_EQ(vk::profile::gunLevel(GUN_SHOTGUN), 3);
+    EXPECT_EQ(vk::profile::gold(), 1'000'000 - 300 - 1500);
+}
+
+TEST_F(ShopSceneTest, PagesTurnByTabsAndByDragging) {
+    open(0);
+    turnTo(3);
+    drag({500, 400}, {800, 400});   // far enough to the right: back one page
+    advance(0.5);
+    EXPECT_EQ(shop->currentPage(), 2);
+    drag({500, 400}, {450, 400});   // too short: the page settles back
+    advance(0.5);
+    EXPECT_EQ(shop->currentPage(), 2);
+    EXPECT_NEAR(centreOf(shop->propButtons(0).unlock.item).x, 110, 1) << "the prop page is in view";
+}
+
+TEST_F(ShopSceneTest, GunCardsDragOntoArmedSlotsAndSlotIconsTapOutOrSwap) {
+    open(1'000'000);
+    for (int gun : {GUN_MP5, GUN_AK47, GUN_CROSSBOW}) {
+        tapButton(shop->gunButtons(gun).unlock);
+        step();
+    }
+    ASSERT_EQ(shop->stock().armedSlots, (std::array<int, 2>{GUN_MP5, GUN_AK47}));
+    drag(shop->gunCardPosition(GUN_CROSSBOW), shop->armedSlotPosition(0));
+    EXPECT_EQ(shop->stock().armedSlots, (std::array<int, 2>{GUN_CROSSBOW, GUN_AK47}));
+    EXPECT_EQ(store().getInt("first_line"), 13);
+
+    drag(shop->armedSlotPosition(1), shop->armedSlotPosition(0));
+    EXPECT_EQ(store().getInt("first_line"), 12);
+    EXPECT_EQ(store().getInt("two_line"), 23);
+
+    tap(shop->armedSlotPosition(0));
+    EXPECT_EQ(shop->stock().armedSlots, (std::array<int, 2>{vk::NO_GUN, GUN_CROSSBOW}));
+    EXPECT_EQ(store().getInt("now_weapon_num"), 2);
+    drag(shop->gunCardPosition(GUN_SHOTGUN), shop->armedSlotPosition(0));
+    EXPECT_EQ(store().getInt("first_line"), 0) << "the shotgun has no slot to take";
+}
+
+TEST_F(ShopSceneTest, PropCardsDragOntoBattleSlots) {
+    open(1'000'000);
+    turnTo(2);
+    for (int prop = 0; prop < 5; ++prop) {
+        tapButton(shop->propButtons(prop).unlock);
+        step();
+    }
+    ASSERT_EQ(shop->stock().propSlots, (std::array<int, 4>{0, 1, 2, 3}));
+    drag(shop->propCardPosition(4), shop->propSlotPosition(1));
+    EXPECT_EQ(store().getInt("two_prop"), 4);
+    tap(shop->propSlotPosition(2));
+    EXPECT_EQ(store().getInt("three_prop"), -1);
+    EXPECT_EQ(store().getInt("equip_prop_new"), 3);
+    tap(centreOf(shop->propButtons(1).checkbox));
+    EXPECT_EQ(store().getInt("three_prop"), 1) << "the checkbox loads into the free slot";
+}
+
+TEST_F(ShopSceneTest, TheFirstMoveEndsTheFirstVisitHint) {
+    store().setBool("one_shop", true);
+    open(0);
+    ASSERT_TRUE(shop->hintShown());
+    drag({500, 100}, {520, 100});
+    EXPECT_FALSE(shop->hintShown());
+    EXPECT_FALSE(store().getBool("one_shop"));
+}
+
+}  // namespace
