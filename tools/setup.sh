@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (as root), or names the missing ones, then configures and
 # builds one build directory. Shared by ./play and ./test. Usage: tools/setup.sh BUILD_DIR [cmake args...]
+# VK_BUILD_TARGETS (space-separated) builds only those targets and what they need; unset, everything.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$1
 shift
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libpng-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei)
 missing=()
 for p in "${packages[@]}"; do
@@ -28,4 +29,9 @@ fi
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S "$root" -B "$build_dir" -G Ninja "$@"
 fi
-cmake --build "$build_dir"
+if [ -n "${VK_BUILD_TARGETS:-}" ]; then
+  read -r -a targets <<< "$VK_BUILD_TARGETS"
+  cmake --build "$build_dir" --target "${targets[@]}"
+else
+  cmake --build "$build_dir"
+fi

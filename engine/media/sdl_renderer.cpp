@@ -1,7 +1,6 @@
 #include "engine/media/sdl_renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
@@ -9,12 +8,31 @@
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/media/png_writer.h"
+#include "engine/media/surface_blit.h"
 #include "engine/media/texture.h"
 
 namespace engine {
 namespace {
 
 SDL_Color toSdl(Color4B c) { return {c.r, c.g, c.b, c.a}; }
+
+// A picture without a single see-through pixel is copied, not blended, when drawn at full opacity: the
+// same pixels for a fraction of the work (a full-screen background above all).
+bool everyPixelOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (format->Amask == 0) return format->BytesPerPixel == 3 || format->BytesPerPixel == 4;
+    if (format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+    const Uint32 mask = format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & mask) != mask) return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -54,7 +72,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : rendere
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, texture] : uploads_) SDL_DestroyTexture(texture);
+    for (auto& [id, uploaded] : uploads_) release(uploaded);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -74,22 +92,26 @@ void SdlRenderer::clear(Color4B color) {
 
 void SdlRenderer::present() { SDL_RenderPresent(renderer_); }
 
-SDL_Texture* SdlRenderer::upload(Texture& texture) {
-    if (auto it = uploads_.find(texture.id()); it != uploads_.end()) return it->second;
+SdlRenderer::Upload* SdlRenderer::upload(Texture& texture) {
+    if (auto it = uploads_.find(texture.id()); it != uploads_.end()) return &it->second;
     SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, texture.surface());
     if (!made) {
         log("Error!!! SdlRenderer: cannot upload %s: %s", texture.key().c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    uploads_[texture.id()] = made;
-    return made;
+    return &(uploads_[texture.id()] = Upload{made, everyPixelOpaque(texture.surface())});
+}
+
+void SdlRenderer::release(Upload& uploaded) {
+    SDL_DestroyTexture(uploaded.texture);
+    if (uploaded.targetCopy) SDL_FreeSurface(uploaded.targetCopy);
 }
 
 void SdlRenderer::forgetTexture(std::uint64_t textureId) {
     auto it = uploads_.find(textureId);
     if (it == uploads_.end()) return;
-    SDL_DestroyTexture(it->second);
+    release(it->second);
     uploads_.erase(it);
 }
 
@@ -137,8 +159,9 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& source, bool rotated
 // the triangle rasteriser.
 void SdlRenderer::copyUpright(Texture& texture, const Rect& source, const AffineTransform& world, Size size,
                               Color4B tint, bool flipX, bool flipY) {
-    SDL_Texture* uploaded = upload(texture);
-    if (!uploaded) return;
+    Upload* up = upload(texture);
+    if (!up) return;
+    SDL_Texture* uploaded = up->texture;
     const Vec2 p0 = toPixels(world.apply(Vec2{0, 0}));
     const Vec2 p1 = toPixels(world.apply(Vec2{size.width, size.height}));
     const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
@@ -152,6 +175,7 @@ void SdlRenderer::copyUpright(Texture& texture, const Rect& source, const Affine
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(uploaded, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(uploaded, tint.a);
+    SDL_SetTextureBlendMode(uploaded, up->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The software back end takes a slow path for any copy with flips, even with none asked for.
     if (flip == 0) {
         SDL_RenderCopyF(renderer_, uploaded, &src, &dst);
@@ -168,8 +192,13 @@ bool SdlRenderer::copyTurned(Texture& texture, const Rect& source, const AffineT
     const float lengthY = std::hypot(world.c, world.d);
     if (v.scaleX != v.scaleY || lengthX == 0 || lengthY == 0) return false;
     if (std::abs(world.a * world.c + world.b * world.d) > 1e-4f * lengthX * lengthY) return false;
-    SDL_Texture* uploaded = upload(texture);
-    if (!uploaded) return true;
+    Upload* up = upload(texture);
+    if (!up) return true;
+    SDL_Texture* uploaded = up->texture;
+    const SDL_Rect piece{static_cast<int>(std::lround(source.minX())), static_cast<int>(std::lround(source.minY())),
+                         static_cast<int>(std::lround(source.size.width)),
+                         static_cast<int>(std::lround(source.size.height))};
+    if (blitTurnedOffscreen(texture, *up, piece, world, size, tint, flipX, flipY)) return true;
     const bool mirrored = world.a * world.d - world.b * world.c < 0;
     // With the x axis mirrored back, the remaining turn is a rotation; clockwise in design space is
     // clockwise on screen too.
@@ -186,15 +215,65 @@ bool SdlRenderer::copyTurned(Texture& texture, const Rect& source, const AffineT
     const int flip = ((mirrored != flipX) ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(uploaded, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(uploaded, tint.a);
+    // Blended even when opaque: the corners a turn uncovers must stay as they were.
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, uploaded, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+bool SdlRenderer::blitTurnedOffscreen(Texture& texture, Upload& uploaded, const SDL_Rect& source,
+                                      const AffineTransform& world, Size size, Color4B tint, bool flipX, bool flipY) {
+    if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888 || !texture.surface()) return false;
+    if (source.w <= 0 || source.h <= 0 || size.width <= 0 || size.height <= 0) return true;
+    if (!uploaded.targetCopy) {
+        uploaded.targetCopy = SDL_ConvertSurfaceFormat(texture.surface(), SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!uploaded.targetCopy) return false;
+    }
+    // Queued copies must land before pixels are written directly.
+    SDL_RenderFlush(renderer_);
+    const RenderView& v = view();
+    const float height = static_cast<float>(surface_->h);
+    const AffineTransform pixelToDesign{1 / v.scaleX, 0, 0, -1 / v.scaleY, -v.offsetX / v.scaleX,
+                                        (height - v.offsetY) / v.scaleY};
+    // Node space (y up, the picture's top at size.height) to texels (y down), flips included.
+    const float kx = static_cast<float>(source.w) / size.width;
+    const float ky = static_cast<float>(source.h) / size.height;
+    const AffineTransform nodeToTexel{flipX ? -kx : kx,
+                                      0,
+                                      0,
+                                      flipY ? ky : -ky,
+                                      static_cast<float>(source.x) + (flipX ? static_cast<float>(source.w) : 0),
+                                      static_cast<float>(source.y) + (flipY ? 0 : static_cast<float>(source.h))};
+    TurnedCopy copy;
+    copy.targetToSource =
+        AffineTransform::multiply(AffineTransform::multiply(pixelToDesign, world.inverted()), nodeToTexel);
+    const Vec2 corners[4] = {toPixels(world.apply(Vec2{0, 0})), toPixels(world.apply(Vec2{size.width, 0})),
+                             toPixels(world.apply(Vec2{0, size.height})),
+                             toPixels(world.apply(Vec2{size.width, size.height}))};
+    copy.minX = copy.maxX = corners[0].x;
+    copy.minY = copy.maxY = corners[0].y;
+    for (const Vec2& c : corners) {
+        copy.minX = std::min(copy.minX, c.x);
+        copy.maxX = std::max(copy.maxX, c.x);
+        copy.minY = std::min(copy.minY, c.y);
+        copy.maxY = std::max(copy.maxY, c.y);
+    }
+    copy.sourceX0 = source.x;
+    copy.sourceY0 = source.y;
+    copy.sourceX1 = source.x + source.w;
+    copy.sourceY1 = source.y + source.h;
+    copy.tint = tint;
+    blitTurned(*uploaded.targetCopy, *surface_, copy);
     return true;
 }
 
 void SdlRenderer::drawTexturedTriangles(Texture& texture, const TexturedVertex* vertices, int count,
                                         const AffineTransform& world, Color4B tint) {
     if (tint.a == 0 || count < 3) return;
-    SDL_Texture* uploaded = upload(texture);
-    if (!uploaded) return;
+    Upload* up = upload(texture);
+    if (!up) return;
+    SDL_Texture* uploaded = up->texture;
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> out(static_cast<std::size_t>(count));
     const SDL_Color colour = toSdl(tint);
     for (int i = 0; i < count; ++i) {
@@ -275,8 +354,9 @@ bool SdlRenderer::savePng(const std::string& path) const {
         log("Error!!! SdlRenderer: cannot read the picture back for %s: %s", path.c_str(), SDL_GetError());
         return false;
     }
-    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) log("Error!!! SdlRenderer: cannot save %s: %s", path.c_str(), IMG_GetError());
+    std::string error;
+    const bool ok = writePng(shot, path, error);
+    if (!ok) log("Error!!! SdlRenderer: cannot save %s: %s", path.c_str(), error.c_str());
     if (owned) SDL_FreeSurface(shot);
     return ok;
 }

@@ -12,6 +12,7 @@
 
 #include "engine/media/renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -47,10 +48,20 @@ public:
     std::size_t uploadedTextureCount() const { return uploads_.size(); }
 
 private:
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;              // every pixel has full alpha
+        SDL_Surface* targetCopy = nullptr;   // offscreen: the pixels in the target's format, made on first turn
+    };
+
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
-    SDL_Texture* upload(Texture& texture);
+    Upload* upload(Texture& texture);
     bool copyTurned(Texture& texture, const Rect& source, const AffineTransform& world, Size size, Color4B tint,
                     bool flipX, bool flipY);
+    // The offscreen target's turned copy, drawn straight into its surface; false when it cannot be.
+    bool blitTurnedOffscreen(Texture& texture, Upload& uploaded, const SDL_Rect& source, const AffineTransform& world,
+                             Size size, Color4B tint, bool flipX, bool flipY);
+    static void release(Upload& uploaded);
     void copyUpright(Texture& texture, const Rect& source, const AffineTransform& world, Size size, Color4B tint,
                      bool flipX, bool flipY);
     // The current target as a surface: the offscreen surface itself, or an RGBA32 copy read back.
@@ -58,7 +69,7 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;   // offscreen target, owned
-    std::unordered_map<std::uint64_t, SDL_Texture*> uploads_;
+    std::unordered_map<std::uint64_t, Upload> uploads_;
 };
 
 }  // namespace engine

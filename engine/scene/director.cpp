@@ -139,6 +139,7 @@ void Director::setDesignResolution(Size design, ResolutionPolicy policy) {
 }
 
 void Director::updateScales() {
+    const Size visibleBefore = visibleSize();
     const float sx = frameSize_.width / designSize_.width;
     const float sy = frameSize_.height / designSize_.height;
     canvas_ = designSize_;
@@ -161,6 +162,10 @@ void Director::updateScales() {
             scaleX_ = scaleY_ = sx;
             canvas_.height = frameSize_.height / sx;
             break;
+    }
+    const Size visible = visibleSize();
+    if (visible.width != visibleBefore.width || visible.height != visibleBefore.height) {
+        NotificationCenter::instance().post(kVisibleSizeChanged);
     }
 }
 

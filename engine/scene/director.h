@@ -36,6 +36,10 @@ enum class ResolutionPolicy {
 
 class Director {
 public:
+    // Posted (no payload) whenever a new frame size or design resolution changes the visible size, so
+    // full-screen layers can follow a resized or maximised window, also while the main loop is paused.
+    static constexpr const char* kVisibleSizeChanged = "VISIBLE_SIZE_CHANGED";
+
     static Director& instance();
 
     // The first scene enters at once; with a scene already running it acts as replaceScene.
@@ -46,6 +50,7 @@ public:
     Scene* runningScene() const;
     // A replace, push or pop waits for the end of the frame.
     bool hasPendingSwitch() const { return pending_ != Switch::None; }
+    Scene* pendingScene() const { return pendingScene_; }   // null for none or a pop
     std::size_t sceneCount() const { return scenes_.size(); }
 
     void setFrameSize(Size pixels);

@@ -45,6 +45,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.runWithScene(vk::startup::createFirstScene());
 
     engine::NotificationCenter::instance().addObserver(this, "UPDATE_ICON", vk::startup::iconDownloadedMsgHandler);
+    engine::NotificationCenter::instance().addObserver(this, engine::Director::kVisibleSizeChanged, [](engine::Ref*) {
+        _ScreenSize = engine::Director::instance().visibleSize();
+    });
     vk::startup::initMoreGameData();
 
     auto& files = engine::Files::instance();

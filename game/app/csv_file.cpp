@@ -18,8 +18,11 @@ bool CSVFile::openFile(const std::string& path) {
         return false;
     }
     this->path = path;
-    // A carriage return before a line feed stays in the last field; the numeric reads ignore it.
-    for (const std::string& line : StringSplit(*text, '\n')) {
+    // A file saved with CR LF line ends reads as one with LF: one CR before each line end is dropped, so a
+    // blank line gives no row and the last cell compares as written.
+    for (std::string line : StringSplit(*text, '\n')) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
         rows.push_back(split(line));
         maxColumns = std::max(maxColumns, static_cast<int>(rows.back().size()));
     }

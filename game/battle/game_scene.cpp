@@ -211,7 +211,13 @@ void GameScene::getMessage(engine::Ref* payload) {
         if (!answer.empty()) engine::log("GameScene: \"continueGame\" with \"%s\"; ignored", answer.c_str());
         return;
     }
-    if (engine::Node* dialog = continueDialog.get()) dialog->removeFromParent();
+    // Only the open offer is answered: a second answer (a "YES" after "NO") changes nothing.
+    engine::Node* dialog = continueDialog.get();
+    if (!dialog) {
+        engine::log("GameScene: \"continueGame\" \"%s\" with no continue offer open; ignored", answer.c_str());
+        return;
+    }
+    dialog->removeFromParent();
     continueDialog = nullptr;
     if (answer == "NO") {
         GameOver();

@@ -13,6 +13,7 @@
 #include "game/battle/game_mode.h"
 #include "game/guns/gun_constants.h"
 #include "game/monsters/monster_type.h"
+#include "game/scenes/battle_run.h"
 
 #include <cstdint>
 #include <string>
@@ -71,7 +72,7 @@ struct RoadblockRecord {
 
 }  // namespace vk
 
-class GameScene : public engine::Layer {
+class GameScene : public engine::Layer, public vk::BattleRun {
 public:
     // The run being played; dialogs and level selection read them to restart or continue.
     static unsigned _sceneIdx;
@@ -101,6 +102,10 @@ public:
     void showContinueDialog();
     void continueGame();
     void teachEnd(engine::Ref* sender);
+    // Stop signs standing on the road and placed gas cylinders go before a bought continue.
+    void clearPlacedObstacles() override;
+    // The scene index the dialogs are given: the chapter, or the tutorial's or the endless mode's id.
+    unsigned dialogSceneIdx() const;
     // A live monster's removal emptied the field: start the next wave, or win the level when none is left.
     void fieldClearedHandler();
     // Drops the monster from liveMonsters; true when the list is now empty.
@@ -126,7 +131,7 @@ public:
 
     // --- Settlement (game/battle/settlement.cpp) ---
     // Ammunition and, in a campaign level, equipment counts back to the profile; once per run.
-    void updateGunsAndEquipsData();
+    void updateGunsAndEquipsData() override;
     // Adds twice the score to the profile's gold; returns the amount added.
     static int goldSettlement(int score);
     // The end of a run pays out once: coins still flying to the counter count, then the counts and the gold.

@@ -11,9 +11,13 @@
 #include "game/app/utils.h"
 #include "game/battle/hero.h"
 #include "game/battle/shooting.h"
-#include "game/battle/stand_in_dialogs.h"
 #include "game/guns/clip.h"
+#include "game/economy/profile_commit.h"
 #include "game/monsters/monster.h"
+#include "game/scenes/continue_scene.h"
+#include "game/scenes/game_over_scene.h"
+#include "game/scenes/pause_scene.h"
+#include "game/scenes/scene_switch.h"
 
 #include <algorithm>
 
@@ -30,7 +34,7 @@ void GameScene::pauseGame() {
     paused = true;
     Utils::playEffect(8, 9);
     engine::log("battle: paused");
-    addChild(vk::createStandInPauseDialog(), Z_ORDER_GAME_PAUSE_LAYER);
+    addChild(PauseScene::create(dialogSceneIdx(), _levelIdx, this), Z_ORDER_GAME_PAUSE_LAYER);
 }
 
 void GameScene::pauseAllElements() {
@@ -59,7 +63,7 @@ void GameScene::showContinueDialog() {
     if (continueDialog) return;
     pauseAllElements();
     Utils::playEffect(8, 9);
-    engine::Node* dialog = vk::createStandInContinueDialog();
+    engine::Node* dialog = ContinueScene::create(_sceneIdx, _levelIdx, this);
     continueDialog = dialog;
     engine::Node* host = engine::Director::instance().runningScene();
     (host ? host : static_cast<engine::Node*>(this))->addChild(dialog, Z_ORDER_GAME_PAUSE_LAYER);
@@ -113,12 +117,36 @@ void GameScene::GameOver() {
     engine::log("battle: run over, %s, wave %d of %zu, score %d", won ? "won" : "lost", waveIndex + 1,
                 waveCounts.size(), score);
 
-    settleRun();
-    showEndDialog(won);
+    // The earnings and the level opened by the result are one commit.
+    vk::profile::writeTogether([&] {
+        settleRun();
+        showEndDialog(won);
+    });
+}
+
+unsigned GameScene::dialogSceneIdx() const {
+    if (mode == GAME_MODE_TEACH) return TEACH_LEVEL_SCENE_ID;
+    if (mode == GAME_MODE_ENDLESS) return ENDLESS_LEVEL_SCENE_ID;
+    return _sceneIdx;
 }
 
 void GameScene::showEndDialog(bool won) {
-    addChild(vk::createStandInResultDialog(won, score), Z_ORDER_GAME_PAUSE_LAYER);
+    GameOverScene* dialog =
+        GameOverScene::create(won, static_cast<unsigned>(std::max(score, 0)), dialogSceneIdx(), _levelIdx, this);
+    if (!dialog) {
+        // Without its dialog the run would be a dead end.
+        engine::log("battle: no result dialog; back to the level selection");
+        vk::scenes::goToLevelSelection(true);
+        return;
+    }
+    addChild(dialog, Z_ORDER_GAME_PAUSE_LAYER);
+}
+
+void GameScene::clearPlacedObstacles() {
+    for (const vk::RoadblockRecord& roadblock : roadblocks) {
+        if (engine::Node* node = roadblock.node.get()) node->removeFromParent();
+    }
+    roadblocks.clear();
 }
 
 bool GameScene::eraseLiveMonster(Monster* monster) {

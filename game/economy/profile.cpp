@@ -17,6 +17,10 @@ namespace {
 
 constexpr int MAX_STAMINA = 6;
 constexpr int ENDLESS_RUNS_PER_DAY = 5;
+constexpr int SIGN_IN_CYCLE_DAYS = 5;
+// Years of a stamp, counted from 1900 as the broken-down time counts them: 1970 to 9999.
+constexpr int STAMP_FIRST_YEAR = 70;
+constexpr int STAMP_LAST_YEAR = 8099;
 constexpr int CAMPAIGN_CHAPTERS = 4;
 constexpr int LEVELS_PER_CHAPTER = 5;
 constexpr int MAX_ARMED_GUNS = 1 + ARMED_SLOT_COUNT;
@@ -305,14 +309,27 @@ void setStaminaChip(int seconds) {
 int endlessRunsLeft() { return readInRange(key::endless_tired, 0, 0, ENDLESS_RUNS_PER_DAY); }
 void setEndlessRunsLeft(int runs) { writeInRange(key::endless_tired, runs, 0, ENDLESS_RUNS_PER_DAY); }
 
+int signInDay() { return readInRange(key::sign_num, 1, 1, SIGN_IN_CYCLE_DAYS); }
+void setSignInDay(int day) { writeInRange(key::sign_num, day, 1, SIGN_IN_CYCLE_DAYS); }
+
 std::tm readStamp(const StampKeys& keys) {
     std::tm time{};
-    time.tm_year = store().getInt(keys[0]);
-    time.tm_mon = store().getInt(keys[1]);
-    time.tm_mday = store().getInt(keys[2]);
-    time.tm_hour = store().getInt(keys[3]);
-    time.tm_min = store().getInt(keys[4]);
-    time.tm_sec = store().getInt(keys[5]);
+    // A stamp never written (all zeros) is the distant past; only a written one is checked field by field.
+    if (!store().has(keys[0]) || store().getInt(keys[0]) == 0) {
+        time.tm_year = store().getInt(keys[0]);
+        time.tm_mon = store().getInt(keys[1]);
+        time.tm_mday = store().getInt(keys[2]);
+        time.tm_hour = store().getInt(keys[3]);
+        time.tm_min = store().getInt(keys[4]);
+        time.tm_sec = store().getInt(keys[5]);
+    } else {
+        time.tm_year = readInRange(keys[0], STAMP_FIRST_YEAR, STAMP_FIRST_YEAR, STAMP_LAST_YEAR);
+        time.tm_mon = readInRange(keys[1], 0, 0, 11);
+        time.tm_mday = readInRange(keys[2], 1, 1, 31);
+        time.tm_hour = readInRange(keys[3], 0, 0, 23);
+        time.tm_min = readInRange(keys[4], 0, 0, 59);
+        time.tm_sec = readInRange(keys[5], 0, 0, 59);
+    }
     time.tm_isdst = -1;
     return time;
 }

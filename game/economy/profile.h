@@ -67,8 +67,13 @@ int staminaChip();
 void setStaminaChip(int seconds);
 int endlessRunsLeft();   // "endless_tired", 0..5
 void setEndlessRunsLeft(int runs);
+// Day of the five-day sign-in cycle, 1..5 ("sign_num"; 0 only before the first day stamp).
+int signInDay();
+void setSignInDay(int day);
 
-// A time stamp kept under six keys (`hold_time`, `today_time`) as the C library's broken-down time.
+// A time stamp kept under six keys (`hold_time`, `today_time`) as the C library's broken-down time. A field
+// outside its range (month 13, hour 25) reads as the nearest end of it, so a damaged stamp is one moment
+// and not a date the local-time conversion rolls into another month.
 using StampKeys = std::array<const char*, 6>;
 std::tm readStamp(const StampKeys& keys);
 std::time_t stampTime(const StampKeys& keys);   // through the local-time conversion

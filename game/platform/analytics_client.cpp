@@ -15,6 +15,18 @@ nlohmann::json lineOf(const std::string& type) {
     return {{"time", static_cast<long long>(engine::Clock::instance().unixTime())}, {"type", type}};
 }
 
+// A text that is not UTF-8 (a damaged setting, an odd label) is written with U+FFFD in its place: one
+// bad byte must neither stop the game nor lose the line.
+std::string textOf(const nlohmann::json& line) {
+    try {
+        return line.dump();
+    } catch (const nlohmann::json::type_error&) {
+        engine::log("Analytics: a text of a \"%s\" line is not UTF-8; its bad bytes are replaced",
+                    line.value("type", "").c_str());
+        return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+}
+
 bool isHexKey(const std::string& key) {
     return key.size() == 24 && key.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
 }
@@ -32,7 +44,7 @@ void AnalyticsClient::start(const std::string& appKey, const std::string& channe
     started_ = true;
     nlohmann::json line = lineOf("start");
     line["channel"] = channel;
-    queue(line.dump());
+    queue(textOf(line));
     flush();
 }
 
@@ -66,7 +78,7 @@ void AnalyticsClient::event(const std::string& id, const std::string& label) {
     nlohmann::json line = lineOf("event");
     line["id"] = id;
     if (!label.empty()) line["label"] = label;
-    queue(line.dump());
+    queue(textOf(line));
 }
 
 void AnalyticsClient::reportBackground() { report("background"); }
@@ -102,7 +114,7 @@ void AnalyticsClient::reset() {
 }
 
 void AnalyticsClient::report(const std::string& type) {
-    queue(lineOf(type).dump());
+    queue(textOf(lineOf(type)));
     flush();
 }
 

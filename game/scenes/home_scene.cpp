@@ -23,8 +23,6 @@
 #include "game/scenes/loading.h"
 #include "game/scenes/scene_sounds.h"
 
-bool if_china = false;
-
 namespace {
 
 constexpr const char* kShakeTimer = "playExercise";

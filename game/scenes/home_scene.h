@@ -8,6 +8,7 @@
 #include <array>
 
 #include "engine/scene/director.h"
+#include "game/app/language.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/widget.h"
@@ -19,8 +20,6 @@ class Scene;
 class Sprite;
 struct Touch;
 }  // namespace engine
-
-extern bool if_china;   // Chinese pictures and texts; "china" in the profile
 
 class HomeScene : public engine::Layer, public engine::BackKeyHandler {
 public:

@@ -200,7 +200,11 @@ void Loading::switchTo(SceneFactory next) {
                     failed_.size(), target_, names.c_str());
     }
     auto& director = engine::Director::instance();
-    if (director.hasPendingSwitch()) {
+    const engine::Node* own = this;
+    while (own->parent()) own = own->parent();
+    // A switch asked for elsewhere (a quick start, the shop's exit) goes first; this loading's own
+    // scene, still waiting to be shown, simply gives way to the target.
+    if (director.hasPendingSwitch() && director.pendingScene() != own) {
         engine::log("Loading: %s complete, but another scene switch is under way; it goes first", loaderName_.c_str());
         return;
     }

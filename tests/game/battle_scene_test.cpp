@@ -8,6 +8,7 @@
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture_cache.h"
+#include "engine/media/ui_lookup.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
@@ -19,6 +20,7 @@
 #include "game/guns/gun.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
+#include "game/scenes/pause_scene.h"
 #include "tests/game/battle_fixture.h"
 
 namespace {
@@ -44,8 +46,6 @@ GameScene* runningBattle() {
     }
     return nullptr;
 }
-
-const engine::Vec2 kScreenCentre{512, 384};
 
 }  // namespace
 
@@ -229,7 +229,9 @@ TEST_P(BattlePauseTest, PauseFreezesEverythingAndResumeContinuesExactly) {
     ASSERT_TRUE(battle->paused);
     advance(30);
     EXPECT_EQ(monsterPositions(), atPause);
-    tap(kScreenCentre);
+    engine::Node* resume = engine::findByName(engine::findFirstOfType<PauseScene>(battle), "gobtn");
+    ASSERT_NE(resume, nullptr);
+    tap(resume->convertToWorldSpace({resume->contentSize().width / 2, resume->contentSize().height / 2}));
     EXPECT_FALSE(battle->paused);
     EXPECT_EQ(dialogsOn(battle), 0);
     advance(c.after);

@@ -39,7 +39,9 @@ protected:
 TEST_F(CsvFileTest, ReadsFieldsAsTheGameAlwaysHas) {
     const ReadCase cases[] = {
         {"plain rows", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
-        {"CR LF keeps the carriage return in the last field", "a,1\r\nb,2\r\n", {{"a", "1\r"}, {"b", "2\r"}}},
+        {"CR LF reads as LF", "a,1\r\nb,\"2\"\r\nc", {{"a", "1"}, {"b", "2"}, {"c"}}},
+        {"blank CR LF lines give no rows", "a\r\n\r\n\r\nb\r\n\r\n", {{"a"}, {"b"}}},
+        {"only the CR before a line end goes", "a\rb,c\r\r\n", {{"a\rb", "c\r"}}},
         {"last line without a line feed", "a\nb", {{"a"}, {"b"}}},
         {"blank lines give no rows", "\n\na\n\n\nb\n\n", {{"a"}, {"b"}}},
         {"trailing separator gives an empty field", "a,b,\n", {{"a", "b", ""}}},

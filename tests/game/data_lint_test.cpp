@@ -111,6 +111,20 @@ TEST_F(DataLintTest, ShippedDataPasses) {
     EXPECT_TRUE(report.passed()) << describe(found);
 }
 
+// The tables read CR LF files as LF ones, blank lines included, so the lint passes them too.
+TEST_F(DataLintTest, TablesSavedWithCrLfAndBlankLinesPass) {
+    for (const auto& entry : fs::directory_iterator(fs::path(copy) / "Data")) {
+        if (entry.path().extension() != ".csv") continue;
+        const std::string name = "Data/" + entry.path().filename().string();
+        editTable(name, [](auto& rows) {
+            for (std::string& row : rows) row += "\r";
+            rows.insert(rows.begin() + 1, "\r");
+        });
+    }
+    const std::vector<std::string> found = problems();
+    EXPECT_TRUE(found.empty()) << describe(found);
+}
+
 TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
     const struct {
         const char* what;
@@ -156,13 +170,6 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
          "Data/probability.csv:4:1:"},
         {"endless step of 0 seconds", [](DataLintTest& t) { t.setCell("Data/probability.csv", 20, 3, "0"); },
          "Data/probability.csv:20:3:"},
-        {"CR LF line ends",
-         [](DataLintTest& t) {
-             t.editTable("Data/DefenceEquips.csv", [](auto& rows) {
-                 for (std::string& row : rows) row += "\r";
-             });
-         },
-         "Data/DefenceEquips.csv:0:6: CR LF"},
         {"missing table", [](DataLintTest& t) { fs::remove(fs::path(t.copy) / "Data/Levels.csv"); },
          "Data/Levels.csv:0:0: the file is missing"},
         {"monster armature without a description",

@@ -9,6 +9,7 @@
 #include "game/app/app_delegate.h"
 #include "game/battle/game_scene.h"
 #include "game/economy/shop_scene.h"
+#include "game/monsters/choose_scene.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
@@ -59,8 +60,8 @@ struct MenuLoaderCase {
 TEST_F(LoadingTest, MenuLoadersSwitchOnceAfterTheirLastCompletion) {
     const MenuLoaderCase cases[] = {
         {"homeGame", [](Loading& l) { l.homeGame(); }, 61, false, runs<HomeScene>},
-        {"playGame", [](Loading& l) { l.playGame(false); }, 64, false, runs<HomeScene>},
-        {"playGame", [](Loading& l) { l.playGame(false); }, 64, true, runs<HomeScene>},
+        {"playGame", [](Loading& l) { l.playGame(false); }, 64, false, runs<ChooseScene>},
+        {"playGame", [](Loading& l) { l.playGame(false); }, 64, true, runs<ChooseScene>},
         {"loadShopResAsyn", [](Loading& l) { l.loadShopResAsyn(true); }, 64, true, runs<ShopScene>},
     };
     for (const MenuLoaderCase& c : cases) {

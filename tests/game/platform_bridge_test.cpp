@@ -135,6 +135,19 @@ TEST_F(PlatformTest, StartUsesTheKeyAndChannelSettings) {
     for (const auto& line : analyticsLines()) EXPECT_EQ(line.dump().find("not-a-key"), std::string::npos);
 }
 
+// A damaged channel setting aborted every start with an uncaught exception.
+TEST_F(PlatformTest, TextsThatAreNotUtf8AreReplacedAndLogged) {
+    engine::Settings::instance().setString(vk::ANALYTICS_CHANNEL_SETTING, "Google\xffPlay");
+    launch();
+    AdAndAnalysis::onEvent("bad\xc3", "\xe2\x82");
+    step();
+    const auto lines = analyticsLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].value("channel", ""), "Google\xef\xbf\xbdPlay");
+    EXPECT_EQ(lines[1].value("id", ""), "bad\xef\xbf\xbd");
+    EXPECT_EQ(log.count("is not UTF-8"), 2);
+}
+
 TEST_F(PlatformTest, CustomEventsAreWrittenByTheFrameUpdate) {
     launch();
     AdAndAnalysis::onEvent("click_more_game");

@@ -39,7 +39,6 @@ public:
             report_.problem(file_, 0, 0, "the file cannot be read");
             return;
         }
-        checkLineEnds();
     }
 
     bool loaded() const { return loaded_; }
@@ -132,17 +131,6 @@ private:
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') text.pop_back();
         return text;
-    }
-
-    // A CR LF file puts a carriage return into every last field; flags then never read as "1".
-    void checkLineEnds() {
-        for (int row = 0; row < csv_.getRowCount(); ++row) {
-            const std::string last = csv_.getData(row, csv_.getColumnCount(row) - 1);
-            if (!last.empty() && last.back() == '\r') {
-                problem(row, csv_.getColumnCount(row) - 1, "CR LF line ends; save the file with LF line ends");
-                return;
-            }
-        }
     }
 
     std::string file_;

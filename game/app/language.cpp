@@ -1,0 +1,3 @@
+#include "game/app/language.h"
+
+bool if_china = false;

@@ -1,0 +1,552 @@
+#include "game/monsters/choose_scene.h"
+
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "engine/media/armature.h"
+#include "engine/media/audio_engine.h"
+#include "engine/media/label_atlas.h"
+#include "engine/media/sprite.h"
+#include "engine/media/sprite_frame_cache.h"
+#include "engine/scene/actions/actions.h"
+#include "engine/scene/color_layer.h"
+#include "engine/scene/director.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/touch.h"
+#include "game/app/language.h"
+#include "game/app/screen_fit.h"
+#include "game/app/utils.h"
+#include "game/app/vk_menu_item_image.h"
+#include "game/battle/game_scene.h"
+#include "game/economy/consume_scene.h"
+#include "game/economy/profile.h"
+#include "game/economy/profile_keys.h"
+#include "game/economy/profile_mirrors.h"
+#include "game/scenes/scene_switch.h"
+
+#include <cstdio>
+
+bool shop_choose = false;
+
+namespace {
+
+constexpr int Z_BACKGROUND = 0;
+constexpr int Z_CARDS = 5;
+constexpr int Z_BUTTONS = 10;
+constexpr int Z_STATUS = 15;
+constexpr int Z_CONSUME = 50;
+constexpr int Z_POPUP_DIM = 39;
+constexpr int Z_POPUP = 40;
+constexpr float CARD_Y = 425;
+constexpr float BACKGROUND_DELAY = 1.0f;
+constexpr float LOCKED_CARD_OPEN_SECONDS = 3.0f;
+
+std::string formatted(const char* format, int n) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, n);
+    return text;
+}
+
+// The two stages of each card's turn, in seconds.
+constexpr std::array<std::array<float, 2>, ChooseScene::CARD_COUNT> TURN_SECONDS = {
+    {{0.3f, 0.6f}, {0.4f, 0.5f}, {0.5f, 0.4f}, {0.6f, 0.3f}}};
+
+}  // namespace
+
+engine::Scene* ChooseScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (ChooseScene* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+bool ChooseScene::isLevelUnlocked(int scene, int level, int furthestScene, int furthestLevel) {
+    return scene < furthestScene || (scene == furthestScene && level <= furthestLevel);
+}
+
+bool ChooseScene::init() {
+    if (!Layer::init()) return false;
+    size_ = engine::Director::instance().visibleSize();
+    const vk::profile::CampaignProgress furthest = vk::profile::furthestLevel();
+    furthestScene_ = furthest.chapter;
+    furthestLevel_ = furthest.level;
+    computeRects();
+
+    consume_ = ConsumeScene::create();
+    consume_->setTag(ConsumeScene::HOST_WITH_GEM_LABEL_TAG);
+    consume_->setGemsChangedHandler([this] { refreshCounts(); });
+    addChild(consume_, Z_CONSUME);
+
+    buildBackgrounds();
+    buildCards();
+    buildButtons();
+    statusBarCreate();
+    consume_->visiTired(staminaBox_.minX() + 40, 724);
+    ifChooseLevel();
+    buildModeButton();
+
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
+    listener->onEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
+    addTouchListener(listener);
+    return true;
+}
+
+// Music, the clock-driven allowances and the entry animation start only when the screen is shown, so a
+// selection replaced before it enters (a host's quick start) changes nothing.
+void ChooseScene::onEnter() {
+    Layer::onEnter();
+    if (entered_) return;
+    entered_ = true;
+    if (!engine::Audio::instance().isMusicPlaying()) Utils::playBGM(8, 0);
+    consume_->timerTired(true);
+    engine::log("level selection: furthest level %d-%d, stamina %d", furthestScene_, furthestLevel_, TIRED);
+    startScene();
+}
+
+void ChooseScene::computeRects() {
+    const float w = size_.width;
+    for (int i = 1; i <= CARD_COUNT; ++i) {
+        closedCardRects_[i - 1] = {sx(250.0f * i - 225), 190, 238, 490};
+        openCardRects_[i - 1] = {sx(27 + 252.0f * (i - 1)), 190, 220, 475};
+    }
+    modeZone_ = {w / 2 - 317, 104, 317, 55};
+    shopZone_ = {w / 2 + 180, 104, 115, 55};
+    staminaBox_ = {75.0f / 512 * w, 700, 224, 54};
+    gemBox_ = {195.0f / 512 * w, 700, 224, 54};
+    goldBox_ = {315.0f / 512 * w, 700, 224, 54};
+}
+
+engine::Vec2 ChooseScene::cardCentre(int card) const { return rectCentre(closedCardRects_[card - 1]); }
+
+engine::Vec2 ChooseScene::levelCentre(int card, int level) const {
+    return {sx(250.0f * card - 208) + 189 / 2.0f, 600 - 79.0f * level + 75 / 2.0f};
+}
+
+engine::Vec2 ChooseScene::modeButtonCentre() const { return rectCentre(modeZone_); }
+
+void ChooseScene::buildBackgrounds() {
+    for (int b = 0; b < CARD_COUNT; ++b) {
+        engine::Sprite* bg = engine::Sprite::create(formatted("game/bg%d.jpg", b));
+        bg->setAnchorPoint({0.5f, 0});
+        bg->setPosition(size_.width / 2, 0);
+        bg->setVisible(b == 0);
+        bg->setCascadeOpacityEnabled(true);
+        if (b == 2) {
+            engine::SpriteFrameCache::instance().addSpriteFramesWithFile("game/bg2_top.plist");
+            engine::Sprite* left = engine::Sprite::createWithSpriteFrameName("bg2_topl.png");
+            left->setAnchorPoint({0, 0});
+            left->setPosition(0, 0);
+            bg->addChild(left, 1);
+            engine::Sprite* right = engine::Sprite::createWithSpriteFrameName("bg2_topr.png");
+            right->setAnchorPoint({1, 0});
+            right->setPosition(bg->contentSize().width, 0);
+            bg->addChild(right, 1);
+        } else {
+            engine::Sprite* top = engine::Sprite::create(formatted("game/bg%d_top.png", b));
+            top->setAnchorPoint({0.5f, 0});
+            top->setPosition(bg->contentSize().width / 2, 0);
+            bg->addChild(top, 1);
+        }
+        backgrounds_[static_cast<std::size_t>(b)] = bg;
+        addChild(bg, Z_BACKGROUND);
+    }
+}
+
+void ChooseScene::buildCards() {
+    for (int i = 1; i <= CARD_COUNT; ++i) {
+        Card& card = cards_[static_cast<std::size_t>(i - 1)];
+        const engine::Vec2 at{sx(139 + 250.0f * (i - 1)), CARD_Y};
+        card.front = engine::Sprite::create(formatted("ChooseScene2/level%d.png", i));
+        card.front->setPosition(at);
+        addChild(card.front, Z_CARDS);
+        engine::Sprite* title = engine::Sprite::create(formatted(if_china ? "ShopSceneC/name_%d.png" : "ChooseScene2/name_%d.png", i));
+        title->setPosition(card.front->contentSize().width / 2, card.front->contentSize().height - 40);
+        card.front->addChild(title, 1);
+        if (i <= 3) {
+            engine::Sprite* boss = engine::Sprite::create(formatted("ChooseScene2/level%dboss.png", i));
+            boss->setPosition(card.front->contentSize().width / 2, 60);
+            card.front->addChild(boss, 1);
+        }
+        card.sceneLock = engine::Sprite::create("ChooseScene2/lock.png");
+        card.sceneLock->setPosition(card.front->contentSize().width / 2, card.front->contentSize().height / 2);
+        card.front->addChild(card.sceneLock, 2);
+
+        card.back = engine::Sprite::create("ChooseScene2/fan.png");
+        card.back->setPosition(at);
+        card.back->setVisible(false);
+        addChild(card.back, Z_CARDS);
+        for (int l = 1; l <= LEVELS_PER_CARD; ++l) {
+            const engine::Vec2 slotAt = card.back->convertToNodeSpace(levelCentre(i, l));
+            engine::Sprite* slot = engine::Sprite::create("ChooseScene2/chooselevelbg.png");
+            slot->setPosition(slotAt);
+            card.back->addChild(slot, 1);
+            engine::LabelAtlas* number =
+                engine::LabelAtlas::create(formatted("%d", i) + ":" + formatted("%d", l), "ChooseScene/levelnumber.png", 30, 40, '0');
+            number->setAnchorPoint({0.5f, 0.5f});
+            number->setPosition(slot->contentSize().width / 2, slot->contentSize().height / 2);
+            slot->addChild(number, 1);
+            engine::Sprite* lock = engine::Sprite::create("ChooseScene2/lock.png");
+            lock->setPosition(slot->contentSize().width - 12, slot->contentSize().height / 2);
+            slot->addChild(lock, 2);
+            card.slots[static_cast<std::size_t>(l - 1)] = slot;
+            card.locks[static_cast<std::size_t>(l - 1)] = lock;
+        }
+    }
+}
+
+void ChooseScene::ifChooseLevel() {
+    for (int i = 1; i <= CARD_COUNT; ++i) {
+        Card& card = cards_[static_cast<std::size_t>(i - 1)];
+        card.sceneLock->setVisible(i > furthestScene_);
+        for (int l = 1; l <= LEVELS_PER_CARD; ++l) {
+            card.locks[static_cast<std::size_t>(l - 1)]->setVisible(
+                !isLevelUnlocked(i, l, furthestScene_, furthestLevel_));
+        }
+    }
+}
+
+void ChooseScene::buildButtons() {
+    VkMenuItemImage* home = VkMenuItemImage::create("ShopScene2/homebtn.png", [this](engine::MenuItem*) { homeCloseCallback(); });
+    home->setPosition(60, size_.height - 60);
+    home->setName("home");
+    VkMenuItemImage* shop = VkMenuItemImage::create(if_china ? "ShopSceneC/shopbtn.png" : "ChooseScene2/shopbtn.png",
+                                                    [this](engine::MenuItem*) { shopCloseCallback(); });
+    shop->setPosition(rectCentre(shopZone_));
+    shop->setName("shop");
+    engine::Sprite* flash = engine::Sprite::create("ShopScene/Cash/special/diamondflash.png");
+    flash->setPosition(rectCentre(shopZone_));
+    flash->runAction(engine::RepeatForeverAction::create(engine::SequenceAction::create({
+        engine::RotateToAction::create(2.0f, 180),
+        engine::RotateToAction::create(2.0f, 360),
+    })));
+    addChild(flash, Z_BUTTONS - 1);
+    engine::Menu* menu = engine::Menu::create({home, shop});
+    menu->setPosition(0, 0);
+    addChild(menu, Z_BUTTONS);
+}
+
+void ChooseScene::buildModeButton() {
+    const bool tutorialFirst = engine::Settings::instance().getBool(vk::key::teach_level);
+    std::vector<engine::MenuItem*> items;
+    VkMenuItemImage* button = nullptr;
+    if (tutorialFirst) {
+        // The tutorial is the only way on: a screen-sized item behind its button takes every other touch.
+        engine::MenuItem* swallow = engine::MenuItem::create();
+        swallow->setContentSize(size_);
+        swallow->setPosition(size_.width / 2, size_.height / 2);
+        items.push_back(swallow);
+        button = VkMenuItemImage::create(if_china ? "ShopSceneC/GUIDEbtn_CN.png" : "ChooseScene2/GUIDEbtn.png",
+                                         [this](engine::MenuItem*) { teachCloseCallback(); });
+        button->setName("tutorial");
+    } else {
+        const bool open = isEndlessUnlocked(furthestScene_);
+        const char* picture = if_china ? (open ? "ShopSceneC/ENDLESSMODEbtn_CN.png" : "ShopSceneC/ENDLESSMODEbtn_CNblack.png")
+                                       : (open ? "ChooseScene2/ENDLESSMODEbtn.png" : "ChooseScene2/ENDLESSMODEbtnBlack.png");
+        button = VkMenuItemImage::create(picture, [this](engine::MenuItem*) { endCloseCallback(); });
+        button->setName("endless");
+    }
+    button->setPosition(size_.width / 2 - 7 - button->contentSize().width / 2, 100 + button->contentSize().height / 2);
+    items.push_back(button);
+    modeMenu_ = engine::Menu::create(items);
+    modeMenu_->setPosition(0, 0);
+    addChild(modeMenu_, tutorialFirst ? Z_POPUP_DIM - 1 : Z_BUTTONS);
+    if (tutorialFirst) {
+        if (engine::Armature* finger = engine::Armature::create("Guidefinger")) {
+            finger->setPosition(button->positionX() + button->contentSize().width / 2, button->positionY());
+            finger->play("tap", 1);
+            addChild(finger, Z_POPUP_DIM - 1);
+        }
+    }
+}
+
+void ChooseScene::statusBarCreate() {
+    const std::array<float, 3> xs = {131.0f / 512 * size_.width, 251.0f / 512 * size_.width, 371.0f / 512 * size_.width};
+    std::array<engine::Sprite*, 3> boxes{};
+    for (std::size_t b = 0; b < boxes.size(); ++b) {
+        boxes[b] = engine::Sprite::create("ChooseScene/scorebg.png");
+        boxes[b]->setPosition(xs[b], 724);
+        addChild(boxes[b], Z_STATUS);
+    }
+    for (auto [box, icon] : {std::pair{boxes[1], "ChooseScene/diamondicon.png"}, std::pair{boxes[2], "ChooseScene/coinicon.png"}}) {
+        engine::Sprite* sprite = engine::Sprite::create(icon);
+        sprite->setAnchorPoint({1, 0});
+        sprite->setPosition(54, box == boxes[1] ? 6 : 8);
+        box->addChild(sprite, 1);
+    }
+    gemLabel_ = engine::LabelAtlas::create("0", "game/numbers.png", 20, 26, '0');
+    goldLabel_ = engine::LabelAtlas::create("0", "game/numbers.png", 20, 26, '0');
+    for (auto [box, label] : {std::pair{boxes[1], gemLabel_}, std::pair{boxes[2], goldLabel_}}) {
+        label->setAnchorPoint({0, 0.5f});
+        label->setPosition(62, 27);
+        box->addChild(label, 1);
+    }
+    refreshCounts();
+}
+
+void ChooseScene::refreshCounts() {
+    if (gemLabel_) gemLabel_->setString(std::to_string(vk::profile::gems()));
+    if (goldLabel_) goldLabel_->setString(std::to_string(vk::profile::gold()));
+}
+
+void ChooseScene::startScene() {
+    auto& store = engine::Settings::instance();
+    if (furthestScene_ == 2 && !store.getBool(vk::key::Endless)) {
+        store.setBool(vk::key::Endless, true);
+        showPopup(if_china ? "ShopSceneC/endlessmodeunlockcn.png" : "ChooseScene2/endlessmodeunlocken.png");
+        engine::log("level selection: the endless mode is unlocked");
+    }
+    if (shop_choose && !store.getBool(vk::key::teach_level)) {
+        shop_choose = false;
+        showBackground(furthestScene_ - 1);
+        optionCardFun(furthestScene_);
+        return;
+    }
+    shop_choose = false;
+    for (int i = 0; i < CARD_COUNT; ++i) {
+        Card& card = cards_[static_cast<std::size_t>(i)];
+        card.front->setScale(0, 1);
+        card.front->runAction(engine::SequenceAction::create({
+            engine::DelayAction::create(0.15f * i),
+            engine::ScaleToAction::create(0.3f, 1, 1),
+        }));
+    }
+}
+
+bool ChooseScene::anyCardBusy() const {
+    for (const Card& card : cards_) {
+        if (card.busy) return true;
+    }
+    return false;
+}
+
+void ChooseScene::optionCardFun(int i) {
+    Card& card = cards_[static_cast<std::size_t>(i - 1)];
+    if (card.open || card.busy) return;
+    card.busy = true;
+    const auto& turn = TURN_SECONDS[static_cast<std::size_t>(i - 1)];
+    card.front->stopAllActions();
+    card.front->setScale(1);
+    card.front->runAction(engine::SequenceAction::create({
+        engine::ScaleToAction::create(turn[0], 0, 1),
+        engine::HideAction::create(),
+    }));
+    card.back->setScale(0, 1);
+    card.back->runAction(engine::SequenceAction::create({
+        engine::DelayAction::create(turn[0]),
+        engine::ShowAction::create(),
+        engine::ScaleToAction::create(turn[1], 1, 1),
+        engine::CallAction::create([this, i] {
+            Card& c = cards_[static_cast<std::size_t>(i - 1)];
+            c.busy = false;
+            c.open = true;
+        }),
+    }));
+    if (i <= furthestScene_) {
+        scheduleOnce([this, i](float) { showBackground(i - 1); }, BACKGROUND_DELAY, "background");
+    } else {
+        scheduleOnce([this, i](float) { closeCard(i); }, LOCKED_CARD_OPEN_SECONDS, formatted("closeCard%d", i));
+    }
+}
+
+void ChooseScene::closeCard(int i) {
+    Card& card = cards_[static_cast<std::size_t>(i - 1)];
+    if (!card.open || card.busy) return;
+    card.busy = true;
+    const auto& turn = TURN_SECONDS[static_cast<std::size_t>(i - 1)];
+    card.back->runAction(engine::SequenceAction::create({
+        engine::ScaleToAction::create(turn[0], 0, 1),
+        engine::HideAction::create(),
+    }));
+    card.front->setScale(0, 1);
+    card.front->runAction(engine::SequenceAction::create({
+        engine::DelayAction::create(turn[0]),
+        engine::ShowAction::create(),
+        engine::ScaleToAction::create(turn[1], 1, 1),
+        engine::CallAction::create([this, i] {
+            Card& c = cards_[static_cast<std::size_t>(i - 1)];
+            c.busy = false;
+            c.open = false;
+        }),
+    }));
+}
+
+void ChooseScene::closeAllCards() {
+    for (int i = 1; i <= CARD_COUNT; ++i) closeCard(i);
+}
+
+void ChooseScene::showBackground(int scene) {
+    if (scene < 0 || scene >= CARD_COUNT || scene == shownBackground_) return;
+    engine::Sprite* old = backgrounds_[static_cast<std::size_t>(shownBackground_)];
+    engine::Sprite* next = backgrounds_[static_cast<std::size_t>(scene)];
+    shownBackground_ = scene;
+    next->stopAllActions();
+    next->setOpacity(0);
+    next->setVisible(true);
+    next->setLocalZOrder(Z_BACKGROUND + 1);
+    old->setLocalZOrder(Z_BACKGROUND);
+    next->runAction(engine::SequenceAction::create({engine::DelayAction::create(0.8f), engine::FadeInAction::create(0.8f)}));
+    old->runAction(engine::SequenceAction::create({engine::FadeOutAction::create(0.8f), engine::HideAction::create()}));
+}
+
+bool ChooseScene::popupOpen() const { return popup_ != nullptr || (consume_ && consume_->dialogOpen()); }
+
+void ChooseScene::showPopup(const std::string& picture) {
+    cancelTiredLayer();
+    engine::ColorLayer* dim = vk::createScreenDim();
+    addChild(dim, Z_POPUP_DIM);
+    engine::Sprite* popup = engine::Sprite::create(picture);
+    popup->setPosition(size_.width / 2 - 157, 150);
+    popup->setScale(0.1f);
+    popup->runAction(engine::ParallelAction::create({
+        engine::MoveToAction::create(0.25f, vk::visibleCentre()),
+        engine::ScaleToAction::create(0.25f, 1.0f),
+    }));
+    VkMenuItemImage* close = VkMenuItemImage::create("publish/pausebanner/Xbtn.png", [this](engine::MenuItem*) { cancelTiredLayer(); });
+    close->setPosition(514, 258);
+    close->setName("close");
+    engine::Menu* menu = engine::Menu::create({close});
+    menu->setPosition(0, 0);
+    popup->addChild(menu, 1);
+    addChild(popup, Z_POPUP);
+    vk::followVisibleSize(popup, [popup](engine::Size) {
+        popup->stopAllActions();
+        popup->setScale(1);
+        popup->setPosition(vk::visibleCentre());
+    });
+    popup_ = popup;
+    popupDim_ = dim;
+    _Shadow = true;
+}
+
+void ChooseScene::cancelTiredLayer() {
+    if (popup_) {
+        Utils::playEffect(8, 6);
+        popup_->removeFromParent();
+        popupDim_->removeFromParent();
+        popup_ = nullptr;
+        popupDim_ = nullptr;
+        _Shadow = false;
+    } else if (consume_ && consume_->dialog()) {
+        consume_->cancelTiredLayer();
+    }
+}
+
+void ChooseScene::popupEndlessWin(bool usedUp) {
+    if (usedUp) {
+        showPopup(if_china ? "ShopSceneC/endlessovercn.png" : "ChooseScene2/endlessoveren.png");
+    } else {
+        showPopup(if_china ? "ShopSceneC/endlesslockcn.png" : "ChooseScene2/endlesslocken.png");
+    }
+}
+
+bool ChooseScene::onTouchBegan(const engine::Touch& touch) {
+    cardAtTouchDown_ = 0;
+    for (int i = 1; i <= CARD_COUNT; ++i) {
+        if (closedCardRects_[static_cast<std::size_t>(i - 1)].containsPoint(touch.location)) cardAtTouchDown_ = i;
+    }
+    return true;
+}
+
+void ChooseScene::onTouchEnded(const engine::Touch& touch) {
+    const engine::Vec2 p = touch.location;
+    if (staminaBox_.containsPoint(p) && !popupOpen()) {
+        consume_->tiredUI();
+        return;
+    }
+    if ((gemBox_.containsPoint(p) || goldBox_.containsPoint(p)) && !popupOpen()) return;
+    if (popupOpen()) {
+        cancelTiredLayer();
+        return;
+    }
+    for (int i = 1; i <= CARD_COUNT; ++i) {
+        const Card& card = cards_[static_cast<std::size_t>(i - 1)];
+        if (!card.open || card.busy) continue;
+        for (int l = 1; l <= LEVELS_PER_CARD; ++l) {
+            const engine::Vec2 c = levelCentre(i, l);
+            if (!engine::Rect{c.x - 189 / 2.0f, c.y - 75 / 2.0f, 189, 75}.containsPoint(p)) continue;
+            if (!isLevelUnlocked(i, l, furthestScene_, furthestLevel_)) {
+                Utils::playEffect(8, 7);
+                Utils::playEffect(8, 6);
+                engine::log("level selection: level %d-%d is locked", i, l);
+                closeCard(i);
+                return;
+            }
+            if (vk::profile::stamina() < 1) {
+                consume_->tiredUI();
+                return;
+            }
+            vk::profile::setStamina(vk::profile::stamina() - 1);
+            Utils::playEffect(8, 6);
+            LoadingGameScene(i, l);
+            return;
+        }
+        if (openCardRects_[static_cast<std::size_t>(i - 1)].containsPoint(p)) {
+            Utils::playEffect(8, 6);
+            closeCard(i);
+            return;
+        }
+    }
+    for (int i = 1; i <= CARD_COUNT; ++i) {
+        const Card& card = cards_[static_cast<std::size_t>(i - 1)];
+        if (!card.open && !card.busy && i == cardAtTouchDown_ &&
+            closedCardRects_[static_cast<std::size_t>(i - 1)].containsPoint(p)) {
+            Utils::playEffect(8, 6);
+            optionCardFun(i);
+            return;
+        }
+    }
+    bool onCard = false;
+    for (const engine::Rect& r : closedCardRects_) onCard = onCard || r.containsPoint(p);
+    if (!onCard && !modeZone_.containsPoint(p) && !shopZone_.containsPoint(p) && !anyCardBusy()) closeAllCards();
+}
+
+void ChooseScene::LoadingGameScene(int scene, int level) {
+    if (level == -1) {
+        engine::log("level selection: endless tier %d", scene);
+    } else if (scene == 0) {
+        engine::log("level selection: tutorial");
+    } else {
+        engine::log("level selection: level %d-%d for one stamina, %d left", scene, level, vk::profile::stamina());
+    }
+    vk::scenes::startBattle(scene, level);
+}
+
+void ChooseScene::endCloseCallback() {
+    if (popupOpen()) return;
+    if (!isEndlessUnlocked(furthestScene_)) {
+        Utils::playEffect(8, 7);
+        popupEndlessWin(false);
+        return;
+    }
+    const int runs = vk::profile::endlessRunsLeft();
+    if (runs <= 0) {
+        popupEndlessWin(true);
+        return;
+    }
+    if (vk::profile::stamina() <= 0) {
+        consume_->tiredUI();
+        return;
+    }
+    vk::profile::setEndlessRunsLeft(runs - 1);
+    vk::profile::setStamina(vk::profile::stamina() - 1);
+    Utils::playEffect(8, 6);
+    LoadingGameScene(GameScene::getCurEndlessLevel() + 1, -1);
+}
+
+void ChooseScene::teachCloseCallback() {
+    Utils::playEffect(8, 6);
+    LoadingGameScene(0, 0);
+}
+
+void ChooseScene::homeCloseCallback() {
+    if (popupOpen()) return;
+    Utils::playEffect(8, 6);
+    vk::scenes::goHome();
+}
+
+void ChooseScene::shopCloseCallback() {
+    if (popupOpen()) return;
+    Utils::playEffect(8, 6);
+    vk::scenes::goToShop(false);
+}

@@ -1,0 +1,108 @@
+// ChooseScene: the level selection. Four cards, one per campaign scene, flip over to show their five
+// levels; an unlocked level starts for one stamina point. The mode button starts the endless mode, or the
+// tutorial while it has not been played (then it is the only way on). The status bar shows stamina, gems
+// and gold; its stamina box opens the stamina dialog. Progress is read here and written only by the result
+// dialog.
+#pragma once
+
+#include "engine/scene/geometry.h"
+#include "engine/scene/layer.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+class LabelAtlas;
+class Menu;
+class Scene;
+class Sprite;
+struct Touch;
+}  // namespace engine
+
+class ConsumeScene;
+
+// Set by the shop's level-selection button: the card of the furthest scene opens at once.
+extern bool shop_choose;
+
+class ChooseScene : public engine::Layer {
+public:
+    static constexpr int CARD_COUNT = 4;
+    static constexpr int LEVELS_PER_CARD = 5;
+
+    static ChooseScene* create() { return engine::createObject<ChooseScene>(); }
+    static engine::Scene* createScene();
+    bool init() override;
+    void onEnter() override;
+
+    // A campaign level (scene s, level l, both from 1) is open.
+    static bool isLevelUnlocked(int scene, int level, int furthestScene, int furthestLevel);
+    static bool isEndlessUnlocked(int furthestScene) { return furthestScene >= 2; }
+
+    void LoadingGameScene(int scene, int level);
+    void ifChooseLevel();
+    void endCloseCallback();
+    void teachCloseCallback();
+    void homeCloseCallback();
+    void shopCloseCallback();
+    void cancelTiredLayer();
+    void popupEndlessWin(bool usedUp);
+
+    bool onTouchBegan(const engine::Touch& touch);
+    void onTouchEnded(const engine::Touch& touch);
+
+    // What a player (or the autoplay) taps: the centre of each area, in this layer's space.
+    engine::Vec2 cardCentre(int card) const;                 // card 1..4, closed
+    engine::Vec2 levelCentre(int card, int level) const;     // level 1..5 of an open card
+    engine::Vec2 modeButtonCentre() const;
+    engine::Vec2 staminaBoxCentre() const { return rectCentre(staminaBox_); }
+    bool isCardOpen(int card) const { return cards_[static_cast<std::size_t>(card - 1)].open; }
+    bool isCardBusy(int card) const { return cards_[static_cast<std::size_t>(card - 1)].busy; }
+    bool popupOpen() const;
+    ConsumeScene* consume() const { return consume_; }
+
+private:
+    struct Card {
+        engine::Sprite* front = nullptr;
+        engine::Sprite* back = nullptr;
+        std::array<engine::Node*, LEVELS_PER_CARD> slots{};
+        std::array<engine::Sprite*, LEVELS_PER_CARD> locks{};
+        engine::Sprite* sceneLock = nullptr;
+        bool open = false;
+        bool busy = false;
+    };
+
+    void computeRects();
+    void buildBackgrounds();
+    void buildCards();
+    void buildButtons();
+    void buildModeButton();
+    void statusBarCreate();
+    void startScene();
+    void optionCardFun(int card);
+    void closeCard(int card);
+    void closeAllCards();
+    void showBackground(int scene);
+    void showPopup(const std::string& picture);
+    void refreshCounts();
+    bool anyCardBusy() const;
+    float sx(float x) const { return x * size_.width / 1024.0f; }
+    static engine::Vec2 rectCentre(const engine::Rect& r) { return {r.midX(), r.midY()}; }
+
+    engine::Size size_;
+    int furthestScene_ = 1;
+    int furthestLevel_ = 1;
+    std::array<Card, CARD_COUNT> cards_{};
+    int cardAtTouchDown_ = 0;
+    int shownBackground_ = 0;
+    std::array<engine::Rect, CARD_COUNT> closedCardRects_{};
+    std::array<engine::Rect, CARD_COUNT> openCardRects_{};
+    engine::Rect modeZone_, shopZone_, staminaBox_, gemBox_, goldBox_;
+    std::array<engine::Sprite*, CARD_COUNT> backgrounds_{};
+    engine::LabelAtlas* gemLabel_ = nullptr;
+    engine::LabelAtlas* goldLabel_ = nullptr;
+    ConsumeScene* consume_ = nullptr;
+    engine::Node* popup_ = nullptr;
+    engine::Node* popupDim_ = nullptr;
+    engine::Menu* modeMenu_ = nullptr;
+    bool entered_ = false;
+};

@@ -1,0 +1,168 @@
+#include "game/scenes/dialog_parts.h"
+
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "engine/media/label_atlas.h"
+#include "engine/media/sprite.h"
+#include "engine/media/texture_cache.h"
+#include "engine/media/ui_lookup.h"
+#include "engine/scene/button.h"
+#include "engine/scene/director.h"
+#include "engine/scene/menu.h"
+#include "game/app/app_delegate.h"
+#include "game/app/language.h"
+#include "game/app/screen_fit.h"
+#include "game/app/utils.h"
+#include "game/app/vk_menu_item_image.h"
+#include "game/economy/profile_keys.h"
+
+#include <cmath>
+#include <memory>
+
+namespace vk::dialogs {
+
+void keepOnScreen(engine::Node* dialog, engine::Node* root) {
+    followVisibleSize(dialog, [dialog, root](engine::Size visible) {
+        dialog->setContentSize(visible);
+        dialog->setPosition(engine::Director::instance().visibleOrigin());
+        if (root) root->setPosition(visible.width * 0.5f, 0);
+    });
+}
+
+void initSceneLevelSign(int sceneNumber, int levelNumber, engine::Node* parent, int z) {
+    engine::Texture* digits = engine::TextureCache::instance().addImage("pausebanner/level123.png");
+    const float glyphWidth = digits ? digits->pixelsWide() / 10.0f : 0;
+    const float half = std::trunc(glyphWidth * 0.5f);
+    Utils::addLabelAtlas(sceneNumber, digits, parent, {-half - 27, 487}, z);
+    Utils::addLabelAtlas(levelNumber, digits, parent, {half + 27, 487}, z);
+}
+
+engine::Button* wireButton(engine::Node* root, int holderTag, const char* name, std::function<void()> action) {
+    engine::Button* button = Utils::getButton(engine::findByTag(root, holderTag), name);
+    if (!button) {
+        engine::log("dialogs: the layout has no button \"%s\" under tag %d", name, holderTag);
+        return nullptr;
+    }
+    button->addTouchEventListener([action = std::move(action)](engine::Widget*, engine::TouchEventType event) {
+        if (event == engine::TouchEventType::Began) {
+            Utils::playEffect(8, 6);
+        } else if (event == engine::TouchEventType::Ended) {
+            action();
+        }
+    });
+    return button;
+}
+
+void keepOnlyGoButton(engine::Node* root, int holderTag) {
+    engine::Node* holder = engine::findByTag(root, holderTag);
+    engine::Button* reload = Utils::getButton(holder, "reloadbtn");
+    engine::Button* go = Utils::getButton(holder, "gobtn");
+    if (go && reload) go->setPosition(683, reload->positionY());
+    if (reload) reload->removeFromParent();
+    for (const char* hidden : {"homebtn", "settingbtn"}) {
+        if (engine::Button* button = Utils::getButton(holder, hidden)) button->setVisible(false);
+    }
+}
+
+namespace {
+
+engine::Settings& store() { return engine::Settings::instance(); }
+
+// One switch of the panel: its two boxes and the mark each shows when chosen.
+struct SwitchPair {
+    engine::Sprite* onMark = nullptr;
+    engine::Sprite* offMark = nullptr;
+    void show(bool on) const {
+        onMark->setVisible(on);
+        offMark->setVisible(!on);
+    }
+};
+
+engine::MenuItem* checkBox(engine::Vec2 at, engine::Sprite*& mark, std::function<void()> choose) {
+    VkMenuItemImage* box = VkMenuItemImage::create("ShopScene2/checkbox.png", [choose = std::move(choose)](engine::MenuItem*) {
+        Utils::playEffect(8, 6);
+        choose();
+    });
+    box->setPosition(at);
+    mark = engine::Sprite::create("ShopScene2/equip.png");
+    mark->setPosition(box->contentSize().width / 2, box->contentSize().height / 2);
+    box->addChild(mark, 2);
+    return box;
+}
+
+}  // namespace
+
+engine::Sprite* showSettingsPanel(engine::Node* dialog, std::function<void()> closed) {
+    if_china = store().getBool(vk::key::china);
+    engine::Sprite* panel = engine::Sprite::create(if_china ? "ShopSceneC/settingbanner.png" : "setting/settingbanner.png");
+    panel->setName("settingsPanel");
+    followVisibleSize(panel, [panel](engine::Size) { panel->setPosition(visibleCentre()); });
+
+    engine::MenuItem* swallow = engine::MenuItem::create();
+    swallow->setContentSize(engine::Director::instance().visibleSize());
+    swallow->setPosition(panel->contentSize().width / 2, panel->contentSize().height / 2);
+    engine::Menu* back = engine::Menu::create({swallow});
+    back->setPosition(0, 0);
+    panel->addChild(back, -1);
+
+    auto sound = std::make_shared<SwitchPair>();
+    auto music = std::make_shared<SwitchPair>();
+    auto language = std::make_shared<SwitchPair>();
+    std::vector<engine::MenuItem*> boxes = {
+        checkBox({290, 320}, sound->onMark, [sound] {
+            AppDelegate::enableSoundEffectt = true;
+            store().setBool(vk::key::Sound, true);
+            sound->show(true);
+        }),
+        checkBox({461, 320}, sound->offMark, [sound] {
+            store().setBool(vk::key::Sound, false);
+            AppDelegate::enableSoundEffectt = false;
+            sound->show(false);
+        }),
+        checkBox({290, 201}, music->onMark, [music] {
+            store().setBool(vk::key::BGM, true);
+            AppDelegate::enableBGM = true;
+            Utils::playBGM(8, 2);
+            music->show(true);
+        }),
+        checkBox({461, 201}, music->offMark, [music] {
+            store().setBool(vk::key::BGM, false);
+            Utils::stopBGM();
+            AppDelegate::enableBGM = false;
+            music->show(false);
+        }),
+        checkBox({245, 82}, language->offMark, [language] {
+            if_china = false;
+            store().setBool(vk::key::china, false);
+            language->show(false);
+        }),
+        checkBox({448, 82}, language->onMark, [language] {
+            if_china = true;
+            store().setBool(vk::key::china, true);
+            language->show(true);
+        }),
+    };
+    sound->show(AppDelegate::enableSoundEffectt);
+    music->show(AppDelegate::enableBGM);
+    language->show(if_china);
+    engine::Menu* menu = engine::Menu::create(boxes);
+    menu->setPosition(0, 0);
+    panel->addChild(menu, 2);
+
+    VkMenuItemImage* close = VkMenuItemImage::create("publish/pausebanner/Xbtn.png", [panel, closed](engine::MenuItem*) {
+        Utils::playEffect(8, 6);
+        panel->setVisible(false);
+        panel->removeFromParent();
+        if (closed) closed();
+    });
+    close->setName("close");
+    close->setPosition(512, 415);
+    engine::Menu* closeMenu = engine::Menu::create({close});
+    closeMenu->setPosition(0, 0);
+    panel->addChild(closeMenu, 25);
+
+    dialog->addChild(panel, 150);
+    return panel;
+}
+
+}  // namespace vk::dialogs

@@ -1,0 +1,35 @@
+// Pieces the pause, continue and result dialogs share: the layout root that stays at the bottom centre
+// of the visible area, the level sign, button wiring with the click on touch-down, and the settings
+// panel (sound, music, language).
+#pragma once
+
+#include "engine/scene/geometry.h"
+
+#include <functional>
+
+namespace engine {
+class Button;
+class Node;
+class Sprite;
+}  // namespace engine
+
+namespace vk::dialogs {
+
+// Keeps the layout root at (visible width × 0.5, 0) and the dialog layer covering the visible area.
+void keepOnScreen(engine::Node* dialog, engine::Node* root);
+
+// The 1-based scene and level numbers at either side of the sign, drawn from "pausebanner/level123.png".
+void initSceneLevelSign(int sceneNumber, int levelNumber, engine::Node* parent, int z);
+
+// The button `name` under the layout node with `holderTag`: the click on touch-down, `action` on release.
+// Null (with a log line) when the layout lacks it.
+engine::Button* wireButton(engine::Node* root, int holderTag, const char* name, std::function<void()> action);
+
+// The tutorial's dialogs show only "gobtn", in the place of "reloadbtn".
+void keepOnlyGoButton(engine::Node* root, int holderTag);
+
+// The settings panel, built anew on each press of "settingbtn" and added to the dialog at z 150.
+// `closed` runs after it is hidden, so the dialog can show its title in the chosen language.
+engine::Sprite* showSettingsPanel(engine::Node* dialog, std::function<void()> closed);
+
+}  // namespace vk::dialogs
