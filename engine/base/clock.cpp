@@ -50,6 +50,16 @@ void Clock::advance(double seconds) {
     simulatedMicros_ = startMicros_ + (elapsedNanos_ + 500) / 1000;
 }
 
+void Clock::jump(double seconds) {
+    if (!simulated_) return;
+    if (!(std::fabs(seconds) <= kLongestStepSeconds)) {
+        log("Clock: ignored a jump of %g s", seconds);
+        return;
+    }
+    startMicros_ += static_cast<std::int64_t>(std::llround(seconds * 1e6));
+    simulatedMicros_ = startMicros_ + (elapsedNanos_ + 500) / 1000;
+}
+
 std::int64_t Clock::nowMicros() const {
     if (simulated_) return simulatedMicros_;
     timespec now{};

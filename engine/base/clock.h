@@ -18,6 +18,9 @@ public:
     void useWallClock();
     bool isSimulated() const { return simulated_; }
     void advance(double seconds);
+    // Simulated mode: the wall clock is set forward (or, with a negative step, back) at once, as a player
+    // changing the device's clock would; durations already measured are not replayed.
+    void jump(double seconds);
 
     std::int64_t nowMicros() const;     // microseconds since the Unix epoch
     timeval timeOfDay() const;          // like gettimeofday

@@ -251,8 +251,13 @@ ArmatureParseResult parseArmatureData(const std::string& name, const std::string
     ArmatureParseResult result;
     Notes notes(result.notes, source);
     const Json root = Json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    if (root.is_discarded()) {
         notes.add("malformed JSON (vk_data_lint shows where); the armature is unusable");
+        return result;
+    }
+    if (!root.is_object()) {
+        notes.add("not an armature description (an object with \"bones\" and \"movements\"); the armature is "
+                  "unusable");
         return result;
     }
     auto data = std::make_shared<ArmatureData>();

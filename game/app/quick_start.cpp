@@ -9,7 +9,10 @@
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_mirrors.h"
+#include "game/monsters/level_playability.h"
 #include "game/monsters/level_table.h"
+
+#include <string>
 
 namespace vk {
 namespace {
@@ -47,11 +50,20 @@ engine::Scene* quickStartScene(GAME_MODE mode, int chapter, int level) {
             engine::log("quick start: tutorial");
             break;
     }
+    const unsigned tableScene = mode == GAME_MODE_ENDLESS ? static_cast<unsigned>(GameScene::endlessTierOverride) : sceneIdx;
+    const std::string unplayable = unplayableBattleReason(mode, tableScene, levelIdx);
+    if (!unplayable.empty()) {
+        engine::log("quick start: the battle cannot be played: %s", unplayable.c_str());
+        GameScene::endlessTierOverride = -1;
+        return nullptr;
+    }
     return GameScene::createScene(sceneIdx, levelIdx);
 }
 
-void quickStartBattle(GAME_MODE mode, int chapter, int level) {
-    engine::Director::instance().replaceScene(quickStartScene(mode, chapter, level));
+bool quickStartBattle(GAME_MODE mode, int chapter, int level) {
+    engine::Scene* battle = quickStartScene(mode, chapter, level);
+    if (battle) engine::Director::instance().replaceScene(battle);
+    return battle != nullptr;
 }
 
 }  // namespace vk

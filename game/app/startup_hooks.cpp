@@ -4,7 +4,6 @@
 #include "game/platform/more_games_layer.h"
 #include "game/scenes/loading.h"
 #include "game/scenes/rate_layer.h"
-#include "game/scenes/scene_switch.h"
 
 namespace vk::startup {
 
@@ -15,7 +14,6 @@ std::function<engine::Scene*()> firstSceneOverride;
 void setFirstScene(std::function<engine::Scene*()> make) { firstSceneOverride = std::move(make); }
 
 engine::Scene* createFirstScene() {
-    scenes::connectSceneFlow();
     if (firstSceneOverride) {
         if (engine::Scene* scene = firstSceneOverride()) return scene;
     }

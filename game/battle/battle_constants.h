@@ -65,3 +65,6 @@ inline constexpr const char* RELOAD_TIMER_KEY = "reloadMagazine";
 
 // After a continue the active magazine starts reloading this much later.
 inline constexpr float CONTINUE_RELOAD_DELAY = 1;
+// Tag of the layer's actions that bring a monster later; while one runs, the level is not won.
+inline constexpr int PENDING_SPAWN_ACTION_TAG = 9001;
+inline constexpr const char* CLEARED_FIELD_RECHECK_KEY = "clearedFieldRecheck";

@@ -2,17 +2,22 @@
 // car's look — intact or damaged, with or without the plate — with its reaction to a hit.
 #include "game/battle/game_scene.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/media/ui_lookup.h"
 #include "engine/media/armature.h"
 #include "game/app/utils.h"
 #include "game/battle/hero.h"
 #include "game/economy/profile.h"
 #include "game/equipment/equip_tables.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int DEFENCE_ROCK = 0;
 constexpr int DEFENCE_IRON_PLATE = 1;
+constexpr int DEFENCE_FENCE = 3;
 // "monster_hit1" .. "monster_hit3" of the monster sounds.
 constexpr int CAR_HIT_SOUND_FOLDER = 6;
 constexpr int CAR_HIT_SOUND_FIRST = 31;
@@ -24,6 +29,18 @@ const char* carLook(bool plate, bool intact) {
 }
 
 }  // namespace
+
+void GameScene::showOwnedDefences() {
+    // The rock and the fence stand in front of the car in the layout, hidden until owned.
+    for (const auto& [defence, tag] : {std::pair{DEFENCE_ROCK, GAME_UI_TAG_ROCK}, std::pair{DEFENCE_FENCE, GAME_UI_TAG_FENCE}}) {
+        if (vk::profile::defenceLevel(defence) <= 0) continue;
+        if (engine::Node* node = engine::findByTag(uiRoot, tag)) {
+            node->setVisible(true);
+        } else {
+            engine::log("GameScene: the layout has no node with tag %d; owned defence %d is not shown", tag, defence);
+        }
+    }
+}
 
 int GameScene::rubbleEquippedHanlder() {
     const int level = vk::profile::defenceLevel(DEFENCE_ROCK);

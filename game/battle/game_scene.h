@@ -10,6 +10,7 @@
 #include "engine/scene/touch.h"
 #include "game/battle/battle_constants.h"
 #include "game/battle/battle_z_order.h"
+#include "game/battle/fired_shot.h"
 #include "game/battle/game_mode.h"
 #include "game/guns/gun_constants.h"
 #include "game/monsters/monster_type.h"
@@ -110,6 +111,8 @@ public:
     void fieldClearedHandler();
     // Drops the monster from liveMonsters; true when the list is now empty.
     bool eraseLiveMonster(Monster* monster);
+    // Monsters are still to come (later groups of a wave, a boss, minions): the level is not won yet.
+    bool spawnsPending() const;
 
     // --- Scene messages ---
     void getMessage(engine::Ref* payload);
@@ -173,6 +176,8 @@ public:
     // Extra life of the owned rock and iron plate; the plate also sets ironPlateFitted.
     static int rubbleEquippedHanlder();
     int IronPlateHanlder();
+    // The owned rock and fence, shown in front of the car.
+    void showOwnedDefences();
 
     // --- Waves (game/monsters/wave_scheduler.cpp) ---
     std::vector<int> initRoundData(int scene, int level);
@@ -218,21 +223,28 @@ public:
     void stopShootingForFreeze();
     void startShoot();
     void stopShoot();
+    // A finger still held fires again once a shot is allowed (the last projectile landed, the shotgun's
+    // gate opened): holding keeps firing at the gun's interval.
+    void resumeHeldFire();
+    // The active gun's damage, areas and scatter, as a projectile fired now carries them.
+    vk::FiredShot activeShot() const;
     void shootOneBullet(float dt);
     void shootOneBulletHandler(bool firstShot);
     void shootNormalBullet(bool firstShot);
     void shootFramerBullet();
     void flamerThrowerTimer(float dt);
     engine::Vec2 genBulletDestinationPos(engine::Vec2 point, int radius);
-    void bulletAnimOverHandlerNew(engine::Sprite* bullet, engine::Vec2 target);
-    void framerBulletAnimOverHandler(engine::Sprite* fireball);
-    void bulletDetect(engine::Node* bullet);
+    void bulletAnimOverHandlerNew(engine::Sprite* bullet, engine::Vec2 target, const vk::FiredShot& shot);
+    void framerBulletAnimOverHandler(engine::Sprite* fireball, const vk::FiredShot& shot);
+    void bulletDetect(engine::Node* bullet, const vk::FiredShot& shot);
     bool attackMonsterHandler(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire);
     bool attackMonsterHandler(const engine::Rect& area, int damage, bool fire);
     void weaponHitMonster(Monster* monster, int damage, std::vector<FLY_SCORE_INFO>& kills, bool fire);
-    void arrowDetect(engine::Node* arrow);
-    bool arrowAttackMonsterHandler(const engine::Rect& area, int damage, bool fire);
-    bool arrowDetectHandler(const engine::Rect& area, int damage, std::vector<engine::Vec2>& kills, bool fire);
+    // Strikes along the path the arrow's tip swept since the last frame.
+    void arrowDetect(vk::ArrowInFlight& arrow);
+    bool arrowAttackMonsterHandler(const std::vector<engine::Rect>& path, int damage, bool fire);
+    bool arrowDetectHandler(const std::vector<engine::Rect>& path, int damage, std::vector<engine::Vec2>& kills,
+                            bool fire);
     bool bulletDetectForBonusMonster(const engine::Rect& area);
     void update(float dt) override;
     void showNumWhenBeenHit(engine::Vec2 point, int n);
@@ -282,6 +294,7 @@ public:
     std::vector<engine::RefPtr<Gun>> gunButtons;
     Gun* activeGunButton = nullptr;
     std::vector<engine::WeakRef<engine::Sprite>> bulletsInFlight;
+    std::vector<vk::ArrowInFlight> arrowsInFlight;   // the crossbow's, also in bulletsInFlight
     int loopEffectId = -1;
     std::int32_t shootStartMs = 0;
     std::int32_t shootStopMs = 0;

@@ -95,6 +95,7 @@ void GameScene::initObjects() {
     if (!scoreLabel) engine::log("GameScene: the layout has no score digits under tag %d; no score shown", GAME_UI_TAG_SCORE);
 
     initAmbientAnimations();
+    showOwnedDefences();
 
     carNode = engine::findByTag(uiRoot, GAME_UI_TAG_CAR);
     carArmature = armatureOfNode(carNode, CAR_ARMATURE_NAME, "car");

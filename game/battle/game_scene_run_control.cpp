@@ -5,7 +5,6 @@
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
 #include "engine/media/audio_engine.h"
-#include "engine/media/loading_bar.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/app/utils.h"
@@ -110,7 +109,8 @@ void GameScene::GameOver() {
     if_game_over = true;
 
     const bool lastWaveCleared = waveIndex + 1 == static_cast<int>(waveCounts.size());
-    const bool carStanding = bloodBar ? bloodBar->percent() > 0 : Hero::_life > 0;
+    // The life itself, not the bar's whole percent, which shows 0 for the last few points.
+    const bool carStanding = Hero::_life > 0;
     const bool won = mode != GAME_MODE_ENDLESS && lastWaveCleared && carStanding;
     runWon = won;
     Utils::playEffect(7, won ? 11 : 12);
@@ -149,6 +149,8 @@ void GameScene::clearPlacedObstacles() {
     roadblocks.clear();
 }
 
+bool GameScene::spawnsPending() const { return getActionByTag(PENDING_SPAWN_ACTION_TAG) != nullptr; }
+
 bool GameScene::eraseLiveMonster(Monster* monster) {
     std::erase_if(liveMonsters, [monster](const engine::RefPtr<Monster>& m) { return m.get() == monster; });
     return liveMonsters.empty();
@@ -165,6 +167,10 @@ void GameScene::fieldClearedHandler() {
     }
     engine::log("battle: wave %d of %zu cleared", waveIndex + 1, waveCounts.size());
     if (addNewWaveMonsters(0)) return;
+    if (spawnsPending()) {
+        engine::log("battle: the last wave's field is clear, but monsters are still to come");
+        return;
+    }
     engine::log("battle: level cleared; the result follows in %.1f s", GAME_OVER_AFTER_WIN_DELAY);
     scheduleOnce([this](float dt) { pickUpAllCoinsBeforeGameOver(dt); }, COIN_GAME_OVER_PICKUP_DELAY,
                  "pickUpAllCoinsBeforeGameOver");

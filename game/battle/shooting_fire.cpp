@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 bool SHOTGUN_ENABLE = true;
 
@@ -34,6 +36,12 @@ constexpr const char* SMOKE_MOVEMENT = "Animation1";
 std::int32_t nowMs() { return static_cast<std::int32_t>(engine::Clock::instance().nowMicros() / 1000); }
 
 float screenWidth() { return AppDelegate::_ScreenSize.width; }
+
+std::string heroReloadMovement(GUN_TYPE magazineKind) {
+    char name[24];
+    std::snprintf(name, sizeof name, GUN_RELOAD_ANIM_FORMAT, static_cast<int>(magazineKind) + 1);
+    return name;
+}
 
 void stopLoopSound(GameScene& scene) {
     if (scene.loopEffectId != -1) Utils::stopEffect(static_cast<unsigned>(scene.loopEffectId));
@@ -56,7 +64,12 @@ void GameScene::startShoot() {
     playHeroShootAnim();
     if (gun.type == GUN_SHOTGUN) {
         SHOTGUN_ENABLE = false;
-        scheduleOnce([](float) { SHOTGUN_ENABLE = true; }, gun.fireInterval, SHOTGUN_ENABLE_TIMER_KEY);
+        scheduleOnce(
+            [this](float) {
+                SHOTGUN_ENABLE = true;
+                resumeHeldFire();
+            },
+            gun.fireInterval, SHOTGUN_ENABLE_TIMER_KEY);
     }
     schedule([this](float dt) { shootOneBullet(dt); }, gun.fireInterval, SHOOT_TIMER_KEY);
     // The loop starts before the first shot, so a burst that empties the magazine at once stops it again.
@@ -68,6 +81,24 @@ void GameScene::startShoot() {
                                                              : Utils::playFlameThrowerSound(false));
     }
     shootOneBulletHandler(true);
+}
+
+void GameScene::resumeHeldFire() {
+    if (!fingerDown || heroState != 0 || shootDisabled || touchPos.x <= SHOOT_MIN_TOUCH_X) return;
+    // A reload under the finger fires on by itself when its movement ends.
+    const auto i = static_cast<std::size_t>(activeGunIndex);
+    if (heroArmature && heroArmature->isPlaying() && i < clips.size() &&
+        heroArmature->currentMovementName() == heroReloadMovement(clips[i]->getGunType())) {
+        return;
+    }
+    startShoot();
+}
+
+vk::FiredShot GameScene::activeShot() const {
+    const auto i = static_cast<std::size_t>(activeGunIndex);
+    if (i >= gunInfos.size()) return {activeGunType, hitDamage, {}, {}, 0};
+    const GUN_INFO& gun = gunInfos[i];
+    return {activeGunType, hitDamage, gun.range.inner, gun.range.outer, gun.spread};
 }
 
 void GameScene::stopShoot() {
@@ -96,6 +127,7 @@ void GameScene::stopShootingForFreeze() {
         if (engine::Sprite* sprite = bullet.get()) sprite->removeFromParent();
     }
     bulletsInFlight.clear();
+    arrowsInFlight.clear();
     while (engine::Node* fireball = getChildByName(FIREBALL_NAME)) fireball->removeFromParent();
 }
 
@@ -139,8 +171,8 @@ engine::Vec2 muzzlePosition(const GameScene& scene) {
 }  // namespace
 
 void GameScene::shootNormalBullet(bool firstShot) {
-    const GUN_INFO& gun = gunInfos[static_cast<std::size_t>(activeGunIndex)];
-    const GUN_TYPE kind = activeGunType;
+    const vk::FiredShot shot = activeShot();
+    const GUN_TYPE kind = shot.gun;
     const engine::Vec2 muzzle = muzzlePosition(*this);
 
     engine::Sprite* bullet = engine::Sprite::create(GUN_BULLET_PATH_ARRAY[static_cast<std::size_t>(kind)]);
@@ -152,8 +184,8 @@ void GameScene::shootNormalBullet(bool firstShot) {
 
     engine::Vec2 target = touchPos;
     const float reach = (target.x - muzzle.x) / (screenWidth() - muzzle.x);
-    if (!firstShot && gun.spread > 0 && reach > 0) {
-        target = genBulletDestinationPos(target, static_cast<int>(reach * static_cast<float>(gun.spread)));
+    if (!firstShot && shot.spread > 0 && reach > 0) {
+        target = genBulletDestinationPos(target, static_cast<int>(reach * static_cast<float>(shot.spread)));
     }
     const float angle = std::atan2(target.y - muzzle.y, target.x - muzzle.x);
     const float width = bullet->contentSize().width;
@@ -171,9 +203,12 @@ void GameScene::shootNormalBullet(bool firstShot) {
     }
     bullet->runAction(engine::SequenceAction::create({
         engine::MoveToAction::create(flightTime, target),
-        engine::CallAction::create([this, bullet, target] { bulletAnimOverHandlerNew(bullet, target); }),
+        engine::CallAction::create([this, bullet, target, shot] { bulletAnimOverHandlerNew(bullet, target, shot); }),
     }));
-    if (arrow && bulletsInFlight.size() == 1) scheduleUpdate();
+    if (arrow) {
+        arrowsInFlight.push_back({bullet, shot, bullet->position()});
+        if (arrowsInFlight.size() == 1) scheduleUpdate();
+    }
 }
 
 engine::Vec2 GameScene::genBulletDestinationPos(engine::Vec2 point, int radius) {
@@ -187,23 +222,23 @@ engine::Vec2 GameScene::genBulletDestinationPos(engine::Vec2 point, int radius) 
     return point + engine::Vec2{dx, dy};
 }
 
-void GameScene::bulletAnimOverHandlerNew(engine::Sprite* bullet, engine::Vec2 target) {
-    const int kind = bullet->tag();
-    const bool arrow = kind == GUN_CROSSBOW;
-    if (arrow) {
-        std::erase_if(bulletsInFlight, [](const engine::WeakRef<engine::Sprite>& b) { return b.expired(); });
-        if (bulletsInFlight.size() == 1) unscheduleUpdate();
+void GameScene::bulletAnimOverHandlerNew(engine::Sprite* bullet, engine::Vec2 target, const vk::FiredShot& shot) {
+    if (shot.gun == GUN_CROSSBOW) {
+        std::erase_if(arrowsInFlight, [bullet](const vk::ArrowInFlight& a) {
+            return a.sprite.expired() || a.sprite.refersTo(bullet);
+        });
+        if (arrowsInFlight.empty()) unscheduleUpdate();
     } else {
-        bulletDetect(bullet);
+        bulletDetect(bullet, shot);
     }
-    std::erase_if(bulletsInFlight, [bullet](const engine::WeakRef<engine::Sprite>& b) { return b.refersTo(bullet); });
+    std::erase_if(bulletsInFlight, [bullet](const engine::WeakRef<engine::Sprite>& b) {
+        return b.expired() || b.refersTo(bullet);
+    });
     bullet->removeFromParent();
 
-    const auto i = static_cast<std::size_t>(activeGunIndex);
-    const int spread = i < gunInfos.size() ? gunInfos[i].spread : 0;
-    const int puffs = kind == GUN_SHOTGUN ? SHOTGUN_SMOKE_PUFFS : 1;
+    const int puffs = shot.gun == GUN_SHOTGUN ? SHOTGUN_SMOKE_PUFFS : 1;
     for (int p = 0; p < puffs; ++p) {
-        const engine::Vec2 at = p == 0 ? target : genBulletDestinationPos(target, spread);
+        const engine::Vec2 at = p == 0 ? target : genBulletDestinationPos(target, shot.spread);
         engine::Armature* smoke = engine::Armature::create(SHOT_SMOKE_ARMATURE_NAME);
         if (!smoke) continue;
         smoke->setPosition(at);
@@ -214,12 +249,14 @@ void GameScene::bulletAnimOverHandlerNew(engine::Sprite* bullet, engine::Vec2 ta
             });
         smoke->play(SMOKE_MOVEMENT, 0);
     }
+    if (bulletsInFlight.empty()) resumeHeldFire();
 }
 
 void GameScene::shootFramerBullet() { flamerThrowerTimer(0); }
 
 void GameScene::flamerThrowerTimer(float) {
     const engine::Vec2 muzzle = muzzlePosition(*this);
+    const vk::FiredShot shot = activeShot();
     for (const FLAME_BULLET_INFO& info : flameBulletsInfo) {
         engine::Sprite* fireball = engine::Sprite::create(info.image);
         fireball->setRotation(static_cast<float>(engine::Random::below(360)));
@@ -233,7 +270,7 @@ void GameScene::flamerThrowerTimer(float) {
         fireball->runAction(engine::SequenceAction::create({
             engine::MoveToAction::create(FIREBALL_FLIGHT_TIME, touchPos + engine::Vec2{0, static_cast<float>(dy)}),
             engine::DelayAction::create(FIREBALL_LINGER_TIME),
-            engine::CallAction::create([this, fireball] { framerBulletAnimOverHandler(fireball); }),
+            engine::CallAction::create([this, fireball, shot] { framerBulletAnimOverHandler(fireball, shot); }),
         }));
         fireball->runAction(engine::SequenceAction::create({
             engine::DelayAction::create(FIREBALL_FADE_DELAY),
@@ -243,7 +280,7 @@ void GameScene::flamerThrowerTimer(float) {
     }
 }
 
-void GameScene::framerBulletAnimOverHandler(engine::Sprite* fireball) {
-    if (fireball->tag() == 1) bulletDetect(fireball);
+void GameScene::framerBulletAnimOverHandler(engine::Sprite* fireball, const vk::FiredShot& shot) {
+    if (fireball->tag() == 1) bulletDetect(fireball, shot);
     fireball->removeFromParent();
 }

@@ -13,7 +13,9 @@
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -46,6 +48,23 @@ engine::Rect hitBox(const Monster& monster) {
 
 bool canBeStruck(const Monster& monster) { return monster.armature && monster.life > 0; }
 
+// The areas an arrow's tip covered moving from `from` to `to`, spaced so that no gap opens between them.
+std::vector<engine::Rect> sweptPath(engine::Vec2 from, engine::Vec2 to, engine::Size size) {
+    if (size.width < 1 || size.height < 1) return {};
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    const float stepsX = std::abs(dx) / size.width;
+    const float stepsY = std::abs(dy) / size.height;
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::max(stepsX, stepsY))));
+    std::vector<engine::Rect> path;
+    path.reserve(static_cast<std::size_t>(steps) + 1);
+    for (int s = 0; s <= steps; ++s) {
+        const float t = static_cast<float>(s) / static_cast<float>(steps);
+        path.push_back(areaAround({from.x + dx * t, from.y + dy * t}, size));
+    }
+    return path;
+}
+
 void showMultiKillEffect(GameScene& scene, engine::Vec2 at) {
     engine::Armature* effect = engine::Armature::create(MULTI_KILL_ARMATURE_NAME);
     if (!effect) return;
@@ -60,12 +79,10 @@ void showMultiKillEffect(GameScene& scene, engine::Vec2 at) {
 
 }  // namespace
 
-void GameScene::bulletDetect(engine::Node* bullet) {
-    const auto i = static_cast<std::size_t>(activeGunIndex);
-    if (!bullet->isVisible() || i >= gunInfos.size()) return;
-    const TWO_CIRCLE_RANDGE& range = gunInfos[i].range;
-    attackMonsterHandler(areaAround(bullet->position(), range.inner), areaAround(bullet->position(), range.outer),
-                         hitDamage, activeGunType == GUN_FLAME);
+void GameScene::bulletDetect(engine::Node* bullet, const vk::FiredShot& shot) {
+    if (!bullet->isVisible()) return;
+    attackMonsterHandler(areaAround(bullet->position(), shot.inner), areaAround(bullet->position(), shot.outer),
+                         shot.damage, shot.gun == GUN_FLAME);
 }
 
 bool GameScene::attackMonsterHandler(const engine::Rect& area, int damage, bool fire) {
@@ -121,38 +138,44 @@ bool GameScene::bulletDetectForBonusMonster(const engine::Rect&) {
 }
 
 void GameScene::update(float) {
-    if (activeGunType != GUN_CROSSBOW) return;
-    const std::vector<engine::WeakRef<engine::Sprite>> arrows = bulletsInFlight;
-    for (const engine::WeakRef<engine::Sprite>& arrow : arrows) {
-        if (engine::Sprite* sprite = arrow.get()) arrowDetect(sprite);
-    }
+    // By index: a kill may end the run, which drops the arrows.
+    for (std::size_t i = 0; i < arrowsInFlight.size(); ++i) arrowDetect(arrowsInFlight[i]);
 }
 
-void GameScene::arrowDetect(engine::Node* arrow) {
-    const auto i = static_cast<std::size_t>(activeGunIndex);
-    if (!arrow->isVisible() || i >= gunInfos.size()) return;
-    arrowAttackMonsterHandler(areaAround(arrow->position(), gunInfos[i].range.inner), hitDamage, false);
+void GameScene::arrowDetect(vk::ArrowInFlight& arrow) {
+    engine::Sprite* sprite = arrow.sprite.get();
+    if (!sprite) return;
+    const engine::Vec2 from = arrow.lastTip;
+    const engine::Vec2 to = sprite->position();
+    arrow.lastTip = to;
+    if (!sprite->isVisible()) return;
+    // Copied before the strike, which may drop the arrow.
+    const vk::FiredShot shot = arrow.shot;
+    arrowAttackMonsterHandler(sweptPath(from, to, shot.inner), shot.damage, false);
 }
 
-bool GameScene::arrowAttackMonsterHandler(const engine::Rect& area, int damage, bool fire) {
-    if (damage < 1) return false;
-    const bool bonusHit = bulletDetectForBonusMonster(area);
+bool GameScene::arrowAttackMonsterHandler(const std::vector<engine::Rect>& path, int damage, bool fire) {
+    if (damage < 1 || path.empty()) return false;
+    bool bonusHit = false;
+    for (const engine::Rect& area : path) bonusHit = bulletDetectForBonusMonster(area) || bonusHit;
     std::vector<engine::Vec2> kills;
-    const bool hit = arrowDetectHandler(area, damage, kills, fire);
+    const bool hit = arrowDetectHandler(path, damage, kills, fire);
     return bonusHit || hit;
 }
 
-bool GameScene::arrowDetectHandler(const engine::Rect& area, int damage, std::vector<engine::Vec2>& kills, bool fire) {
+bool GameScene::arrowDetectHandler(const std::vector<engine::Rect>& path, int damage, std::vector<engine::Vec2>& kills,
+                                   bool fire) {
     bool hit = false;
     const std::vector<engine::RefPtr<Monster>> targets = liveMonsters;
     for (const engine::RefPtr<Monster>& monster : targets) {
         if (!monster->armature) continue;
-        if (!area.intersects(monster->armature->boundingBox())) {
+        const engine::Rect box = monster->armature->boundingBox();
+        if (std::none_of(path.begin(), path.end(), [&box](const engine::Rect& area) { return area.intersects(box); })) {
             monster->arrowContact = false;
             continue;
         }
         hit = true;
-        if (activeGunType == GUN_CROSSBOW && !monster->arrowContact && monster->life > 0) {
+        if (!monster->arrowContact && monster->life > 0) {
             monster->arrowContact = true;
             if (monster->beHitExt(damage, fire)) kills.push_back(monster->getDoublePosition());
         }

@@ -10,12 +10,14 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
 #include "game/app/app_delegate.h"
-#include "game/app/startup_hooks.h"
 #include "game/app/utils.h"
 #include "game/app/vk_menu_item_image.h"
+#include "game/monsters/choose_scene.h"
+#include "game/economy/consume_scene.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_widgets.h"
+#include "game/scenes/scene_switch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +36,8 @@ constexpr int SHOP_MUSIC = 1;
 constexpr int Z_PAGES = 0;
 constexpr int Z_TOP_BAR = 20;
 constexpr int Z_GUIDE_FINGER = 36;
+// Above the top bar and the hint, so a stamina or sign-in dialog covers everything of the shop.
+constexpr int Z_CONSUME = 38;
 constexpr int Z_FLUTTER = 40;
 
 constexpr const char* GUIDE_FINGER = "Guidefinger";
@@ -43,12 +47,7 @@ constexpr std::array<const char*, layout::PAGE_COUNT> TAB_PICTURES = {
 constexpr engine::Color3B TAB_SHOWN = {255, 255, 255};
 constexpr engine::Color3B TAB_HIDDEN = {140, 140, 140};
 
-void reopenFirstScene() { engine::Director::instance().replaceScene(vk::startup::createFirstScene()); }
-
 }  // namespace
-
-std::function<void()> ShopScene::leaveToHome = reopenFirstScene;
-std::function<void()> ShopScene::leaveToLevelSelection = reopenFirstScene;
 
 engine::Scene* ShopScene::createScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -62,6 +61,7 @@ bool ShopScene::init() {
     engine::Sprite* background = engine::Sprite::create("ShopScene2/gamebg.png");
     background->setPosition(visible_.width / 2, visible_.height / 2);
     addChild(background, -1);
+    addConsumeLayers();
     teachShop();
     buttonFun();
     pages_ = engine::Node::create();
@@ -81,9 +81,25 @@ bool ShopScene::init() {
     return true;
 }
 
+// The allowances start ticking only when the shop is shown, as in the level selection.
 void ShopScene::onEnter() {
     Layer::onEnter();
     Utils::playBGM(SHOP_SOUND_FOLDER, SHOP_MUSIC);
+    if (staminaTimer_) staminaTimer_->timerTired(false);
+    if (staminaBar_) staminaBar_->timerTired(true);
+}
+
+// One layer keeps the stamina clock (and shows its dialogs over the shop), the other draws the stamina
+// bar inside the score bar.
+void ShopScene::addConsumeLayers() {
+    staminaTimer_ = ConsumeScene::create();
+    addChild(staminaTimer_, Z_CONSUME);
+    engine::Sprite* scoreBar = engine::Sprite::create("ChooseScene/scorebg.png");
+    scoreBar->setPosition(layout::SCORE_BAR);
+    addChild(scoreBar, Z_TOP_BAR);
+    staminaBar_ = ConsumeScene::create();
+    scoreBar->addChild(staminaBar_);
+    staminaBar_->visiTired(layout::STAMINA_IN_SCORE_BAR.x, scoreBar->contentSize().height / 2);
 }
 
 void ShopScene::update(float) { boughtThisFrame_ = false; }
@@ -121,9 +137,6 @@ void ShopScene::buttonFun() {
 }
 
 void ShopScene::goldCreate() {
-    engine::Sprite* scoreBar = engine::Sprite::create("ChooseScene/scorebg.png");
-    scoreBar->setPosition(layout::SCORE_BAR);
-    addChild(scoreBar, Z_TOP_BAR);
     engine::Sprite* coin = engine::Sprite::create("ChooseScene/coinicon.png");
     coin->setPosition(layout::GOLD_ICON);
     addChild(coin, Z_TOP_BAR);
@@ -167,7 +180,7 @@ void ShopScene::refresh() {
 
 void ShopScene::goldVisite() { Utils::updateFormatNum(goldLabel_, shop_.stock().gold); }
 
-bool ShopScene::dialogShown() const { return false; }
+bool ShopScene::dialogShown() const { return _Shadow || onSign; }
 
 void ShopScene::buy(const std::function<vk::Purchase(vk::ShopStock&)>& rule, const ShopButton& button,
                     int boughtSound) {
@@ -210,11 +223,12 @@ void ShopScene::consumptionFlutterRun(int price, engine::Vec2 at) {
 void ShopScene::homeCloseCallback() {
     Utils::stopBGM();
     Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_LEAVE);
-    if (leaveToHome) leaveToHome();
+    vk::scenes::goHomeDirectly();
 }
 
 void ShopScene::chooseCloseCallback() {
     Utils::stopBGM();
     Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_LEAVE);
-    if (leaveToLevelSelection) leaveToLevelSelection();
+    shop_choose = true;
+    vk::scenes::loadLevelSelectionOverRunningScene(false);
 }

@@ -24,6 +24,7 @@ class Sprite;
 struct Touch;
 }  // namespace engine
 
+class ConsumeScene;
 class VkMenuItemImage;
 
 // A buy button with its price written on it.
@@ -41,10 +42,6 @@ public:
     bool init() override;
     void onEnter() override;
     void update(float dt) override;
-
-    // Where the exits lead; set by the scene flow (the defaults reopen the first scene).
-    static std::function<void()> leaveToHome;
-    static std::function<void()> leaveToLevelSelection;
 
     const vk::ShopStock& stock() const { return shop_.stock(); }
     int currentPage() const { return page_; }
@@ -114,6 +111,7 @@ private:
         engine::Sprite* ghost = nullptr;
     };
 
+    void addConsumeLayers();
     void buttonFun();
     void goldCreate();
     void teachShop();
@@ -162,6 +160,8 @@ private:
     engine::Node* levelButton_ = nullptr;
     engine::LabelAtlas* goldLabel_ = nullptr;
     engine::Armature* guideFinger_ = nullptr;
+    ConsumeScene* staminaTimer_ = nullptr;
+    ConsumeScene* staminaBar_ = nullptr;
     std::array<GunCard, GUN_TYPE_COUNT> gunCards_{};
     std::array<engine::Sprite*, vk::ARMED_SLOT_COUNT> armedIcons_{};
     std::array<PropCard, vk::PROP_KIND_COUNT> propCards_{};

@@ -58,6 +58,7 @@ public:
     bool isCardOpen(int card) const { return cards_[static_cast<std::size_t>(card - 1)].open; }
     bool isCardBusy(int card) const { return cards_[static_cast<std::size_t>(card - 1)].busy; }
     bool popupOpen() const;
+    engine::Node* popup() const { return popup_; }
     ConsumeScene* consume() const { return consume_; }
 
 private:

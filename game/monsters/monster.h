@@ -133,6 +133,8 @@ public:
     void flickerRedWhenHit(float dt);
     void freeze(float seconds);
     void unfreeze(float dt);
+    // Iced: it neither moves nor animates until the thaw, which resumes what it would be doing then.
+    bool isFrozen() const { return frozen; }
     // Heals the dragons; returns the life actually added (0 for other kinds).
     int addBlood(int n);
     void showBloodBar();
@@ -197,6 +199,8 @@ public:
     bool bossShielded = false;
     bool howled = false;
     bool arrowContact = false;     // overlaps an arrow that already struck it
+    bool frozen = false;
+    bool howlDue = false;          // a wolf's howl came while it was frozen; it howls at the thaw
     std::vector<engine::WeakRef<engine::Node>> flyBullets;
 
 private:

@@ -48,7 +48,9 @@ bool Monster::beHitExt(int damage, bool fire, bool keepBurnTime) {
         return true;
     }
 
-    if (vk::isWildBoarKind(type) && state == 0 && armature->positionX() > BOAR_CHARGE_MIN_X) startBoarCharge();
+    if (vk::isWildBoarKind(type) && state == 0 && !frozen && armature->positionX() > BOAR_CHARGE_MIN_X) {
+        startBoarCharge();
+    }
 
     if (fire) {
         if (!onFire) {

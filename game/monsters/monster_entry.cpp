@@ -124,6 +124,10 @@ void Monster::startHowlTimer() {
 
 void Monster::wolfHowlHandler(float) {
     if (state == 2) return;
+    if (frozen) {
+        howlDue = true;
+        return;
+    }
     howled = true;
     Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_WOLF_HOWL);
     armature->stopActionByTag(MONSTER_WALK_ACTION_TAG);
@@ -157,9 +161,15 @@ void Monster::roadblockHandler(int index) {
 void Monster::unblockHandler() {
     const MONSTER_INFO& info = infoOf(type);
     if (state == 2 || info.isFlying || info.isBoss) return;
-    stopAttack();
+    const bool wasBlocked = blockedByRoadblock;
     blockedByRoadblock = false;
     roadblockIndex = -1;
+    if (frozen) {
+        // It stops hitting a roadblock that is gone, and plans its way at the thaw.
+        if (wasBlocked) stopAttackTimers();
+        return;
+    }
+    stopAttack();
     armature->stopAllActions();
     armature->pauseAnimation();
     enter();

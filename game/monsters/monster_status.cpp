@@ -89,6 +89,7 @@ void Monster::freeze(float seconds) {
         });
         if (!effect->play(movement, 0)) effect->removeFromParent();
     }
+    frozen = true;
     armature->stopAllActions();
     armature->pauseAnimation();
     // The monkey's throwing loop is its walk: it waits with the monkey.
@@ -102,7 +103,11 @@ void Monster::freeze(float seconds) {
 void Monster::unfreeze(float) {
     const MONSTER_INFO& info = infoOf(type);
     if (state == 2 || info.isFlying || info.isBoss || if_game_over) return;
-    if (type == MONSTER_MONKEY) {
+    frozen = false;
+    if (howlDue) {
+        howlDue = false;
+        wolfHowlHandler(0);
+    } else if (type == MONSTER_MONKEY) {
         armature->resumeAnimation();
         monkeyAttackLoop();
     } else {

@@ -50,6 +50,12 @@ std::unique_ptr<CSVFile> Monster::loadMonsterDataFromFile() {
         const int row = kind + 1;
         MONSTER_INFO& info = monsterInfo[static_cast<std::size_t>(kind)];
         info.life = csv->getInt(row, MONSTER_COL_LIFE);
+        if (info.life < 1) {
+            // No shot could kill a monster without life, and its battle would never end.
+            engine::log("%s:%d:%d: a monster's life is at least 1, got %d; using 1", MonsterDataPath, row,
+                        MONSTER_COL_LIFE, info.life);
+            info.life = 1;
+        }
         info.damage = csv->getInt(row, MONSTER_COL_DAMAGE);
         info.walkTime = csv->getInt(row, MONSTER_COL_WALK_TIME);
         info.isBoss = std::strcmp(csv->getData(row, MONSTER_COL_IS_BOSS), "1") == 0;

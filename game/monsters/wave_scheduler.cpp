@@ -16,6 +16,7 @@
 #include "game/monsters/monster_constants.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -284,16 +285,37 @@ void GameScene::genOneWaveMonsters4Endless(float) {
     genOneWaveMonsters(inclusiveDraw(size[0], size[1]), NEW_WAVE_ENDLESS);
 }
 
-void GameScene::initOneMonster2Scene(MONSTER_TYPE type, float delay, int y) {
-    runAction(engine::SequenceAction::create({
+namespace {
+
+// A monster that comes later: the level waits for it before it can be won.
+void runPendingSpawn(GameScene& layer, float delay, std::function<void()> spawn) {
+    auto* pending = engine::SequenceAction::create({
         engine::DelayAction::create(delay),
-        engine::CallAction::create([this, type, y] { addOneMonster2Scene(type, y); }),
-    }));
+        engine::CallAction::create(std::move(spawn)),
+    });
+    pending->setTag(PENDING_SPAWN_ACTION_TAG);
+    layer.runAction(pending);
+}
+
+// A spawn that could not be made may have been the last thing an empty field waited for; its action
+// still runs now, so the field is looked at again a frame later.
+void recheckFieldWithoutSpawn(GameScene& layer) {
+    layer.scheduleOnce([&layer](float) { if (layer.liveMonsters.empty()) layer.fieldClearedHandler(); }, 0,
+                       CLEARED_FIELD_RECHECK_KEY);
+}
+
+}  // namespace
+
+void GameScene::initOneMonster2Scene(MONSTER_TYPE type, float delay, int y) {
+    runPendingSpawn(*this, delay, [this, type, y] { addOneMonster2Scene(type, y); });
 }
 
 void GameScene::addOneMonster2Scene(MONSTER_TYPE type, int y) {
     Monster* monster = Monster::create(this, type, y);
-    if (!monster) return;
+    if (!monster) {
+        recheckFieldWithoutSpawn(*this);
+        return;
+    }
     addChild(monster);
     monster->enter();
     liveMonsters.emplace_back(monster);
@@ -322,10 +344,7 @@ void GameScene::summonMonsters(MONSTER_TYPE boss, engine::Vec2 at, bool bossDied
             x = static_cast<int>(width - 50 - static_cast<float>(engine::Random::below(100)));
         }
         const engine::Vec2 point{static_cast<float>(x), static_cast<float>(y)};
-        runAction(engine::SequenceAction::create({
-            engine::DelayAction::create(delay),
-            engine::CallAction::create([this, minion, point] { addSummonMonster2Scene(minion, point); }),
-        }));
+        runPendingSpawn(*this, delay, [this, minion, point] { addSummonMonster2Scene(minion, point); });
         plan += " " + std::to_string(x) + "/" + std::to_string(y);
     }
     engine::log("waves: boss %d at x %.0f %s %d of kind %d (x/lane):%s", boss, at.x,
@@ -334,7 +353,10 @@ void GameScene::summonMonsters(MONSTER_TYPE boss, engine::Vec2 at, bool bossDied
 
 void GameScene::addSummonMonster2Scene(MONSTER_TYPE type, engine::Vec2 at) {
     Monster* monster = Monster::create(this, type, static_cast<int>(at.x), static_cast<int>(at.y));
-    if (!monster) return;
+    if (!monster) {
+        recheckFieldWithoutSpawn(*this);
+        return;
+    }
     addChild(monster);
     monster->summonMonsterEnter();
     liveMonsters.emplace_back(monster);

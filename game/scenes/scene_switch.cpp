@@ -4,7 +4,6 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/battle/game_scene.h"
-#include "game/economy/shop_scene.h"
 #include "game/scenes/home_scene.h"
 #include "game/scenes/loading.h"
 
@@ -63,9 +62,9 @@ void loadLevelSelectionOverRunningScene(bool freeCaches) {
     loading->playGame(freeCaches);
 }
 
-void connectSceneFlow() {
-    ShopScene::leaveToHome = [] { engine::Director::instance().replaceScene(HomeScene::createScene()); };
-    ShopScene::leaveToLevelSelection = [] { loadLevelSelectionOverRunningScene(false); };
+void goHomeDirectly() {
+    if (refusedWhileLoading("home")) return;
+    engine::Director::instance().replaceScene(HomeScene::createScene());
 }
 
 }  // namespace vk::scenes

@@ -1,6 +1,5 @@
 // Where the screens lead. Every switch between the big screens goes through here and, from here,
-// through the loading layer, which preloads the next screen. The shop, which lies below this
-// subsystem, holds hooks that connectSceneFlow() points here.
+// through the loading layer, which preloads the next screen; only the shop goes home directly.
 // While a loading is under way another switch is refused with a log line, so none runs twice.
 #pragma once
 
@@ -18,8 +17,7 @@ void restartBattle(unsigned sceneIdx);
 
 // The level selection through a loading layer put on the running screen (the shop's way there).
 void loadLevelSelectionOverRunningScene(bool freeCaches);
-
-// Points the shop's exits at the home screen and the level selection; idempotent.
-void connectSceneFlow();
+// The home screen without a loading screen (the shop's way back: the menu pictures are all loaded).
+void goHomeDirectly();
 
 }  // namespace vk::scenes

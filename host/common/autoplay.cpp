@@ -17,6 +17,7 @@
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
 #include "game/monsters/monster.h"
+#include "host/common/autoplay_dialogs.h"
 
 namespace host {
 namespace {
@@ -85,8 +86,7 @@ void Autoplay::step() {
     }
     if (battle->continueDialog) {
         lift();
-        engine::log("autoplay: declines the continue offer");
-        engine::NotificationCenter::instance().post("continueGame", engine::TextObject::create("NO"));
+        dialogs::answerContinueOffer(*battle, takeContinue_);
         return;
     }
     if (battle->paused) return;

@@ -1,8 +1,9 @@
 // Autoplay: a simple player for the headless host. Before each frame it looks at the running battle and
 // acts through the engine's touch dispatcher at design coordinates, as a finger would: it holds fire at
 // the live monster nearest the car, taps a gun button when the active magazine is empty, taps coins
-// lying on the field, and declines a continue offer. It reads the battle's state but never changes it
-// directly, and draws no random numbers, so a seeded run stays repeatable.
+// lying on the field, and answers a continue offer with a tap (host/common/autoplay_dialogs.cpp). It
+// reads the battle's state but never changes it directly, and draws no random numbers, so a seeded run
+// stays repeatable.
 #pragma once
 
 #include <string>
@@ -18,6 +19,9 @@ namespace host {
 
 class Autoplay {
 public:
+    // takeContinue: a continue offer is bought with a gem when one is there, instead of declined.
+    explicit Autoplay(bool takeContinue = false) : takeContinue_(takeContinue) {}
+
     // One look and the touches it leads to; call before each frame.
     void step();
     // The battle it played has ended.
@@ -39,6 +43,7 @@ private:
     void lift();
     void tapWithSecondFinger(engine::Vec2 at);
 
+    bool takeContinue_ = false;
     engine::WeakRef<GameScene> battle_;
     double startSeconds_ = 0;
     bool finished_ = false;

@@ -66,7 +66,7 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
     files.setSearchPaths({out.assetsDir});
 
     if (time == TimeSource::Simulated) {
-        engine::Clock::instance().useSimulated(std::time(nullptr));
+        engine::Clock::instance().useSimulated(options.clockStart ? *options.clockStart : std::time(nullptr));
     } else {
         engine::Clock::instance().useWallClock();
     }

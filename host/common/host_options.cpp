@@ -1,7 +1,9 @@
 #include "host/common/host_options.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace host {
 namespace {
@@ -48,6 +50,37 @@ bool parseLevel(const std::string& text, QuickStart& out) {
     return true;
 }
 
+// "YYYY-MM-DD HH:MM:SS" in local time, as a device's clock shows it.
+bool parseClock(const std::string& text, long long& out) {
+    std::tm local{};
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &local.tm_year, &local.tm_mon, &local.tm_mday,
+                    &local.tm_hour, &local.tm_min, &local.tm_sec, &rest) != 6) {
+        return false;
+    }
+    const std::tm asGiven = local;
+    local.tm_year -= 1900;
+    local.tm_mon -= 1;
+    local.tm_isdst = -1;
+    std::tm check = local;
+    const std::time_t t = std::mktime(&check);
+    // A date the conversion had to roll over (month 13, 25:00) is refused rather than read as another day.
+    if (t == static_cast<std::time_t>(-1) || check.tm_year != local.tm_year || check.tm_mon != local.tm_mon ||
+        check.tm_mday != local.tm_mday || check.tm_hour != asGiven.tm_hour || check.tm_min != asGiven.tm_min ||
+        check.tm_sec != asGiven.tm_sec) {
+        return false;
+    }
+    out = static_cast<long long>(t);
+    return true;
+}
+
+bool parseClockJump(const std::string& text, ClockJump& out) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    return parseSeconds(text.substr(0, colon), out.atSeconds) && parseNumber(text.substr(colon + 1), out.seconds) &&
+           out.seconds >= -kLongestSeconds && out.seconds <= kLongestSeconds;
+}
+
 }  // namespace
 
 HostOptions parseHostOptions(const std::vector<std::string>& args) {
@@ -92,6 +125,20 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             o.shop = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--autoplay-continue") {
+            o.autoplayContinue = true;
+        } else if (a == "--campaign") {
+            takeValue(parseInt(value, integer) && integer >= 1 && integer <= 1000);
+            o.campaign = static_cast<int>(integer);
+            o.autoplay = true;
+        } else if (a == "--clock") {
+            long long start = 0;
+            takeValue(parseClock(value, start));
+            o.clockStart = start;
+        } else if (a == "--clock-jump-at") {
+            ClockJump jump;
+            takeValue(parseClockJump(value, jump));
+            o.clockJumps.push_back(jump);
         } else if (a == "--demo") {
             o.demo = true;
         } else if (a == "--quiet") {
@@ -105,13 +152,15 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
 
 double runSeconds(const HostOptions& options) {
     if (options.seconds) return *options.seconds;
+    if (options.campaign > 0) return kAutoplayLimitSeconds * options.campaign;
     return options.autoplay ? kAutoplayLimitSeconds : kDefaultSeconds;
 }
 
 std::string hostUsage() {
     return "options: --seconds N  --seed S  --data-dir DIR  --assets DIR  --screenshot-at T:FILE.png\n"
            "         --background-at T  --foreground-at T  --level C-L  --tutorial  --endless T\n"
-           "         --shop  --autoplay  --demo  --quiet\n";
+           "         --shop  --autoplay  --demo  --quiet\n"
+           "         --autoplay-continue  --campaign N  --clock \"YYYY-MM-DD HH:MM:SS\"  --clock-jump-at T:SECONDS\n";
 }
 
 }  // namespace host

@@ -20,6 +20,12 @@ struct QuickStart {
     int level = 0;     // 1–5 for a level, the tier 1–3 for the endless mode
 };
 
+// The wall clock set forward or back by `seconds` once simulated time reaches `atSeconds`.
+struct ClockJump {
+    double atSeconds = 0;
+    double seconds = 0;
+};
+
 inline constexpr double kDefaultSeconds = 10;
 inline constexpr double kAutoplayLimitSeconds = 3600;   // a battle that never ends still stops
 
@@ -34,6 +40,10 @@ struct HostOptions {
     std::vector<double> foregroundAt;
     QuickStart quickStart;
     bool autoplay = false;
+    bool autoplayContinue = false;       // the autoplay buys a continue with a gem instead of declining
+    int campaign = 0;                    // battles the autoplay plays in a row from the level selection
+    std::optional<long long> clockStart; // headless: the wall clock at the start (Unix seconds)
+    std::vector<ClockJump> clockJumps;
     bool shop = false;                   // straight into the shop, for trying it
     bool demo = false;                   // the engine demo scene instead of the game
     bool quiet = false;                  // no log lines on stderr (the log file still gets them)

@@ -13,6 +13,7 @@
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
 #include "host/common/autoplay.h"
+#include "host/common/autoplay_campaign.h"
 #include "host/common/demo_scene.h"
 #include "host/common/engine_setup.h"
 #include "host/common/game_session.h"
@@ -27,8 +28,9 @@ long frameAt(double seconds) { return static_cast<long>(std::ceil(seconds / kSte
 
 struct PlannedEvent {
     long frame;
-    enum class Kind { Background, Foreground, Screenshot } kind;
+    enum class Kind { Background, Foreground, Screenshot, ClockJump } kind;
     std::string file;
+    double seconds = 0;
 };
 
 std::vector<PlannedEvent> planEvents(const HostOptions& options) {
@@ -37,6 +39,8 @@ std::vector<PlannedEvent> planEvents(const HostOptions& options) {
     for (double t : options.foregroundAt) events.push_back({frameAt(t), PlannedEvent::Kind::Foreground, {}});
     for (const auto& s : options.screenshots)
         events.push_back({frameAt(s.atSeconds), PlannedEvent::Kind::Screenshot, s.file});
+    for (const ClockJump& jump : options.clockJumps)
+        events.push_back({frameAt(jump.atSeconds), PlannedEvent::Kind::ClockJump, {}, jump.seconds});
     std::stable_sort(events.begin(), events.end(),
                      [](const PlannedEvent& a, const PlannedEvent& b) { return a.frame < b.frame; });
     return events;
@@ -87,7 +91,12 @@ int runHeadless(const HostOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     const long frames = static_cast<long>(std::lround(runSeconds(options) / kStep));
     std::unique_ptr<Autoplay> autoplay;
-    if (options.autoplay && game) autoplay = std::make_unique<Autoplay>();
+    std::unique_ptr<Campaign> campaign;
+    if (options.campaign > 0 && game) {
+        campaign = std::make_unique<Campaign>(options.campaign, options.autoplayContinue);
+    } else if (options.autoplay && game) {
+        autoplay = std::make_unique<Autoplay>(options.autoplayContinue);
+    }
     long played = frames;
     for (long f = 0; f <= frames; ++f) {
         for (; nextEvent != events.end() && nextEvent->frame == f; ++nextEvent) {
@@ -101,9 +110,20 @@ int runHeadless(const HostOptions& options) {
                 case PlannedEvent::Kind::Screenshot:
                     takeScreenshot(renderer, nextEvent->file);
                     break;
+                case PlannedEvent::Kind::ClockJump:
+                    engine::Clock::instance().jump(nextEvent->seconds);
+                    engine::log("headless: the wall clock jumps %+.0f s", nextEvent->seconds);
+                    break;
             }
         }
         if (f == frames) break;
+        if (campaign) {
+            campaign->step();
+            if (campaign->finished()) {
+                played = f;
+                break;
+            }
+        }
         if (autoplay) {
             autoplay->step();
             // The run ends with the battle.
@@ -122,11 +142,13 @@ int runHeadless(const HostOptions& options) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (autoplay) autoplay->stop();
+    const std::string campaignLine = campaign ? campaign->summaryLine() : std::string();
 
     if (game) game->shutdown();
     director.reset();
     renderer.reset();
     if (autoplay) std::printf("%s\n", autoplay->resultLine().c_str());
+    if (campaign) std::printf("%s\n", campaignLine.c_str());
     std::printf("headless: %.2f s simulated, %ld frames, %.3f s wall\n", played * kStep, played, wall);
     tearDownEngine(setup);
     return 0;

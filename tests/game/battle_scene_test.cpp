@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/settings.h"
+#include "engine/media/ui_lookup.h"
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture_cache.h"
@@ -17,6 +18,7 @@
 #include "game/app/utils.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
+#include "game/economy/profile_keys.h"
 #include "game/guns/gun.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
@@ -298,7 +300,7 @@ TEST_F(BattleSceneTest, FreezingTheFieldStopsThawsAndBurns) {
 struct EndCase {
     unsigned sceneIdx;
     bool lastWave;
-    unsigned lifePercent;
+    int life;   // of HERO_TOTAL_LIFE
     const char* result;
 };
 
@@ -308,20 +310,41 @@ TEST_P(BattleEndTest, WinningNeedsTheLastWaveAndTheCarStanding) {
     const EndCase c = GetParam();
     startBattle(c.sceneIdx, 0);
     if (c.lastWave) battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
-    Hero::_life = static_cast<int>(c.lifePercent) * HERO_TOTAL_LIFE / 100;
-    battle->updateHeroBlood(c.lifePercent);
+    Hero::_life = c.life;
+    // The bar shows whole percents: a car with a few points left shows an empty bar.
+    battle->updateHeroBlood(static_cast<unsigned>(c.life * 100 / HERO_TOTAL_LIFE));
     battle->GameOver();
     EXPECT_TRUE(log.contains(std::string("battle: run over, ") + c.result));
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, BattleEndTest,
-                         ::testing::Values(EndCase{0, true, 100, "won"}, EndCase{0, true, 0, "lost"},
-                                           EndCase{0, false, 100, "lost"},
-                                           EndCase{TEACH_LEVEL_SCENE_ID, true, 50, "won"},
-                                           EndCase{ENDLESS_LEVEL_SCENE_ID, true, 100, "lost"}));
+                         ::testing::Values(EndCase{0, true, HERO_TOTAL_LIFE, "won"}, EndCase{0, true, 0, "lost"},
+                                           EndCase{0, true, 4, "won"}, EndCase{0, false, HERO_TOTAL_LIFE, "lost"},
+                                           EndCase{TEACH_LEVEL_SCENE_ID, true, HERO_TOTAL_LIFE / 2, "won"},
+                                           EndCase{ENDLESS_LEVEL_SCENE_ID, true, HERO_TOTAL_LIFE, "lost"}));
+
+TEST_F(BattleSceneTest, TheOwnedRockAndFenceStandInFrontOfTheCar) {
+    struct Case {
+        int rockLevel;
+        int fenceLevel;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{0, 2}, Case{3, 1}}) {
+        SCOPED_TRACE(testing::Message() << "rock " << c.rockLevel << ", fence " << c.fenceLevel);
+        engine::Settings::instance().setInt(def_lv[0], c.rockLevel);
+        engine::Settings::instance().setInt(def_lv[3], c.fenceLevel);
+        startBattle(0, 0);
+        const engine::Node* rock = engine::findByTag(battle->uiRoot, GAME_UI_TAG_ROCK);
+        const engine::Node* fence = engine::findByTag(battle->uiRoot, GAME_UI_TAG_FENCE);
+        ASSERT_NE(rock, nullptr);
+        ASSERT_NE(fence, nullptr);
+        EXPECT_EQ(rock->isVisible(), c.rockLevel > 0);
+        EXPECT_EQ(fence->isVisible(), c.fenceLevel > 0);
+    }
+}
 
 TEST_F(BattleSceneTest, ClearingTheLastWaveWinsAfterTheCoinsFly) {
     startBattle(0, 0);
+    battle->stopAllActions();   // no monster of the first wave is still to come
     battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
     battle->fieldClearedHandler();
     advance(4.2);

@@ -299,4 +299,35 @@ TEST_F(DamageTest, FrozenGroundMonsterStandsUntilThawedAndFlyersIgnoreIce) {
     EXPECT_EQ(zombie->armature->currentMovementName(), "walk");
 }
 
+TEST_F(DamageTest, AFrozenMonsterStaysPutWhateverHappensUntilTheThaw) {
+    struct Case {
+        const char* name;
+        MONSTER_TYPE kind;
+        void (*during)(GameScene&, Monster&);
+    };
+    const Case cases[] = {
+        {"a wolf whose howl falls in the freeze", MONSTER_WOLF, [](GameScene&, Monster&) {}},
+        {"a roadblock broken by another monster", MONSTER_ZOMBIE_A,
+         [](GameScene& b, Monster&) { b.unblockLandMonsters(0); }},
+        {"a wild boar hit far out", MONSTER_WILD_BOAR, [](GameScene&, Monster& m) { m.beHitExt(1, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(startQuietBattle(), nullptr);
+        Monster* monster = place(c.kind, 900, 110);
+        ASSERT_NE(monster, nullptr);
+        monster->enter();
+        advance(0.5);
+        monster->freeze(14);   // past the wolf's howl, due 7 to 12 s after it set off
+        const engine::Vec2 frozenAt = monster->getPosition();
+        c.during(*battle, *monster);
+        advance(13.9);
+        EXPECT_EQ(monster->getPosition(), frozenAt);
+        EXPECT_TRUE(monster->armature->isAnimationPaused());
+        EXPECT_EQ(monster->state, 0);
+        advance(3);
+        EXPECT_LT(monster->getPosition().x, frozenAt.x) << "the thaw sets it going again";
+    }
+}
+
 }  // namespace

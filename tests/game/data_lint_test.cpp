@@ -174,6 +174,18 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
          "Data/Levels.csv:0:0: the file is missing"},
         {"monster armature without a description",
          [](DataLintTest& t) { fs::remove(fs::path(t.copy) / "armatures/Bee.json"); }, "Data/Monsters.csv:1:6:"},
+        {"armature that is a list", [](DataLintTest& t) { vktest::writeDataFile(t.copy, "armatures/Bee.json", "[]"); },
+         "armatures/Bee.json:0:0: not an armature description"},
+        {"armature that is null", [](DataLintTest& t) { vktest::writeDataFile(t.copy, "armatures/Bee.json", "null"); },
+         "armatures/Bee.json:0:0: not an armature description"},
+        {"armature without bones", [](DataLintTest& t) { vktest::writeDataFile(t.copy, "armatures/Bee.json", "{}"); },
+         "armatures/Bee.json:0:0: \"bones\" must be a list"},
+        {"armature name too long for a file name",
+         [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 1, 6, std::string(300, 'B')); },
+         "Data/Monsters.csv:1:6: armature \"BBBB"},
+        {"control bytes and a huge cell are quoted short and escaped",
+         [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 2, 2, "\x1b[2J" + std::string(1 << 17, '9') + "x"); },
+         "Data/Monsters.csv:2:2: an integer expected, found \"\\x1b[2J99"},
         {"malformed asset description",
          [](DataLintTest& t) { vktest::writeDataFile(t.copy, "armatures/Broken.json", "{\n  \"a\": 1,\n}\n"); },
          "armatures/Broken.json:3:1: malformed JSON"},
@@ -209,6 +221,7 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
         c.breakIt(*this);
         const std::vector<std::string> found = problems();
         EXPECT_TRUE(hasPrefix(found, c.expected)) << c.what << ": expected " << c.expected << describe(found);
+        for (const std::string& p : found) EXPECT_LT(p.size(), 400u) << c.what;
     }
 }
 

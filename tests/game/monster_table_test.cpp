@@ -60,7 +60,7 @@ TEST_F(MonsterTableTest, CellsReadByTheGamesConversions) {
         int life;
         int fire;
     } cases[] = {
-        {"0,x,abc,1,1,1,A,,0,1,1", true, true, 0, 1},         // empty death cell is a name
+        {"0,x,abc,1,1,1,A,,0,1,1", true, true, 1, 1},         // empty death cell is a name; no life reads 1
         {"0,x,12hp,1,1,yes,A,0,0,1,1\r", false, false, 12, 1},  // CR LF line end
         {"0,x,5,1,1, 1,A,0,0,1", false, false, 5, 0},           // short row: missing cell reads 0
     };
@@ -71,6 +71,12 @@ TEST_F(MonsterTableTest, CellsReadByTheGamesConversions) {
         EXPECT_EQ(monsterInfo[0].life, c.life) << c.row;
         EXPECT_EQ(monsterInfo[0].fireAnimKind, c.fire) << c.row;
     }
+}
+
+TEST_F(MonsterTableTest, ARowWithoutLifeIsLoggedAndReadAsOne) {
+    loadMonsters(monstersFile(4, "4,x,0,1,1,0,A,0,0,1,1"));
+    EXPECT_EQ(monsterInfo[4].life, 1);
+    EXPECT_TRUE(log.contains("Data/Monsters.csv:5:2: a monster's life is at least 1, got 0; using 1"));
 }
 
 TEST_F(MonsterTableTest, RowCountOtherThanTheKindCountIsLogged) {

@@ -94,7 +94,7 @@ TEST_F(ShootingTest, AHeroWithoutMovementsStillReloadsAndFiresAgain) {
     touchDown(FIELD_POINT);
     step(360);
     touchUp(FIELD_POINT);
-    EXPECT_EQ(activeClip().getTotal(), 100 - capacity);
+    EXPECT_LT(activeClip().getTotal(), 100 - capacity) << "the held finger fires on after the reload";
     step(120);
     EXPECT_EQ(loaded(), capacity);
     tap(FIELD_POINT);
@@ -179,6 +179,58 @@ TEST_F(ShootingTest, AHeldFingerFiresOnWithTheShotgunOnceTheGunIsEmpty) {
     EXPECT_EQ(battle->activeGunType, GUN_SHOTGUN);
     EXPECT_LT(battle->clips[0]->getRemaining(), shells);
     touchUp(near);
+}
+
+TEST_F(ShootingTest, AHeldFingerKeepsFiringOnceTheLastProjectileHasLanded) {
+    // Far from the car, so the empty gun's last bullet is still flying when the shotgun takes over.
+    startWithGun(GUN_MP5, 3);
+    const unsigned shells = battle->clips[0]->getRemaining();
+    touchDown(FIELD_POINT);
+    advance(5);
+    EXPECT_EQ(battle->activeGunType, GUN_SHOTGUN);
+    const Clip& shotgun = *battle->clips[0];
+    EXPECT_GE(shells - shotgun.getRemaining() + (shotgun.getTotal() - shells), 2u)
+        << "the shotgun fires on under the held finger";
+    EXPECT_GT(shells, shotgun.getRemaining());
+    touchUp(FIELD_POINT);
+
+    // A tap, then a press after its shooting movement, while its projectile still flies: the press fires
+    // once the projectile has landed (the shotgun: once its interval has passed).
+    struct Case {
+        int gun;
+        int bullets;   // the magazine alone, so no reload follows the tap
+        int pressFrame;
+    };
+    const engine::Vec2 far = {1000, 300};
+    for (const Case c : {Case{GUN_SHOTGUN, 0, 6}, Case{GUN_M42, 100, 9}, Case{GUN_CROSSBOW, 20, 38},
+                         Case{GUN_MP5, 32, 13}}) {
+        startWithGun(c.gun, c.bullets);
+        tap(far);
+        step(c.pressFrame);
+        ASSERT_FALSE(battle->bulletsInFlight.empty()) << "gun " << c.gun;
+        const unsigned before = loaded();
+        touchDown(far);
+        advance(2);
+        EXPECT_LT(loaded(), before) << "gun " << c.gun;
+        touchUp(far);
+        landAll();
+    }
+}
+
+TEST_F(ShootingTest, AProjectileStrikesWithTheGunThatFiredItAfterASwitch) {
+    for (const int gun : {GUN_MP5, GUN_FLAME}) {
+        startWithGun(gun, 100);
+        Monster* zombie = place(MONSTER_ZOMBIE_A, 700, 130);
+        const engine::Rect box = zombie->armature->boundingBox();
+        const int life = zombie->life;
+        const int damage = battle->hitDamage;
+        tap({box.midX(), box.midY()});
+        ASSERT_TRUE(battle->switchActiveGun(battle->gunButtons[0].get()));
+        ASSERT_NE(battle->hitDamage, damage);
+        step(70);   // fireballs land after 1.1 s, bullets sooner
+        EXPECT_EQ(life - zombie->life, damage) << "gun " << gun;
+        EXPECT_EQ(zombie->onFire, gun == GUN_FLAME) << "gun " << gun;
+    }
 }
 
 TEST_F(ShootingTest, NoShotWhileEquipmentIsDraggedOrADialogIsOpen) {
@@ -356,6 +408,26 @@ TEST_F(ShootingTest, AnArrowStrikesEachMonsterItPassesOnce) {
     EXPECT_EQ(battle->bulletsInFlight.size(), 1u);
     landAll();
     for (Monster* m : monsters) EXPECT_EQ(full - m->life, battle->hitDamage);
+}
+
+TEST_F(ShootingTest, AFastArrowStrikesEveryMonsterOnItsLineWhateverTheFrameRate) {
+    startWithGun(GUN_CROSSBOW, 10);
+    const engine::Vec2 muzzle = battle->heroNode->position() + GUN_MUZZLE_OFFSET[GUN_CROSSBOW];
+    std::vector<Monster*> monsters;
+    for (int i = 0; i < 31; ++i) {
+        Monster* zombie = place(MONSTER_ZOMBIE_A, 400 + 20 * i, 0);
+        const engine::Rect box = zombie->armature->boundingBox();
+        // Its box straddles the arrow's line.
+        zombie->armature->setPositionY(muzzle.y - (box.midY() - zombie->armature->positionY()));
+        monsters.push_back(zombie);
+    }
+    const int full = monsters.front()->life;
+    // Aimed just past the car, the arrow crosses the field in a few frames.
+    tap({muzzle.x + 60, muzzle.y});
+    landAll();
+    for (std::size_t i = 0; i < monsters.size(); ++i) {
+        EXPECT_EQ(full - monsters[i]->life, battle->hitDamage) << "zombie at x " << 400 + 20 * i;
+    }
 }
 
 TEST_F(ShootingTest, TwoKillsByOneHitScoreTheirKindsScorePlusFiveEach) {

@@ -2,6 +2,7 @@
 #include "engine/media/label_atlas.h"
 #include "engine/scene/scene.h"
 #include "game/app/vk_menu_item_image.h"
+#include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/shop_scene.h"
 #include "tests/support/engine_fixture.h"
@@ -18,8 +19,20 @@ engine::Vec2 centreOf(const engine::Node* node) {
 
 class ShopSceneTest : public vktest::EngineFixture {
 protected:
-    ShopScene& open(int gold) {
+    // The dialog flags are process-wide; a test that opened a dialog must not block the next one.
+    void TearDown() override {
+        _Shadow = false;
+        onSign = false;
+        EngineFixture::TearDown();
+    }
+
+    // `signedInToday` false: a first ever day, whose sign-in award opens over the shop.
+    ShopScene& open(int gold, bool signedInToday = true) {
         vk::profile::setGold(gold);
+        if (signedInToday) {
+            ConsumeScene::saveToday();
+            store().setBool("today_time_save", true);
+        }
         engine::Scene* scene = runEmptyScene();
         shop = ShopScene::create();
         scene->addChild(shop);
@@ -52,6 +65,15 @@ TEST_F(ShopSceneTest, ButtonsBuyAndTheGoldDisplayFollows) {
     step();
     EXPECT_EQ(vk::profile::spareBullets(GUN_MP5), 0);
     EXPECT_EQ(vk::profile::gold(), 100);
+}
+
+TEST_F(ShopSceneTest, NothingIsBoughtUnderADialog) {
+    open(2000, false);
+    ASSERT_TRUE(onSign) << "the first day's sign-in award is open";
+    tapButton(shop->gunButtons(GUN_MP5).unlock);
+    step();
+    EXPECT_EQ(vk::profile::gold(), 2000);
+    EXPECT_FALSE(shop->stock().guns[GUN_MP5].unlocked);
 }
 
 TEST_F(ShopSceneTest, TwoTapsInOneFrameBuyOnce) {

@@ -211,6 +211,37 @@ TEST_F(WaveTest, ACampaignLevelPlaysItsWavesInOrderAndIsWonWhenTheLastIsCleared)
     EXPECT_TRUE(log.contains("won"));
 }
 
+TEST_F(WaveTest, TheLastWaveIsNotWonWhileMonstersAreStillToCome) {
+    struct Case {
+        const char* pending;
+        void (*plan)(GameScene&);
+    };
+    const Case cases[] = {
+        {"a later group", [](GameScene& b) { b.initOneMonster2Scene(MONSTER_BEE, 3, MONSTER_Y_ARRAY[0]); }},
+        {"the boss", [](GameScene& b) { b.initOneMonster2Scene(MONSTER_DRYAD_BOSS, 5, BOSS_Y); }},
+        {"a dying boss's minions", [](GameScene& b) { b.summonMonsters(MONSTER_DRYAD_BOSS, {600, 110}, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pending);
+        ASSERT_NE(startBattle(0, 0), nullptr);
+        battle->stopAllActions();
+        dropAllMonsters();
+        battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
+        const std::size_t wins = linesWith("battle: run over, won").size();
+        const std::size_t cleared = linesWith("battle: level cleared").size();
+        c.plan(*battle);
+        battle->fieldClearedHandler();
+        EXPECT_EQ(linesWith("battle: level cleared").size(), cleared);
+        advance(6);
+        ASSERT_FALSE(battle->liveMonsters.empty());
+        EXPECT_EQ(battle->battleState, 0);
+        removeAllMonsters();
+        advance(4.4);
+        EXPECT_EQ(battle->battleState, 3);
+        EXPECT_EQ(linesWith("battle: run over, won").size(), wins + 1);
+    }
+}
+
 TEST_F(WaveTest, ABossLevelBringsItsBossReinforcementsAndSummonsOnTheirTimers) {
     ASSERT_NE(startBattle(0, 4), nullptr);   // 1-5, the dryad's level
     keepCarStanding();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -117,6 +118,15 @@ TEST_F(HeadlessRun, AMissingAssetsDirectoryFailsTheRun) {
     const RunResult run = runHeadless("--assets " + dir + "/no-such-assets --seconds 1 --data-dir " + dir);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("no assets directory at"), std::string::npos) << run.output;
+}
+
+TEST_F(HeadlessRun, ABattleItsTablesCannotMakePlayableIsRefused) {
+    const std::string assets = dir + "/assets";
+    std::filesystem::copy(std::string(VK_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets + "/Data/Monsters.csv", std::ios::trunc) << "";
+    const RunResult run = runHeadless("--assets " + assets + " --level 1-1 --autoplay --data-dir " + dir + "/data");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(occurrences(readFile(dir + "/data/vormak.log"), "the battle cannot be played"), 1) << run.output;
 }
 
 }  // namespace

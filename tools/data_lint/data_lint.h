@@ -30,6 +30,10 @@ struct LintReport {
 // "file:row:col: message"
 std::string formatProblem(const LintProblem& problem);
 
+// A text from the data as a message quotes it: in double quotes, control bytes, quotes and backslashes
+// escaped, and cut after 64 characters, so a damaged cell cannot flood or garble the report.
+std::string quoted(const std::string& text);
+
 LintReport lintAssets(const std::string& assetsDir);
 
 // The parts of lintAssets, adding to one report.

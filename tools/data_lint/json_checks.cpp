@@ -1,6 +1,8 @@
-// Asset description checks: every .json file under the assets directory must parse.
+// Asset description checks: every .json file under the assets directory must parse, and every armature
+// description must be one the game's armature loader takes without a note.
 #include "tools/data_lint/data_lint.h"
 
+#include "engine/media/armature_data.h"
 #include "engine/media/json_syntax.h"
 
 #include <algorithm>
@@ -9,6 +11,18 @@
 #include <sstream>
 
 namespace vk {
+namespace {
+
+void checkArmature(const std::string& file, const std::string& armature, const std::string& text,
+                   LintReport& report) {
+    const engine::ArmatureParseResult parsed = engine::parseArmatureData(armature, text, file);
+    const std::string prefix = "Armature " + file + ": ";
+    for (const std::string& note : parsed.notes) {
+        report.problem(file, 0, 0, note.rfind(prefix, 0) == 0 ? note.substr(prefix.size()) : note);
+    }
+}
+
+}  // namespace
 
 void lintAssetDescriptions(const std::string& assetsDir, LintReport& report) {
     namespace fs = std::filesystem;
@@ -31,6 +45,8 @@ void lintAssetDescriptions(const std::string& assetsDir, LintReport& report) {
         const std::string text = bytes.str();
         if (const auto error = engine::findJsonSyntaxError(text)) {
             report.problem(name, error->line, error->column, "malformed JSON: " + error->message);
+        } else if (path.parent_path().filename() == "armatures") {
+            checkArmature(name, path.stem().string(), text, report);
         }
     }
 }

@@ -96,8 +96,8 @@ void checkFrames(LintReport& report, const JsonFile& file, const Json& frames, b
         const bool ownPicture = entry.is_object() && entry.contains("picture") && entry["picture"].is_string();
         if (!entry.is_object() || !(atlasHasPicture || ownPicture) || !hasSides(entry, "rect", 4)) {
             problemAt(report, file, name,
-                      "frame \"" + name +
-                          "\" needs a picture and \"rect\": [x, y, w, h] with sides above 0 and at most 4096");
+                      "frame " + quoted(name) +
+                          " needs a picture and \"rect\": [x, y, w, h] with sides above 0 and at most 4096");
             continue;
         }
         declared.frames.insert(name);
@@ -112,7 +112,7 @@ Declared checkManifest(const std::string& assetsDir, LintReport& report) {
             for (const auto& [path, entry] : pictures->items()) {
                 if (!entry.is_object() || !hasSides(entry, "size", 2)) {
                     problemAt(report, file, path,
-                              "picture \"" + path + "\" needs \"size\": [w, h] with sides above 0 and at most 4096");
+                              "picture " + quoted(path) + " needs \"size\": [w, h] with sides above 0 and at most 4096");
                     continue;
                 }
                 declared.pictures.insert(path);
@@ -141,13 +141,13 @@ void checkLayoutWidget(LintReport& report, const JsonFile& file, const Json& wid
         if (it != widget.end() && it->is_string() && !it->get<std::string>().empty() &&
             !declared.pictures.count(it->get<std::string>())) {
             problemAt(report, file, it->get<std::string>(),
-                      "picture \"" + it->get<std::string>() + "\" is not declared in the manifest");
+                      "picture " + quoted(it->get<std::string>()) + " is not declared in the manifest");
         }
     }
     if (const auto it = widget.find("frame"); it != widget.end() && it->is_string() &&
                                               !declared.frames.count(it->get<std::string>())) {
         problemAt(report, file, it->get<std::string>(),
-                  "sprite frame \"" + it->get<std::string>() + "\" is not declared in the manifest");
+                  "sprite frame " + quoted(it->get<std::string>()) + " is not declared in the manifest");
     }
     if (const auto children = widget.find("children"); children != widget.end() && children->is_array()) {
         for (const Json& child : *children) checkLayoutWidget(report, file, child, declared);

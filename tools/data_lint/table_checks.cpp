@@ -29,8 +29,9 @@ class TableLint {
 public:
     TableLint(const std::string& assetsDir, const std::string& file, LintReport& report)
         : file_(file), report_(report) {
-        const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(assetsDir) / file);
-        if (!std::filesystem::is_regular_file(path)) {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(assetsDir) / file, error);
+        if (error || !std::filesystem::is_regular_file(path, error)) {
             report_.problem(file_, 0, 0, "the file is missing");
             return;
         }
@@ -73,12 +74,12 @@ public:
         errno = 0;
         const long value = std::strtol(text.c_str(), &end, 10);
         if (text.empty() || *end != '\0' || errno == ERANGE || !isDigitStart(text)) {
-            problem(row, col, "an integer expected, found \"" + text + "\"");
+            problem(row, col, "an integer expected, found " + quoted(text));
             return std::nullopt;
         }
         if (value < atLeast || value > atMost) {
             problem(row, col,
-                    "value " + text + " is out of range (" + std::to_string(atLeast) + " to " + std::to_string(atMost) + ")");
+                    "value " + std::to_string(value) + " is out of range (" + std::to_string(atLeast) + " to " + std::to_string(atMost) + ")");
             return std::nullopt;
         }
         return static_cast<int>(value);
@@ -89,12 +90,12 @@ public:
         char* end = nullptr;
         const double value = std::strtod(text.c_str(), &end);
         if (text.empty() || *end != '\0' || !isDigitStart(text)) {
-            problem(row, col, "a decimal number expected, found \"" + text + "\"");
+            problem(row, col, "a decimal number expected, found " + quoted(text));
             return std::nullopt;
         }
         if (!(value >= atLeast && value <= atMost)) {
             problem(row, col,
-                    "value " + text + " is outside " + trimmed(atLeast) + " to " + trimmed(atMost));
+                    "value " + quoted(text) + " is outside " + trimmed(atLeast) + " to " + trimmed(atMost));
             return std::nullopt;
         }
         return value;
@@ -104,7 +105,7 @@ public:
         const std::string text = csv_.getData(row, col);
         if (text == "1") return true;
         if (text == "0") return false;
-        problem(row, col, "a flag \"0\" or \"1\" expected, found \"" + text + "\"");
+        problem(row, col, "a flag \"0\" or \"1\" expected, found " + quoted(text));
         return std::nullopt;
     }
 
@@ -114,7 +115,7 @@ public:
             return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
         });
         if (!plain) {
-            problem(row, col, "a name of letters, digits, '_' or '-' expected, found \"" + text + "\"");
+            problem(row, col, "a name of letters, digits, '_' or '-' expected, found " + quoted(text));
             return std::nullopt;
         }
         return text;
@@ -165,10 +166,12 @@ void checkKindRole(TableLint& t, const KindFacts& facts, MONSTER_TYPE kind, bool
 // A kind whose armature is not described cannot be created, so its monsters would never appear.
 void checkArmatureDescribed(const std::string& assetsDir, const std::string& name, int row, int col,
                             LintReport& report) {
+    // A name too long for the file system is simply not there; the non-throwing calls say so.
     const std::filesystem::path description = std::filesystem::path(assetsDir) / "armatures" / (name + ".json");
-    if (!std::filesystem::is_regular_file(description)) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(description, error)) {
         report.problem(MonsterDataPath, row, col,
-                       "armature \"" + name + "\" has no description armatures/" + name + ".json");
+                       "armature " + quoted(name) + " has no description in armatures/");
     }
 }
 
@@ -199,7 +202,7 @@ KindTable checkMonsters(const std::string& assetsDir, LintReport& report) {
             if (std::none_of(PRELOADED_DEATH_ARMATURES.begin(), PRELOADED_DEATH_ARMATURES.end(),
                              [&](const char* name) { return death == name; })) {
                 t.problem(row, MONSTER_COL_DEATH_ARMATURE,
-                          "death armature \"" + death + "\" is not preloaded: use \"0\", \"die_zombie\", " +
+                          "death armature " + quoted(death) + " is not preloaded: use \"0\", \"die_zombie\", " +
                               "\"die_water\" or \"die_ghost\"");
             } else {
                 checkArmatureDescribed(assetsDir, death, row, MONSTER_COL_DEATH_ARMATURE, report);

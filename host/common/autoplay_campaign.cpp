@@ -1,0 +1,100 @@
+#include "host/common/autoplay_campaign.h"
+
+#include <cstdio>
+
+#include "engine/base/log.h"
+#include "engine/media/ui_lookup.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "game/battle/game_scene.h"
+#include "game/economy/profile.h"
+#include "game/monsters/choose_scene.h"
+#include "host/common/autoplay.h"
+#include "host/common/autoplay_dialogs.h"
+
+namespace host {
+
+Campaign::Campaign(int battles, bool takeContinue) : battles_(battles), takeContinue_(takeContinue) {}
+
+Campaign::~Campaign() = default;
+
+void Campaign::step() {
+    if (finished()) return;
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) return;
+    if (GameScene* battle = engine::findFirstOfType<GameScene>(scene)) {
+        playBattle(*battle);
+        return;
+    }
+    if (betweenBattles && betweenBattles()) return;
+    if (engine::findFirstOfType<ChooseScene>(scene)) chooseNext();
+}
+
+void Campaign::playBattle(GameScene& battle) {
+    if (battle_.get() != &battle) {
+        battle_ = &battle;
+        autoplay_ = std::make_unique<Autoplay>(takeContinue_);
+        answered_ = false;
+        waiting_ = false;
+    }
+    if (!autoplay_->finished()) {
+        autoplay_->step();
+        if (!autoplay_->finished()) return;
+        ++played_;
+        lastWon_ = battle.runWon;
+        if (lastWon_) ++won_;
+        lastTutorial_ = battle.mode == GAME_MODE_TEACH;
+        lastChapter_ = static_cast<int>(GameScene::_sceneIdx) + 1;
+        lastLevel_ = static_cast<int>(GameScene::_levelIdx) + 1;
+        std::printf("%s\n", autoplay_->resultLine().c_str());
+        return;
+    }
+    if (answered_ || finished()) return;
+    if (betweenBattles && betweenBattles()) return;
+    answerResult(battle);
+}
+
+void Campaign::answerResult(GameScene& battle) {
+    engine::Node* result = dialogs::resultDialog(battle);
+    if (!result) return;
+    answered_ = true;
+    // The tutorial's result has only "go"; a loss is tried again while stamina lasts.
+    const char* button = lastTutorial_ ? "gobtn" : lastWon_ || vk::profile::stamina() < 1 ? "homebtn" : "reloadbtn";
+    engine::log("autoplay: answers the result with \"%s\"", button);
+    dialogs::tapNamed(result, button);
+}
+
+void Campaign::chooseNext() {
+    ChooseScene* selection = engine::findFirstOfType<ChooseScene>(engine::Director::instance().runningScene());
+    const vk::profile::CampaignProgress furthest = vk::profile::furthestLevel();
+    int chapter = furthest.chapter;
+    int level = furthest.level;
+    if (lastTutorial_) {
+        chapter = 1;
+        level = 1;
+    } else if (lastChapter_ > 0) {
+        chapter = lastChapter_;
+        level = lastLevel_;
+        if (lastWon_ && !(chapter == ChooseScene::CARD_COUNT && level == ChooseScene::LEVELS_PER_CARD)) {
+            level = level % ChooseScene::LEVELS_PER_CARD + 1;
+            if (level == 1) ++chapter;
+        }
+        if (!ChooseScene::isLevelUnlocked(chapter, level, furthest.chapter, furthest.level)) {
+            chapter = furthest.chapter;
+            level = furthest.level;
+        }
+    }
+    const bool going = dialogs::stepTowardLevel(*selection, chapter, level);
+    if (!going && !waiting_) engine::log("autoplay: no stamina for level %d-%d; waits for a point", chapter, level);
+    waiting_ = !going;
+}
+
+std::string Campaign::summaryLine() const {
+    const vk::profile::CampaignProgress furthest = vk::profile::furthestLevel();
+    char line[160];
+    std::snprintf(line, sizeof line, "campaign: played %d, won %d, furthest %d-%d, gold %d, stamina %d", played_, won_,
+                  furthest.chapter, furthest.level, vk::profile::gold(), vk::profile::stamina());
+    return line;
+}
+
+}  // namespace host

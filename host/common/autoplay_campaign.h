@@ -1,0 +1,55 @@
+// Campaign: the autoplay playing battle after battle through the screens between them, from the level
+// selection with the profile as it is. It takes the tutorial while it is still to be played, then the
+// level after each win and the same level again after a loss (restarting from the result while stamina
+// lasts, otherwise waiting on the level selection for a point to come back). Each run prints the
+// autoplay's result line; the last line sums the campaign up.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/scene/ref.h"
+
+class GameScene;
+
+namespace host {
+
+class Autoplay;
+
+class Campaign {
+public:
+    Campaign(int battles, bool takeContinue);
+    ~Campaign();
+
+    // One look and the touches it leads to; call before each frame.
+    void step();
+    bool finished() const { return played_ >= battles_; }
+    // "campaign: played N, won W, furthest C-L, gold G, stamina S"
+    std::string summaryLine() const;
+
+    // Between two battles, after a result and before its dialog is answered: where shopping goes. Called
+    // every frame until it returns false (nothing more to do), and on screens the campaign does not know.
+    std::function<bool()> betweenBattles;
+
+private:
+    void playBattle(GameScene& battle);
+    void answerResult(GameScene& battle);
+    void chooseNext();
+
+    int battles_;
+    bool takeContinue_;
+    int played_ = 0;
+    int won_ = 0;
+    std::unique_ptr<Autoplay> autoplay_;
+    engine::WeakRef<GameScene> battle_;
+    bool answered_ = false;
+    // The run just played: the tutorial, or chapter and level from 1.
+    bool lastTutorial_ = false;
+    int lastChapter_ = 0;
+    int lastLevel_ = 0;
+    bool lastWon_ = false;
+    bool waiting_ = false;
+};
+
+}  // namespace host

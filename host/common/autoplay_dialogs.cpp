@@ -1,0 +1,74 @@
+#include "host/common/autoplay_dialogs.h"
+
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "engine/media/ui_lookup.h"
+#include "engine/scene/director.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/touch.h"
+#include "game/battle/game_scene.h"
+#include "game/economy/consume_scene.h"
+#include "game/economy/profile.h"
+#include "game/economy/profile_keys.h"
+#include "game/monsters/choose_scene.h"
+#include "game/scenes/game_over_scene.h"
+
+namespace host::dialogs {
+namespace {
+
+constexpr int kDialogFinger = 2;
+
+void tapAt(engine::Vec2 at) {
+    auto& touches = engine::Director::instance().touchDispatcher();
+    touches.touchesBegan({{kDialogFinger, at}});
+    touches.touchesEnded({{kDialogFinger, at}});
+}
+
+}  // namespace
+
+bool tap(const engine::Node* node) {
+    if (!node) return false;
+    tapAt(node->convertToWorldSpace({node->contentSize().width / 2, node->contentSize().height / 2}));
+    return true;
+}
+
+bool tapNamed(engine::Node* root, const char* name) { return tap(engine::findByName(root, name)); }
+
+void answerContinueOffer(GameScene& battle, bool takeContinue) {
+    engine::Node* offer = battle.continueDialog.get();
+    if (!offer) return;
+    const bool buy = takeContinue && vk::profile::gems() > 0;
+    engine::log("autoplay: %s the continue offer", buy ? "buys" : "declines");
+    tapNamed(offer, buy ? "Button_1" : "Button_2");
+}
+
+engine::Node* resultDialog(GameScene& battle) { return engine::findFirstOfType<GameOverScene>(&battle); }
+
+bool stepTowardLevel(ChooseScene& selection, int chapter, int level) {
+    ConsumeScene* consume = selection.consume();
+    if (engine::Node* award = consume ? consume->signInDialog() : nullptr) {
+        // A chest opened: the award flies and the dialog goes by itself.
+        if (consume->lastAward() > 0) return true;
+        const int day = vk::profile::signInDay();
+        tapNamed(award, day == ConsumeScene::SIGN_IN_DAYS ? "bigChest" : ("chest" + std::to_string(day)).c_str());
+        return true;
+    }
+    if (engine::Node* popup = consume && consume->dialog() ? consume->dialog() : selection.popup()) {
+        tapNamed(popup, "close");
+        return true;
+    }
+    if (engine::Settings::instance().getBool(vk::key::teach_level)) {
+        tap(engine::findByName(&selection, "tutorial"));
+        return true;
+    }
+    if (vk::profile::stamina() < 1) return false;
+    if (!selection.isCardOpen(chapter)) {
+        if (!selection.isCardBusy(chapter)) tapAt(selection.convertToWorldSpace(selection.cardCentre(chapter)));
+        return true;
+    }
+    if (selection.isCardBusy(chapter)) return true;
+    tapAt(selection.convertToWorldSpace(selection.levelCentre(chapter, level)));
+    return true;
+}
+
+}  // namespace host::dialogs

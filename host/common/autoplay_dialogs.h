@@ -1,0 +1,33 @@
+// The autoplay's answers to the screens between runs, given as a player gives them: taps at the centre
+// of the buttons the player sees. The continue offer is bought with a gem when asked to and a gem is
+// there, otherwise declined; the level selection is answered toward a chosen level, the sign-in award by
+// opening the day's chest, the notices by closing them.
+#pragma once
+
+#include "engine/scene/geometry.h"
+
+class ChooseScene;
+class GameScene;
+
+namespace engine {
+class Node;
+}
+
+namespace host::dialogs {
+
+// A tap at the node's centre, with the finger the dialogs are answered with. False for a null node.
+bool tap(const engine::Node* node);
+// The widget `name` anywhere under root, tapped.
+bool tapNamed(engine::Node* root, const char* name);
+
+void answerContinueOffer(GameScene& battle, bool takeContinue);
+
+// The result dialog over a battle that has ended, or null while it is not there.
+engine::Node* resultDialog(GameScene& battle);
+
+// One step toward starting (chapter, level), or the tutorial while it is still to be played: closes a
+// notice, opens the sign-in chest, opens the card and taps the level. False while there is no stamina
+// for it (the player waits for a point to come back).
+bool stepTowardLevel(ChooseScene& selection, int chapter, int level);
+
+}  // namespace host::dialogs
