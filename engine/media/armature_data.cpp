@@ -12,9 +12,15 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Far beyond any screen and any movement. The game turns positions, sizes and frames into ints, so
-// larger numbers would overflow there.
-constexpr float kFarthestCoordinate = 100000;
+// What a 1024 x 768 design can use, with room to spare: a bone's box, pivot and key-frame offsets lie
+// within a few screens, a box is at most two screens wide, and a bone drawn with its parents' scales is
+// at most four times its size. A rotated bone is drawn through a copy of its scaled size, so a larger one
+// costs seconds and gigabytes of memory for a frame.
+constexpr float kFarthestCoordinate = 4096;
+constexpr float kLargestBoneSide = 2048;
+constexpr float kMostScale = 4;
+// Shorter than one frame, a movement would be over before it is seen, and the rates made from it overflow.
+constexpr float kShortestDuration = 1 / kArmatureFramesPerSecond;
 constexpr float kMostFrames = 1000000;
 constexpr float kMostZ = 1000000;
 
@@ -94,16 +100,17 @@ void readBones(const Json& root, ArmatureData& data, Notes& notes) {
         }
         float box[4];
         const auto withinReach = [](float v) { return std::fabs(v) <= kFarthestCoordinate; };
-        if (!readNumbers(entry, "box", box, 4) || box[2] < 0 || box[3] < 0 || !std::all_of(box, box + 4, withinReach)) {
-            notes.add("%s: \"box\" must be [x, y, width, height] with sizes of 0 or more and no number beyond %.0f; "
-                      "skipped",
-                      named.c_str(), kFarthestCoordinate);
+        if (!readNumbers(entry, "box", box, 4) || box[2] < 0 || box[3] < 0 || box[2] > kLargestBoneSide ||
+            box[3] > kLargestBoneSide || !std::all_of(box, box + 4, withinReach)) {
+            notes.add("%s: \"box\" must be [x, y, width, height] with sizes from 0 to %.0f and no number beyond "
+                      "%.0f; skipped",
+                      named.c_str(), kLargestBoneSide, kFarthestCoordinate);
             continue;
         }
         bone.box = Rect{box[0], box[1], box[2], box[3]};
         float pivot[2];
-        const bool pivotOk = readNumbers(entry, "pivot", pivot, 2);
-        noteBadOptional(entry, "pivot", pivotOk, named, notes, "[x, y]");
+        const bool pivotOk = readNumbers(entry, "pivot", pivot, 2) && std::all_of(pivot, pivot + 2, withinReach);
+        noteBadOptional(entry, "pivot", pivotOk, named, notes, "[x, y] within 4096 of the origin");
         bone.pivot = pivotOk ? Vec2{pivot[0], pivot[1]} : Vec2{bone.box.midX(), bone.box.midY()};
         bone.parent = readString(entry, "parent");
         if (!bone.parent.empty()) {
@@ -131,8 +138,9 @@ bool readKeyFrame(const Json& entry, const std::string& where, int frameCount, B
     }
     key.frame = static_cast<int>(frame);
     float offset[2];
-    const bool offsetOk = readNumbers(entry, "offset", offset, 2);
-    noteBadOptional(entry, "offset", offsetOk, where, notes, "[x, y]");
+    const bool offsetOk = readNumbers(entry, "offset", offset, 2) &&
+                          std::all_of(offset, offset + 2, [](float v) { return std::fabs(v) <= kFarthestCoordinate; });
+    noteBadOptional(entry, "offset", offsetOk, where, notes, "[x, y] within 4096");
     if (offsetOk) key.offset = {offset[0], offset[1]};
     const bool rotationOk = readNumber(entry, "rotation", key.rotation);
     noteBadOptional(entry, "rotation", rotationOk, where, notes, "a number of degrees");
@@ -145,6 +153,11 @@ bool readKeyFrame(const Json& entry, const std::string& where, int frameCount, B
         key.scaleX = key.scaleY = scale[0];
     } else {
         noteBadOptional(entry, "scale", false, where, notes, "a number or [x, y]");
+    }
+    if (std::fabs(key.scaleX) > kMostScale || std::fabs(key.scaleY) > kMostScale) {
+        notes.add("%s: \"scale\" beyond %.0f is held at %.0f", where.c_str(), kMostScale, kMostScale);
+        key.scaleX = std::clamp(key.scaleX, -kMostScale, kMostScale);
+        key.scaleY = std::clamp(key.scaleY, -kMostScale, kMostScale);
     }
     const bool opacityOk = readNumber(entry, "opacity", key.opacity);
     noteBadOptional(entry, "opacity", opacityOk, where, notes, "a number from 0 to 255");
@@ -215,14 +228,48 @@ void readMovements(const Json& root, ArmatureData& data, Notes& notes) {
         }
         movement.frameCount = static_cast<int>(frames);
         float duration = 0;
-        const bool durationOk = readNumber(entry, "duration", duration) && duration >= 0;
-        noteBadOptional(entry, "duration", durationOk, where, notes, "seconds, 0 or more");
+        const bool durationOk = readNumber(entry, "duration", duration) &&
+                                (duration == 0 || (duration >= kShortestDuration && duration <= kMostFrames));
+        noteBadOptional(entry, "duration", durationOk, where, notes, "0 or seconds from 1/60 to 1000000");
         movement.duration = durationOk ? duration : movement.frameCount / kArmatureFramesPerSecond;
         const auto loop = entry.find("loop");
         if (loop != entry.end() && !loop->is_boolean()) notes.add("%s: \"loop\" must be true or false", where.c_str());
         movement.loop = loop != entry.end() && loop->is_boolean() && loop->get<bool>();
         readTracks(entry, data, where, movement, notes);
         data.movements.push_back(std::move(movement));
+    }
+}
+
+// A bone's scale multiplies its children's: the product along each chain of bones is held at kMostScale,
+// so a chain of moderate scales cannot draw a bone hundreds of times its size.
+void boundScaleChains(ArmatureData& data, Notes& notes) {
+    std::vector<float> ownMost(data.bones.size(), 1.0f);
+    for (const MovementData& movement : data.movements) {
+        for (const auto& [bone, keys] : movement.tracks) {
+            for (const BoneKeyFrame& key : keys) {
+                ownMost[static_cast<std::size_t>(bone)] =
+                    std::max({ownMost[static_cast<std::size_t>(bone)], std::fabs(key.scaleX), std::fabs(key.scaleY)});
+            }
+        }
+    }
+    std::vector<float> chain(data.bones.size(), 1.0f);
+    for (std::size_t i = 0; i < data.bones.size(); ++i) {
+        const int parent = data.bones[i].parentIndex;
+        const float above = parent >= 0 ? chain[static_cast<std::size_t>(parent)] : 1.0f;
+        const float allowed = kMostScale / above;   // at least 1: every chain above is held already
+        if (ownMost[i] > allowed) {
+            notes.add("bone \"%s\": its scale with its parents' exceeds %.0f; held at %.0f", data.bones[i].name.c_str(),
+                      kMostScale, kMostScale);
+            for (MovementData& movement : data.movements) {
+                const auto track = movement.tracks.find(static_cast<int>(i));
+                if (track == movement.tracks.end()) continue;
+                for (BoneKeyFrame& key : track->second) {
+                    key.scaleX = std::clamp(key.scaleX, -allowed, allowed);
+                    key.scaleY = std::clamp(key.scaleY, -allowed, allowed);
+                }
+            }
+        }
+        chain[i] = above * std::min(ownMost[i], allowed);
     }
 }
 
@@ -268,6 +315,7 @@ ArmatureParseResult parseArmatureData(const std::string& name, const std::string
         return result;
     }
     readMovements(root, *data, notes);
+    boundScaleChains(*data, notes);
     data->restBounds = data->bones.front().box;
     for (const BoneData& bone : data->bones) data->restBounds = data->restBounds.unionWith(bone.box);
     result.data = std::move(data);

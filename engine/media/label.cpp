@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/media/asset_manifest.h"
 #include "engine/media/font_cache.h"
 #include "engine/media/renderer.h"
 
@@ -96,7 +97,9 @@ void Label::layout() {
 Texture* Label::textTexture() {
     if (dirty_) {
         dirty_ = false;
-        const int wrap = dimensions_.width > 0 ? static_cast<int>(dimensions_.width) : 0;
+        // A wrap width beyond any picture side wraps nothing; beyond an int it would not convert.
+        const float width = dimensions_.width;
+        const int wrap = width > 0 && width < AssetManifest::kLargestSide ? static_cast<int>(width) : 0;
         rendered_ = Texture::createWithSurface(
             FontCache::instance().renderWhite(text_, fontFile_, points(fontSize_), wrap, hAlign_), "label:" + text_);
     }

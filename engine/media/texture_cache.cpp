@@ -42,6 +42,11 @@ SDL_Surface* fittedText(const std::string& text, int width, int height) {
     return FontCache::instance().renderWhite(text, "", points, 0, TextHAlignment::Left);
 }
 
+std::set<std::string>& placeholderLabels() {
+    static std::set<std::string> labels;
+    return labels;
+}
+
 }  // namespace
 
 TextureCache& TextureCache::instance() {
@@ -72,6 +77,7 @@ Texture* TextureCache::makePlaceholder(const std::string& label, Size size) {
     };
     const int w = side(size.width);
     const int h = side(size.height);
+    placeholderLabels().insert(label);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     const std::uint32_t hash = nameHash(label);
@@ -94,6 +100,8 @@ Texture* TextureCache::makePlaceholder(const std::string& label, Size size) {
     }
     return Texture::createWithSurface(s, "placeholder:" + label, true);
 }
+
+std::size_t TextureCache::placeholderCount() { return placeholderLabels().size(); }
 
 Texture* TextureCache::placeholderFor(const std::string& path) {
     if (auto declared = AssetManifest::instance().pictureSize(path)) return makePlaceholder(baseName(path), *declared);

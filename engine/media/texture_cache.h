@@ -43,6 +43,8 @@ public:
     // A placeholder picture: a colour from the label's hash, a thin darker border, the label in small text.
     // Each side is held to 1 .. AssetManifest::kLargestSide pixels, whatever the data asked for.
     static Texture* makePlaceholder(const std::string& label, Size size);
+    // How many differently labelled placeholders this process has drawn (the run's summary reports it).
+    static std::size_t placeholderCount();
 
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;

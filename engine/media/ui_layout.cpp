@@ -110,7 +110,9 @@ public:
     std::optional<Size> size(const char* key) const {
         const std::optional<Vec2> p = pair(key);
         if (!p) return std::nullopt;
-        if (p->x < 0 || p->y < 0) return bad(key, "[width, height] without negative numbers");
+        if (!(p->x >= 0 && p->y >= 0 && p->x <= UiLayout::kLargestSide && p->y <= UiLayout::kLargestSide)) {
+            return bad(key, "[width, height] of numbers from 0 to 4096");
+        }
         return Size{p->x, p->y};
     }
 
@@ -369,10 +371,21 @@ private:
         if (auto tag = fields.integer("tag")) node->setTag(*tag);
         if (auto anchor = fields.pair("anchor")) node->setAnchorPoint(*anchor);
         if (auto position = fields.pair("position")) node->setPosition(*position);
+        const auto usable = [](float scale) { return std::fabs(scale) <= UiLayout::kMostScale; };
         if (fields.isNumber("scale")) {
-            if (auto scale = fields.number("scale")) node->setScale(*scale);
+            if (auto scale = fields.number("scale")) {
+                if (usable(*scale)) {
+                    node->setScale(*scale);
+                } else {
+                    fields.complain("scale", "a number from -8 to 8");
+                }
+            }
         } else if (auto s = fields.pair("scale")) {
-            node->setScale(s->x, s->y);
+            if (usable(s->x) && usable(s->y)) {
+                node->setScale(s->x, s->y);
+            } else {
+                fields.complain("scale", "[x, y] of numbers from -8 to 8");
+            }
         }
         if (auto visible = fields.flag("visible")) node->setVisible(*visible);
         if (auto opacity = fields.integer("opacity")) {

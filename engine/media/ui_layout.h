@@ -14,6 +14,11 @@ namespace engine {
 
 class UiLayout {
 public:
+    // What a 1024 x 768 design can use: no side larger than the largest picture, and no widget scaled
+    // beyond 8 times (a picture scaled 1000 times asked for gigabytes). Beyond them a value gets its default.
+    static constexpr float kLargestSide = 4096;
+    static constexpr float kMostScale = 8;
+
     // The root panel, new and autoreleased like any created node; `path` goes through the search paths.
     static UiPanel* load(const std::string& path);
     // `source` names the text in log lines.

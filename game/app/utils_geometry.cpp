@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -41,7 +42,9 @@ engine::Rect Utils::getBoneBoundingBox(const engine::Armature* armature, const s
 }
 
 float Utils::getStudioMovementLength(int frames, float speedScale) {
-    const int framesPerSecond = static_cast<int>(speedScale * 60);
+    // Whole frames per second as the editor counted them; a rate beyond any int is no animation at all.
+    const float rate = speedScale * 60;
+    const int framesPerSecond = rate >= 1 && rate < static_cast<float>(INT_MAX) ? static_cast<int>(rate) : 0;
     if (framesPerSecond <= 0) {
         engine::log("Utils: an animation played at speed %g never ends; taken as 0 s", speedScale);
         return 0;

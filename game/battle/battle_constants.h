@@ -68,3 +68,9 @@ inline constexpr float CONTINUE_RELOAD_DELAY = 1;
 // Tag of the layer's actions that bring a monster later; while one runs, the level is not won.
 inline constexpr int PENDING_SPAWN_ACTION_TAG = 9001;
 inline constexpr const char* CLEARED_FIELD_RECHECK_KEY = "clearedFieldRecheck";
+
+// Owned defences: the mine check and the missile turret's look-out.
+inline constexpr const char* LAND_MINE_TIMER_KEY = "landMineDetect";
+inline constexpr const char* MISSILE_TIMER_KEY = "missileDetect";
+inline constexpr float LAND_MINE_CHECK_SECONDS = 0.2f;
+inline constexpr float MISSILE_CHECK_SECONDS = 2;

@@ -89,6 +89,8 @@ bool GameScene::init() {
     }
 
     initObjects();
+    initEquipPanel();
+    initDefences();
     if (mode == GAME_MODE_TEACH) teachSkip();
 
     if (auto* pauseButton = dynamic_cast<engine::Widget*>(

@@ -12,6 +12,8 @@
 #include "game/battle/battle_z_order.h"
 #include "game/battle/fired_shot.h"
 #include "game/battle/game_mode.h"
+#include "game/equipment/battle_services.h"
+#include "game/equipment/equip_tables.h"
 #include "game/guns/gun_constants.h"
 #include "game/monsters/monster_type.h"
 #include "game/scenes/battle_run.h"
@@ -31,6 +33,7 @@ enum class MovementEventType;
 enum class TouchEventType;
 }  // namespace engine
 
+class AttackEquipPanel;
 class BonusMonster;
 class Clip;
 class Gun;
@@ -73,7 +76,7 @@ struct RoadblockRecord {
 
 }  // namespace vk
 
-class GameScene : public engine::Layer, public vk::BattleRun {
+class GameScene : public engine::Layer, public vk::BattleRun, public vk::BattleServices {
 public:
     // The run being played; dialogs and level selection read them to restart or continue.
     static unsigned _sceneIdx;
@@ -126,7 +129,7 @@ public:
     void bgShake(float dt);
     void showTeachLevelTips(float dt);
     void hideTipsWhenTouch();
-    void hideTipsAfterDropEquip();
+    void hideTipsAfterDropEquip() override;
     void updateHeroBlood(unsigned percent);
     void resetCarStatus();
     void removeAfterAnimEnd(engine::Node* node);
@@ -171,13 +174,54 @@ public:
     void changeBloodBarTexture(bool red, int percent);
     engine::Vec2 getBloodBarPos() const;
     // One monster hit on the car: takes the life, shows it, and offers the continue when it is gone.
-    void hurtCar(int damage);
+    void hurtCar(int damage) override;
     void beenAttackedHandler();
     // Extra life of the owned rock and iron plate; the plate also sets ironPlateFitted.
     static int rubbleEquippedHanlder();
     int IronPlateHanlder();
     // The owned rock and fence, shown in front of the car.
     void showOwnedDefences();
+
+    // --- What the equipment and the bonus monsters ask of the battle (game/battle/game_scene_services.cpp) ---
+    engine::Node* battleLayer() override { return this; }
+    GAME_MODE runMode() const override { return mode; }
+    bool runEnded() const override { return battleState == 3; }
+    bool strikeArea(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire) override;
+    bool freezeArea(const engine::Rect& area, float seconds) override { return freezeLandMonsters(area, seconds); }
+    bool placeRoadblock(engine::Node* sign, int hitPoints, engine::Node* item) override;
+    void healCar(unsigned life) override { increaseHeroBlood(life); }
+    float carLifeFraction() const override;
+    int carFullLife() const override;
+    engine::Vec2 lifeBarPosition() const override { return getBloodBarPos(); }
+    std::int64_t lastBloodPillSeconds() const override { return lastBloodPillTime; }
+    void setLastBloodPillSeconds(std::int64_t seconds) override { lastBloodPillTime = seconds; }
+    void dropCoins(engine::Vec2 at, int amount) override { genCoin(at, amount); }
+    std::vector<GUN_TYPE> droppableGuns() const override;
+    void dropGun(GUN_TYPE type, int bullets, engine::Vec2 at) override;
+    AttackEquipPanel* equipPanel() override { return attackEquipPanel.get(); }
+    void bonusMonsterGone(BonusMonster* monster) override { eraseBonusMonster(monster); }
+
+    // --- Equipment panel, mines, missiles and area effects (game/battle/game_scene_equipment.cpp,
+    // land_mines.cpp, missile_turret.cpp, area_effects.cpp) ---
+    void initEquipPanel();
+    void clearGroundCylinders();
+    void initDefences();
+    // The defences' checks stop while the run is frozen and start again on a continue.
+    void pauseDefences();
+    void resumeDefences();
+    void landMineDetect(float dt);
+    void landMineExplode(const engine::Rect& inner, const engine::Rect& outer, const engine::Armature* mine);
+    void enableLandMine(float dt);
+    void landMineBoomSound();
+    void landmineDelayAndPlayAnim(engine::Node* mine);
+    void initMissileTurret(const std::vector<DEFENSE_EQUIP_INFO>& owned);
+    void missileDetect(float dt);
+    void missileAttackAnimEnd(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
+    void missileAttackTarget(engine::Sprite* missile);
+    // Every projectile and arrow test calls it: a landed gas cylinder the area meets blows up.
+    void bulletForgasCylinderDetect(const engine::Rect& area);
+    bool freezeLandMonsters(const engine::Rect& area, float seconds);
+    bool blockLandMonsters(int index);
 
     // --- Waves (game/monsters/wave_scheduler.cpp) ---
     std::vector<int> initRoundData(int scene, int level);
@@ -251,7 +295,7 @@ public:
     // Every hero movement starts here; `loop` as Armature::play takes it.
     void playHeroMovement(const std::string& movement, int loop);
     void playHeroShootAnim();
-    void playThrowAnim();
+    void playThrowAnim() override;
     void heroAnimationEvent(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
     void freezeHero(float seconds);
     void freezeHeroTimeOut(float dt);
@@ -276,7 +320,7 @@ public:
     int bonusMonsterKind = 0;
     std::vector<engine::WeakRef<BonusMonster>> bonusMonsters;
     float endlessBossInterval = 60;
-    std::int32_t lastBloodPillTime = 0;
+    std::int64_t lastBloodPillTime = 0;   // engine-clock seconds
     int score = 0;
     int goldEarned = 0;           // paid into the profile when the run ended
     int kills = 0;
@@ -310,6 +354,17 @@ public:
     std::vector<vk::RoadblockRecord> roadblocks;
     int missileEffectId = -1;
     bool landMinePending = false;
+    engine::WeakRef<AttackEquipPanel> attackEquipPanel;
+    // A laid mine, in laying order.
+    struct LandMine {
+        engine::WeakRef<engine::Armature> armature;
+        engine::Vec2 position;
+        bool triggered = false;
+    };
+    std::vector<LandMine> mines;
+    EQUIP_INFO mineInfo;
+    EQUIP_INFO missileInfo;
+    engine::WeakRef<engine::Armature> missileTurret;
 
     // --- Display nodes (children of the layer or of uiRoot) ---
     engine::Node* uiRoot = nullptr;

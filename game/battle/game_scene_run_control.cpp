@@ -42,6 +42,7 @@ void GameScene::pauseAllElements() {
         unschedule(ENDLESS_WAVE_TIMER_KEY);
     }
     unschedule(RELOAD_TIMER_KEY);
+    pauseDefences();
     stopShootingForFreeze();
     stopAllActions();
     pause();
@@ -74,6 +75,7 @@ void GameScene::continueGame() {
     unscheduleAll();
     SHOTGUN_ENABLE = true;
     resume();
+    resumeDefences();
     Utils::resumeBGM();
 
     // The list holds its own references, so monsters that vanish here are still safe to walk.
@@ -147,6 +149,7 @@ void GameScene::clearPlacedObstacles() {
         if (engine::Node* node = roadblock.node.get()) node->removeFromParent();
     }
     roadblocks.clear();
+    clearGroundCylinders();
 }
 
 bool GameScene::spawnsPending() const { return getActionByTag(PENDING_SPAWN_ACTION_TAG) != nullptr; }

@@ -7,7 +7,9 @@
 #include "engine/base/settings.h"
 #include "game/economy/profile.h"
 #include "game/guns/clip.h"
+#include "game/guns/gun.h"
 
+#include <algorithm>
 #include <climits>
 
 int GameScene::goldSettlement(int score) {
@@ -26,10 +28,13 @@ void storeEquipCounts(const std::vector<PanelEquipCount>& items) {
     }
 }
 
-void storeMagazineTotals(const std::vector<engine::RefPtr<Clip>>& clips) {
-    for (const engine::RefPtr<Clip>& clip : clips) {
-        if (clip->getGunType() == GUN_SHOTGUN) continue;
-        profile::setSpareBullets(clip->getGunType(), static_cast<int>(clip->getTotal()));
+void storeMagazineTotals(const std::vector<GUN_INFO>& guns, const std::vector<engine::RefPtr<Clip>>& clips) {
+    for (std::size_t k = 0; k < clips.size(); ++k) {
+        const Clip& clip = *clips[k];
+        if (clip.getGunType() == GUN_SHOTGUN) continue;
+        const bool collected = k < guns.size() && guns[k].collectedInRun;
+        const long long total = clip.getTotal() + (collected ? profile::spareBullets(clip.getGunType()) : 0LL);
+        profile::setSpareBullets(clip.getGunType(), static_cast<int>(std::min<long long>(total, INT_MAX)));
     }
 }
 
@@ -39,10 +44,8 @@ void GameScene::updateGunsAndEquipsData() {
     if (mode != GAME_MODE_NORMAL || equipCountsStored) return;
     equipCountsStored = true;
     vk::storeEquipCounts(equipPanelCounts());
-    vk::storeMagazineTotals(clips);
+    vk::storeMagazineTotals(gunInfos, clips);
 }
-
-std::vector<vk::PanelEquipCount> GameScene::equipPanelCounts() const { return {}; }
 
 void GameScene::settleRun() {
     if (runSettled) return;

@@ -81,6 +81,7 @@ void showMultiKillEffect(GameScene& scene, engine::Vec2 at) {
 
 void GameScene::bulletDetect(engine::Node* bullet, const vk::FiredShot& shot) {
     if (!bullet->isVisible()) return;
+    bulletForgasCylinderDetect(areaAround(bullet->position(), shot.outer));
     attackMonsterHandler(areaAround(bullet->position(), shot.inner), areaAround(bullet->position(), shot.outer),
                          shot.damage, shot.gun == GUN_FLAME);
 }
@@ -151,7 +152,9 @@ void GameScene::arrowDetect(vk::ArrowInFlight& arrow) {
     if (!sprite->isVisible()) return;
     // Copied before the strike, which may drop the arrow.
     const vk::FiredShot shot = arrow.shot;
-    arrowAttackMonsterHandler(sweptPath(from, to, shot.inner), shot.damage, false);
+    const std::vector<engine::Rect> path = sweptPath(from, to, shot.inner);
+    for (const engine::Rect& area : path) bulletForgasCylinderDetect(area);
+    arrowAttackMonsterHandler(path, shot.damage, false);
 }
 
 bool GameScene::arrowAttackMonsterHandler(const std::vector<engine::Rect>& path, int damage, bool fire) {

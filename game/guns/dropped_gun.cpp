@@ -101,6 +101,7 @@ void Gun::droppedGunArrivedHandler() {
         }
         GUN_INFO info;
         initOneGunInfo(info, type, collectedGunLevelIndex(), bullets);
+        info.collectedInRun = true;
         scene->gunInfos.push_back(info);
         addOneGun(scene, scene->gunInfos.back());
         engine::log("guns: collected a new gun of kind %d with %d bullets", static_cast<int>(type), bullets);

@@ -34,6 +34,7 @@ struct GUN_INFO {
     std::int32_t spread = 0;
     float fireInterval = GUN_DEFAULT_FIRE_INTERVAL;
     bool startedEmpty = false;       // came in without bullets; gun drops never offer it
+    bool collectedInRun = false;     // picked up on the field: its bullets add to the owned ones
     TWO_CIRCLE_RANDGE range;
 };
 

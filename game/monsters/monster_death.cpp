@@ -10,6 +10,7 @@
 #include "engine/scene/actions/actions.h"
 #include "game/app/utils.h"
 #include "game/battle/game_scene.h"
+#include "game/equipment/attack_equip_panel.h"
 #include "game/equipment/drop_rate_table.h"
 #include "game/monsters/monster_callbacks.h"
 #include "game/monsters/monster_damage.h"
@@ -55,16 +56,6 @@ float dropPercent(const GameScene& layer) {
 }  // namespace
 
 float vk::equipDropChance(const GameScene& battle) { return DROP_CHANCE_TIMES * dropPercent(battle); }
-
-namespace {
-
-// Until the battle's equipment panel exists, a drop is reported in the log, where a run can be followed.
-void dropEquip4NormalMonster(engine::Vec2 at, int order, const GameScene&, bool endless) {
-    engine::log("monster: an equipment drop at (%.0f, %.0f), drawing order %d%s, for the equipment panel", at.x,
-                at.y, order, endless ? ", endless" : "");
-}
-
-}  // namespace
 
 void Monster::die() {
     if (state == 2) return;
@@ -137,10 +128,10 @@ bool Monster::removeFromMonsterArray() {
 }
 
 void Monster::genEquipsAfterNormalMonsterDie(engine::Vec2 at, int order) {
-    const GameScene* layer = scene.get();
+    GameScene* layer = scene.get();
     if (!layer) return;
     const double r = engine::Random::real();
     if (r < vk::equipDropChance(*layer)) {
-        dropEquip4NormalMonster(at, order, *layer, layer->mode == GAME_MODE_ENDLESS);
+        AttackEquipPanel::dropEquip4NormalMonster(at, order, *layer, layer->mode == GAME_MODE_ENDLESS);
     }
 }

@@ -12,6 +12,7 @@
 #include "game/app/app_delegate.h"
 #include "game/app/utils.h"
 #include "game/battle/game_scene.h"
+#include "game/equipment/throw_motion.h"
 #include "game/monsters/monster_callbacks.h"
 #include "game/monsters/monster_damage.h"
 
@@ -19,12 +20,6 @@
 #include <cmath>
 
 namespace {
-
-// A throw that short still takes this long.
-constexpr float THROW_MIN_REACH = 0.1f;
-constexpr float THROW_MIN_SECONDS = 0.2f;
-// The spin ends a little before the throw lands.
-constexpr float THROW_SPIN_LEAD = 0.1f;
 
 void removeWhenPlayed(engine::Armature* effect) {
     effect->setMovementEventCallback([](engine::Armature* played, engine::MovementEventType event, const std::string&) {
@@ -40,24 +35,6 @@ void playEffectOnce(engine::Node* layer, const char* name, const char* movement,
     layer->addChild(effect, z);
     removeWhenPlayed(effect);
     if (!effect->play(movement, 0)) effect->removeFromParent();
-}
-
-// The spinning throw of the equipment items: a parabola from `from` to `to` whose time grows with the
-// distance against the screen's diagonal from `from`, turning by `degrees` on the way, then `then`.
-void runThrowAndRotateAction(engine::Node* node, engine::Vec2 from, engine::Vec2 to, bool rotate,
-                             std::function<void()> then, float degrees) {
-    const engine::Size screen = AppDelegate::_ScreenSize;
-    const float diagonal = Utils::getDistanceBetween2Points(from, {screen.width, screen.height});
-    const float reach = diagonal > 0 ? Utils::getDistanceBetween2Points(from, to) / diagonal : 0;
-    const float seconds = reach < THROW_MIN_REACH ? THROW_MIN_SECONDS : reach;
-    const auto arc = static_cast<float>(static_cast<int>(node->contentSize().height / 2));
-    if (rotate) {
-        node->runAction(engine::RotateByAction::create(std::max(seconds - THROW_SPIN_LEAD, 0.0f), reach * degrees));
-    }
-    node->runAction(engine::SequenceAction::create({
-        Utils::createParabolaAction(from, to, arc, seconds),
-        engine::CallAction::create(std::move(then)),
-    }));
 }
 
 }  // namespace
@@ -234,7 +211,7 @@ void Monster::monkeyBulletHandler(float) {
     banana->setPosition(from);
     layer->addChild(banana, drawingOrder());
     flyBullets.emplace_back(banana);
-    runThrowAndRotateAction(
+    vk::runThrowAndRotateAction(
         banana, from, GameScene::CAR_POS, true,
         [weak = engine::WeakRef<Monster>(this), node = engine::WeakRef<engine::Sprite>(banana)] {
             engine::Sprite* landed = node.get();

@@ -143,6 +143,11 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             o.demo = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--captions") {
+            o.captions = true;
+        } else if (a == "--pack") {
+            takeValue(!value.empty());
+            o.packDir = value;
         } else {
             o.errors.push_back("unknown argument " + a);
         }
@@ -160,7 +165,8 @@ std::string hostUsage() {
     return "options: --seconds N  --seed S  --data-dir DIR  --assets DIR  --screenshot-at T:FILE.png\n"
            "         --background-at T  --foreground-at T  --level C-L  --tutorial  --endless T\n"
            "         --shop  --autoplay  --demo  --quiet\n"
-           "         --autoplay-continue  --campaign N  --clock \"YYYY-MM-DD HH:MM:SS\"  --clock-jump-at T:SECONDS\n";
+           "         --autoplay-continue  --campaign N  --clock \"YYYY-MM-DD HH:MM:SS\"  --clock-jump-at T:SECONDS\n"
+           "         --captions  --pack DIR\n";
 }
 
 }  // namespace host

@@ -47,6 +47,8 @@ struct HostOptions {
     bool shop = false;                   // straight into the shop, for trying it
     bool demo = false;                   // the engine demo scene instead of the game
     bool quiet = false;                  // no log lines on stderr (the log file still gets them)
+    bool captions = false;               // debug captions under armatures
+    std::string packDir;                 // the generated pictures and sounds; default: "pack" beside the program
     std::vector<std::string> errors;
 };
 

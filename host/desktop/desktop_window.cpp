@@ -51,6 +51,7 @@ void DesktopWindow::resized() {
     auto& director = engine::Director::instance();
     director.setFrameSize(pixels);
     renderer_->setView(engine::RenderView::fromDirector(director));
+    redraw_.redrawNext();
 }
 
 void DesktopWindow::setBackground(bool background, const Lifecycle& lifecycle) {
@@ -60,6 +61,7 @@ void DesktopWindow::setBackground(bool background, const Lifecycle& lifecycle) {
         touches_.cancelAll();
         if (lifecycle.enterBackground) lifecycle.enterBackground();
     } else {
+        redraw_.redrawNext();
         pacer_.beginFrame();   // the time spent away is not one long frame
         if (lifecycle.enterForeground) lifecycle.enterForeground();
     }
@@ -83,6 +85,9 @@ void DesktopWindow::handle(const SDL_Event& event, const Lifecycle& lifecycle) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     resized();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    redraw_.redrawNext();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -110,6 +115,9 @@ std::string DesktopWindow::screenshotPath() const {
 
 void DesktopWindow::drawFrame(double secondsRunning) {
     auto& director = engine::Director::instance();
+    const bool shotDue = screenshotAsked_ || (!timedShots_.empty() && timedShots_.front().atSeconds <= secondsRunning);
+    // A frame that would show what the window already shows is neither drawn nor presented.
+    if (!redraw_.needsDrawing(*renderer_) && !shotDue) return;
     renderer_->clear({0, 0, 0, 255});
     director.drawScene(*renderer_);
     // Read back before presenting: after a present the back buffer's contents are undefined.

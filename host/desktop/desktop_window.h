@@ -12,6 +12,7 @@
 
 #include "host/common/host_options.h"
 #include "host/desktop/frame_pacer.h"
+#include "host/desktop/redraw_gate.h"
 #include "host/desktop/touch_input.h"
 
 struct SDL_Window;
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<engine::SdlRenderer> renderer_;
     TouchInput touches_;
     FramePacer pacer_;
+    RedrawGate redraw_;
     std::vector<Screenshot> timedShots_;
     bool running_ = false;
     bool background_ = false;

@@ -92,6 +92,10 @@ TEST_F(UtilsTest, AnglesDistancesAndAnimationLengths) {
     EXPECT_FLOAT_EQ(Utils::getStudioMovementLength(30, 0.5f), 1);
     EXPECT_FLOAT_EQ(Utils::getStudioMovementLength(45, 0.76f), 1);   // 45 frames at trunc(45.6) per second
     EXPECT_FLOAT_EQ(Utils::getStudioMovementLength(10, 0.01f), 0);
+    // Rates no int holds (a movement of 1e-9 s) are no animation, not an overflow.
+    EXPECT_FLOAT_EQ(Utils::getStudioMovementLength(10, 1.6e8f), 0);
+    EXPECT_FLOAT_EQ(Utils::getStudioMovementLength(10, INFINITY), 0);
+    EXPECT_FLOAT_EQ(Utils::getStudioMovementLength(10, NAN), 0);
 }
 
 TEST_F(UtilsTest, SpriteHitAreaIsItsContentAtItsWorldOrigin) {

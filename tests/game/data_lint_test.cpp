@@ -206,6 +206,11 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
              t.replaceInLayout("publish/pause.json", "pausebanner/pause.png", "pausebanner/paused.png");
          },
          "publish/pause.json:3:"},
+        {"layout scale beyond a design", [](DataLintTest& t) { t.replaceInLayout("publish/pause.json", "\"name\"", "\"scale\": 1000, \"name\""); },
+         "publish/pause.json:"},
+        {"armature scale beyond a design",
+         [](DataLintTest& t) { t.replaceInLayout("armatures/Bee.json", "\"frame\": 0", "\"frame\": 0, \"scale\": 100"); },
+         "armatures/Bee.json:0:0: movement"},
         {"battle layout without the car",
          [](DataLintTest& t) { t.replaceInLayout("publish/gameScene.json", "\"tag\": 10015", "\"tag\": 10016"); },
          "publish/gameScene.json:0:0: no widget has tag 10015"},

@@ -6,6 +6,7 @@
 
 #include "engine/media/asset_manifest.h"
 #include "engine/media/json_syntax.h"
+#include "engine/media/ui_layout.h"
 #include "game/battle/battle_constants.h"
 
 #include <algorithm>
@@ -134,8 +135,31 @@ Declared checkManifest(const std::string& assetsDir, LintReport& report) {
     return declared;
 }
 
+bool allNumbersWithin(const Json& value, double lo, double hi) {
+    const auto within = [&](const Json& v) { return v.is_number() && v.get<double>() >= lo && v.get<double>() <= hi; };
+    if (!value.is_array()) return within(value);
+    return std::all_of(value.begin(), value.end(), within);
+}
+
+// The layout loader's bounds: a value beyond them gets its default in the game.
+void checkLayoutBounds(LintReport& report, const JsonFile& file, const Json& widget) {
+    const std::string name = widget.value("name", std::string());
+    for (const char* member : {"size", "cell"}) {
+        const auto it = widget.find(member);
+        if (it != widget.end() && it->is_array() && !allNumbersWithin(*it, 0, engine::UiLayout::kLargestSide)) {
+            problemAt(report, file, name,
+                      "widget " + quoted(name) + ": \"" + member + "\" sides must be from 0 to 4096");
+        }
+    }
+    const auto scale = widget.find("scale");
+    if (scale != widget.end() && !allNumbersWithin(*scale, -engine::UiLayout::kMostScale, engine::UiLayout::kMostScale)) {
+        problemAt(report, file, name, "widget " + quoted(name) + ": \"scale\" must be from -8 to 8");
+    }
+}
+
 void checkLayoutWidget(LintReport& report, const JsonFile& file, const Json& widget, const Declared& declared) {
     if (!widget.is_object()) return;
+    checkLayoutBounds(report, file, widget);
     for (const char* member : {"picture", "pressed", "disabled"}) {
         const auto it = widget.find(member);
         if (it != widget.end() && it->is_string() && !it->get<std::string>().empty() &&

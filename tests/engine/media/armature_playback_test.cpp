@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/media/armature.h"
+#include "engine/media/armature_data.h"
 #include "engine/media/armature_data_cache.h"
 #include "engine/scene/scene.h"
 #include "tests/support/engine_fixture.h"
@@ -274,6 +276,47 @@ TEST_F(ArmaturePlaybackTest, MissingOrBrokenDescriptionGivesNull) {
     EXPECT_TRUE(log.contains("no usable bone"));
 }
 
+// A key frame scale of 100 on a turned bone made one software frame take seconds and hundreds of MB; a
+// duration of 1e-9 s overflowed the attack rate made from it.
+TEST(ArmatureBounds, SizesScalesAndDurationsBeyondADesignAreHeldWithANote) {
+    const engine::ArmatureParseResult parsed = engine::parseArmatureData("Huge", R"({
+      "bones": [
+        {"name": "root", "box": [0, 0, 10, 10]},
+        {"name": "wide", "box": [0, 0, 20000, 10]},
+        {"name": "arm", "parent": "root", "box": [0, 0, 10, 10], "pivot": [1e5, 0]},
+        {"name": "hand", "parent": "arm", "box": [0, 0, 10, 10]}
+      ],
+      "movements": [
+        {"name": "grow", "frames": 10, "duration": 1e-9, "tracks": {
+          "root": [{"frame": 0, "scale": 100, "rotation": 30, "offset": [1e6, 0]}],
+          "arm": [{"frame": 0, "scale": [3, 1]}],
+          "hand": [{"frame": 0, "scale": 1.5}]
+        }}
+      ]
+    })",
+                                                                     "armatures/Huge.json");
+    ASSERT_NE(parsed.data, nullptr);
+    const auto noted = [&](const std::string& fragment) {
+        return std::any_of(parsed.notes.begin(), parsed.notes.end(),
+                           [&](const std::string& n) { return n.find(fragment) != std::string::npos; });
+    };
+    const engine::ArmatureData& data = *parsed.data;
+    EXPECT_EQ(data.boneIndex("wide"), -1);
+    EXPECT_TRUE(noted("bone \"wide\": \"box\" must be"));
+    EXPECT_TRUE(noted("bone \"arm\": \"pivot\" must be"));
+    EXPECT_EQ(data.bones[1].pivot, (engine::Vec2{5, 5})) << "the box's middle";
+    const engine::MovementData& grow = *data.movement("grow");
+    EXPECT_FLOAT_EQ(grow.duration, 10 / 60.0f);
+    EXPECT_TRUE(noted("movement \"grow\": \"duration\" must be"));
+    const engine::BoneKeyFrame& root = grow.tracks.at(0).front();
+    EXPECT_FLOAT_EQ(root.scaleX, 4);
+    EXPECT_EQ(root.offset, (engine::Vec2{0, 0}));
+    // Below a root held at 4, the arm may not grow at all, and neither may the hand below it.
+    EXPECT_FLOAT_EQ(grow.tracks.at(1).front().scaleX, 1);
+    EXPECT_FLOAT_EQ(grow.tracks.at(2).front().scaleX, 1);
+    EXPECT_TRUE(noted("bone \"hand\": its scale with its parents' exceeds 4"));
+}
+
 TEST_F(ArmaturePlaybackTest, BadPartsAreSkippedWithANoteAndTheRestPlays) {
     describe("Patchy", R"({
       "bones": [
@@ -300,7 +343,7 @@ TEST_F(ArmaturePlaybackTest, BadPartsAreSkippedWithANoteAndTheRestPlays) {
         {"bone \"body\" is listed twice"},
         {"bone \"hand\": parent \"arm\" is not listed before it"},
         {"bone \"hand\": \"z\" must be a number"},
-        {"bone \"far\": \"box\" must be [x, y, width, height] with sizes of 0 or more and no number beyond 100000"},
+        {"bone \"far\": \"box\" must be [x, y, width, height] with sizes from 0 to 2048 and no number beyond 4096"},
         {"movement \"walk\": \"loop\" must be true or false"},
         {"movement \"walk\", track \"body\", key 0 needs a \"frame\" from 0 to 12"},
         {"movement \"walk\", track \"body\", key 1: \"scale\" must be a number or [x, y]"},

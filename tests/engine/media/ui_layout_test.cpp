@@ -267,6 +267,12 @@ TEST_F(UiLayoutTest, ABadValueFallsBackToItsDefaultWithALogLineNamingTheWidgetAn
         {R"({"type": "numberLabel", "name": "w", "picture": "ui/digits.png", "startChar": "01"})", "startChar"},
         {R"({"type": "numberLabel", "name": "w", "picture": "ui/digits.png", "cell": [0, 30]})", "cell"},
         {R"({"type": "panel", "name": "w", "children": {}})", "children"},
+        // Beyond what a 1024 x 768 design can use: gigabytes of picture, or an int overflow.
+        {R"({"type": "image", "name": "w", "picture": "ui/ok.png", "scale": 1000})", "scale"},
+        {R"({"type": "image", "name": "w", "picture": "ui/ok.png", "scale": [1, 9]})", "scale"},
+        {R"({"type": "image", "name": "w", "picture": "ui/ok.png", "size": [5000, 20]})", "size"},
+        {R"({"type": "text", "name": "w", "text": "hi", "size": [3e9, 20]})", "size"},
+        {R"({"type": "numberLabel", "name": "w", "picture": "ui/digits.png", "cell": [3e9, 30]})", "cell"},
     };
     for (const auto& c : cases) {
         log.clear();
@@ -280,6 +286,8 @@ TEST_F(UiLayoutTest, ABadValueFallsBackToItsDefaultWithALogLineNamingTheWidgetAn
         EXPECT_EQ(w->position(), (Vec2{0, 0})) << c.widget;
         EXPECT_TRUE(w->isVisible()) << c.widget;
         EXPECT_EQ(w->opacity(), 255) << c.widget;
+        EXPECT_EQ(w->scaleX(), 1) << c.widget;
+        EXPECT_LE(w->contentSize().width, UiLayout::kLargestSide) << c.widget;
     }
 }
 
