@@ -10,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/files.h"
+#include "engine/media/audio_engine.h"
+#include "game/app/sound_catalogue.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -139,6 +142,35 @@ TEST_F(ArtPackGenerator, NewDeclarationsGetPicturesOfTheirSizeTheSameEveryRun) {
         EXPECT_EQ(pngSize(a), size) << name;
         EXPECT_EQ(bytesOf(a), bytesOf(fs::path(root) / "b" / name)) << name << " differs between two runs";
     }
+}
+
+// The catalogue's effects by folder: each run of names belongs to the folder of its first index.
+TEST(SoundPack, EverySoundTheCatalogueNamesHasAGeneratedFile) {
+    const std::pair<int, int> folderOfRun[] = {{0, 1}, {6, 8}, {11, 7}, {14, 5}, {19, 6}, {40, 4}};
+    std::vector<std::string> names;
+    for (int i = 0; i < static_cast<int>(SUOND_PATH.size()); ++i) {
+        int folder = 0;
+        for (const auto& [first, f] : folderOfRun) folder = i >= first ? f : folder;
+        names.push_back(std::string("sfx/") + CLASS_SCENE[folder] + "/" + SUOND_PATH[i] + ".mp3");
+    }
+    const int musicFolders[] = {8, 1, 8};
+    for (int i = 0; i < static_cast<int>(BGM_PATH.size()); ++i) {
+        names.push_back(std::string("sfx/") + CLASS_SCENE[musicFolders[i]] + "/" + BGM_PATH[i] + ".mp3");
+    }
+    for (const char* gun : GUN_SOUNT) names.push_back(std::string("sfx/04_Guns/") + gun + ".mp3");
+    for (const char* path : {MINIGUN_LOOP, MINIGUN_END, FRAME_THROWER_LOOP, FRAME_THROWER_END, "sfx/04_Guns/m16_01.mp3",
+                             "sfx/04_Guns/m16_05.mp3"}) {
+        names.push_back(path);
+    }
+    auto& files = engine::Files::instance();
+    const auto saved = files.searchPaths();
+    files.setSearchPaths({kPack.string()});
+    for (const std::string& name : names) {
+        const std::string found = engine::Audio::findSoundFile(name);
+        EXPECT_FALSE(found.empty()) << name;
+        EXPECT_GT(bytesOf(found).size(), 44u) << name << " holds no samples";
+    }
+    files.setSearchPaths(saved);
 }
 
 }  // namespace
