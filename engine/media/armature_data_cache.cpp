@@ -50,6 +50,7 @@ ArmatureDataCache::~ArmatureDataCache() {
         stopping_ = true;
     }
     wake_.notify_all();
+    idle_.notify_all();
     worker_.join();
 }
 
@@ -113,6 +114,11 @@ void ArmatureDataCache::addArmatureFileAsync(const std::string& file, Progress p
     wake_.notify_one();
 }
 
+void ArmatureDataCache::waitUntilWorkerIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return stopping_ || (jobs_.empty() && !working_); });
+}
+
 void ArmatureDataCache::workerLoop() {
     for (;;) {
         auto job = std::make_shared<Job>();
@@ -125,6 +131,11 @@ void ArmatureDataCache::workerLoop() {
         }
         auto result = std::make_shared<ArmatureParseResult>(parseFile(job->name, job->fullPath));
         MainThreadQueue::instance().post([this, job, result] { finishAsync(*job, result.get()); });
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            working_ = false;
+        }
+        idle_.notify_all();
     }
 }
 

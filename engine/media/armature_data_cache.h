@@ -37,6 +37,9 @@ public:
     bool addArmatureFile(const std::string& file);
     void addArmatureFileAsync(const std::string& file, Progress progress);
     int pendingAsyncLoads() const { return asked_ - done_; }
+    // Blocks until the worker has taken every queued load and handed its result to the main thread, so a
+    // host on simulated time sees each load complete in the frame after it was asked for, whatever the CPU.
+    void waitUntilWorkerIdle();
 
     // Cached data, or loaded now from its description when not cached yet. Null when that fails: logged
     // the first time, and not tried again until removeAll() or an explicit load of the file.
@@ -73,6 +76,8 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
+    bool working_ = false;   // the worker holds a job it has not handed back yet
     std::deque<Job> jobs_;
     bool stopping_ = false;
     std::thread worker_;
