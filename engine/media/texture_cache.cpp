@@ -138,6 +138,10 @@ Texture* TextureCache::addImage(const std::string& path) {
     return store(path, texture ? texture : placeholderFor(path));
 }
 
+void TextureCache::addImageAsync(const std::string& path, Completion done, AsyncOwner owner) {
+    addImageAsync(path, tiedTo(std::move(owner), std::move(done)));
+}
+
 void TextureCache::addImageAsync(const std::string& path, Completion done) {
     if (Texture* cached = textureForKey(path)) {
         RefPtr<Texture> keep(cached);
@@ -151,7 +155,8 @@ void TextureCache::addImageAsync(const std::string& path, Completion done) {
     if (callbacks.size() > 1) return;
     Job job{path, Files::instance().fullPathFor(path)};
     if (job.fullPath.empty()) {
-        MainThreadQueue::instance().post([this, path] { finishAsync(path, nullptr); });
+        MainThreadQueue::instance().post([this, path] { finishAsync(path, nullptr); },
+                                         [this, path] { waiting_.erase(path); });
         return;
     }
     {
@@ -187,10 +192,15 @@ void TextureCache::workerLoop() {
         }
         // Logged on the main thread, so the log's order does not depend on the worker's timing.
         std::string failure = decoded ? std::string() : job.fullPath + ": " + IMG_GetError();
-        MainThreadQueue::instance().post([this, path = job.path, decoded, failure = std::move(failure)] {
-            if (!failure.empty()) log("TextureCache: cannot decode %s", failure.c_str());
-            finishAsync(path, decoded);
-        });
+        MainThreadQueue::instance().post(
+            [this, path = job.path, decoded, failure = std::move(failure)] {
+                if (!failure.empty()) log("TextureCache: cannot decode %s", failure.c_str());
+                finishAsync(path, decoded);
+            },
+            [this, path = job.path, decoded] {
+                SDL_FreeSurface(decoded);
+                waiting_.erase(path);
+            });
         {
             std::lock_guard<std::mutex> lock(mutex_);
             working_ = false;

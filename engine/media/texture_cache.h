@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/async_owner.h"
 #include "engine/media/texture.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ public:
     // The callback runs on the main thread, in a later MainThreadQueue drain, with the cached texture
     // (also when it was already cached, so callers can count completions uniformly).
     void addImageAsync(const std::string& path, Completion done);
+    // The same, dropped once `owner` is gone (a layer replaced before its picture came).
+    void addImageAsync(const std::string& path, Completion done, AsyncOwner owner);
     std::size_t pendingAsyncLoads() const;
     // Blocks until the worker has taken every queued load and handed its result to the main thread, so a
     // host on simulated time sees each load complete in the frame after it was asked for, whatever the CPU.

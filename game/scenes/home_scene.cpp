@@ -14,10 +14,12 @@
 #include "game/app/app_delegate.h"
 #include "game/app/scene_tags.h"
 #include "game/app/utils.h"
+#include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_mirrors.h"
+#include "game/monsters/choose_scene.h"
 #include "game/platform/more_games_layer.h"
 #include "game/scenes/exit_question.h"
 #include "game/scenes/loading.h"
@@ -30,6 +32,7 @@ constexpr std::array<float, 4> kButtonY = {529.5f, 409.5f, 299.0f, 194.0f};
 constexpr std::array<const char*, 4> kShakes = {"shake1", "shake2", "shake3", "shake4"};
 constexpr int kLoadingZ = 100;
 constexpr int kMoreGamesZ = 5;
+constexpr int kConsumeZ = 100;
 
 }  // namespace
 
@@ -56,6 +59,8 @@ bool HomeScene::init() {
     if (!Layer::init()) return false;
     rateButton_ = nullptr;
     feedbackButton_ = nullptr;
+    shop_choose = false;
+    onSign = false;
     visible_ = engine::Director::instance().visibleSize();
     const float cx = visible_.width * 0.5f;
 
@@ -93,6 +98,10 @@ bool HomeScene::init() {
     if_china = engine::Settings::instance().getBool(vk::key::china);
     boardChinese_ = if_china;
     homeVisit(boardChinese_);
+
+    consume_ = ConsumeScene::create();
+    addChild(consume_, kConsumeZ);
+    consume_->timerTired(false);
     return true;
 }
 

@@ -21,6 +21,8 @@ class Sprite;
 struct Touch;
 }  // namespace engine
 
+class ConsumeScene;
+
 class HomeScene : public engine::Layer, public engine::BackKeyHandler {
 public:
     enum Button { PLAY = 0, SHOP = 1, SETTINGS = 2, EXIT = 3 };
@@ -53,6 +55,8 @@ public:
     engine::Armature* board(bool chinese) const { return chinese ? boardCn_ : boardEn_; }
     bool boardLanguage() const { return boardChinese_; }
     bool isShaking() const;
+    // The stamina clock and its dialogs (the sign-in award may open on the home screen).
+    ConsumeScene* consume() const { return consume_; }
 
 private:
     void InitializeData();
@@ -78,4 +82,5 @@ private:
     engine::Armature* boardCn_ = nullptr;
     engine::Armature* boardEn_ = nullptr;
     bool boardChinese_ = false;
+    ConsumeScene* consume_ = nullptr;
 };

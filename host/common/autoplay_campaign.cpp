@@ -8,9 +8,11 @@
 #include "engine/scene/scene.h"
 #include "game/battle/game_scene.h"
 #include "game/economy/profile.h"
+#include "game/economy/shop_scene.h"
 #include "game/monsters/choose_scene.h"
 #include "host/common/autoplay.h"
 #include "host/common/autoplay_dialogs.h"
+#include "host/common/autoplay_home.h"
 
 namespace host {
 
@@ -22,12 +24,22 @@ void Campaign::step() {
     if (finished()) return;
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) return;
+    if (home::step()) return;
     if (GameScene* battle = engine::findFirstOfType<GameScene>(scene)) {
         playBattle(*battle);
         return;
     }
     if (betweenBattles && betweenBattles()) return;
-    if (engine::findFirstOfType<ChooseScene>(scene)) chooseNext();
+    if (engine::findFirstOfType<ChooseScene>(scene)) {
+        chooseNext();
+    } else if (ShopScene* shop = engine::findFirstOfType<ShopScene>(scene)) {
+        // Done in the shop: on to the level selection, by its button.
+        if (!leftShop_.get() || leftShop_.get() != shop) {
+            leftShop_ = shop;
+            engine::log("autoplay: leaves the shop for the level selection");
+            dialogs::tap(shop->levelSelectionButton());
+        }
+    }
 }
 
 void Campaign::playBattle(GameScene& battle) {

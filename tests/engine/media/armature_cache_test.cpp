@@ -113,6 +113,32 @@ TEST_F(ArmatureCacheTest, AsynchronousLoadsCompleteOnTheMainThreadAfterTheQueueD
     EXPECT_EQ(progress.front(), 1.0f);
 }
 
+// Loads dropped by a cleared queue left the count of pending loads above 0, so progress never reached 1.
+TEST_F(ArmatureCacheTest, ClearingTheQueueSettlesPendingLoadsAndOwnersGoneDropTheirProgress) {
+    describe("Crate", kCrate);
+    ArmatureDataCache& cache = ArmatureDataCache::instance();
+    std::vector<float> progress;
+    cache.addArmatureFileAsync("game/Nothing/Nothing.csb", [&](float p) { progress.push_back(p); });
+    cache.addArmatureFileAsync("game/Crate/Crate.csb", [&](float p) { progress.push_back(p); });
+    // Both answers wait in the queue: the missing one at once, the parsed one soon after.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (engine::MainThreadQueue::instance().size() < 2 && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(engine::MainThreadQueue::instance().size(), 2u);
+    engine::MainThreadQueue::instance().clear();
+    EXPECT_EQ(cache.pendingAsyncLoads(), 0);
+    EXPECT_TRUE(progress.empty());
+
+    {
+        engine::CancelHandle leaving;
+        cache.addArmatureFileAsync("game/Crate/Crate.csb", [&](float p) { progress.push_back(-p); }, leaving.owner());
+    }
+    cache.addArmatureFileAsync("game/Crate/Crate.csb", [&](float p) { progress.push_back(p); });
+    ASSERT_TRUE(pumpUntil([&] { return cache.pendingAsyncLoads() == 0; }));
+    EXPECT_EQ(progress, std::vector<float>{1.0f});
+}
+
 TEST_F(ArmatureCacheTest, RemoveAllDropsDataButLiveArmaturesKeepTheirs) {
     describe("Crate", kCrate);
     Armature* crate = Armature::create("Crate");
