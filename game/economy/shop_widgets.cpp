@@ -15,6 +15,7 @@ constexpr float MARK_STEP = 28;
 constexpr std::uint8_t UNLIT_MARK_OPACITY = 60;
 constexpr engine::Color3B AFFORDABLE = {255, 255, 255};
 constexpr engine::Color3B TOO_DEAR = {110, 110, 110};
+constexpr float PRICE_SCALE = 0.8f;
 
 }  // namespace
 
@@ -63,15 +64,23 @@ ShopButton addButton(engine::Menu* menu, engine::Node* card, const std::string& 
     button.item->setPosition(card->position() + offset);
     button.item->setScale(scale);
     menu->addItem(button.item);
+    // The price stands over the button, on the card, so it never covers the button's words.
     const engine::Size size = button.item->contentSize();
-    button.price = Utils::addLabelAtlas(0, PRICE_DIGITS, button.item, {size.width / 2, size.height / 2}, 2);
+    button.price = Utils::addFormatNum(card, card->convertToNodeSpace(menu->convertToWorldSpace(
+                                                 button.item->position() + engine::Vec2{0, size.height * scale / 2 + 14})),
+                                       0, {0.5f, 0.5f}, PRICE_DIGITS);
+    if (button.price) {
+        button.price->setScale(PRICE_SCALE);
+        button.price->setLocalZOrder(2);
+    }
     return button;
 }
 
 void showButton(const ShopButton& button, bool shown, int price, int gold) {
     button.item->setVisible(shown);
+    if (button.price) button.price->setVisible(shown);
     if (!shown) return;
-    Utils::updateLabelAtlas(button.price, price);
+    Utils::updateFormatNum(button.price, price);
     button.item->setColor(gold >= price ? AFFORDABLE : TOO_DEAR);
 }
 

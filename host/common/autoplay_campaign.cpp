@@ -48,6 +48,10 @@ void Campaign::playBattle(GameScene& battle) {
         autoplay_ = std::make_unique<Autoplay>(takeContinue_);
         answered_ = false;
         waiting_ = false;
+        if (battleStarting)
+            battleStarting(battle.mode == GAME_MODE_TEACH ? std::string("tutorial")
+                                                          : std::to_string(GameScene::_sceneIdx + 1) + "-" +
+                                                                std::to_string(GameScene::_levelIdx + 1));
     }
     if (!autoplay_->finished()) {
         autoplay_->step();

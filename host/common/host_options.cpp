@@ -133,6 +133,9 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             takeValue(parseInt(value, integer) && integer >= 1 && integer <= 1000);
             o.campaign = static_cast<int>(integer);
             o.autoplay = true;
+        } else if (a == "--profile-snapshots") {
+            takeValue(!value.empty());
+            o.profileSnapshots = value;
         } else if (a == "--clock") {
             long long start = 0;
             takeValue(parseClock(value, start));
@@ -167,7 +170,8 @@ std::string hostUsage() {
     return "options: --seconds N  --seed S  --data-dir DIR  --assets DIR  --screenshot-at T:FILE.png\n"
            "         --background-at T  --foreground-at T  --level C-L  --tutorial  --endless T\n"
            "         --shop  --autoplay  --demo  --quiet\n"
-           "         --autoplay-continue  --autoplay-no-shop  --campaign N  --clock \"YYYY-MM-DD HH:MM:SS\"  --clock-jump-at T:SECONDS\n"
+           "         --autoplay-continue  --autoplay-no-shop  --campaign N  --profile-snapshots DIR\n"
+           "         --clock \"YYYY-MM-DD HH:MM:SS\"  --clock-jump-at T:SECONDS\n"
            "         --captions  --pack DIR\n";
 }
 

@@ -41,6 +41,7 @@ struct HostOptions {
     QuickStart quickStart;
     bool autoplay = false;
     bool autoplayContinue = false;       // the autoplay buys a continue with a gem instead of declining
+    std::string profileSnapshots;        // a campaign writes the profile each level first starts with here
     bool autoplayNoShop = false;         // a campaign's autoplay goes straight on without shopping
     int campaign = 0;                    // battles the autoplay plays in a row from the level selection
     std::optional<long long> clockStart; // headless: the wall clock at the start (Unix seconds)

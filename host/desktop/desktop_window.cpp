@@ -77,9 +77,7 @@ void DesktopWindow::handle(const SDL_Event& event, const Lifecycle& lifecycle) {
             if (event.key.repeat) break;
             if (event.key.keysym.sym == SDLK_F12) screenshotAsked_ = true;
             if (event.key.keysym.sym == SDLK_v && lifecycle.rewardedVideoWatched) lifecycle.rewardedVideoWatched();
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-                engine::Director::instance().dispatchBackKey();
-            }
+            if (event.key.keysym.sym == SDLK_ESCAPE && lifecycle.backPressed) lifecycle.backPressed();
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -148,7 +146,6 @@ void DesktopWindow::run(const Lifecycle& lifecycle) {
             handle(event, lifecycle);
             while (running_ && SDL_PollEvent(&event)) handle(event, lifecycle);
         }
-        if (director.isEndRequested()) running_ = false;   // the game's exit: the caller runs the shutdown path
         if (!running_ || background_ || pacer_.millisecondsUntilDue() > 0) continue;
         const double dt = pacer_.beginFrame();
         secondsRunning += dt;

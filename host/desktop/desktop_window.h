@@ -30,6 +30,7 @@ struct Lifecycle {
     std::function<void()> enterBackground;
     std::function<void()> enterForeground;
     std::function<void()> rewardedVideoWatched;
+    std::function<void()> backPressed;   // Escape, the phone's back key
 };
 
 class DesktopWindow {

@@ -10,6 +10,7 @@
 #include "engine/net/http_client.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
+#include "game/scenes/back_key.h"
 #include "game/platform/native_exports.h"
 #include "host/common/demo_scene.h"
 #include "host/common/engine_setup.h"
@@ -45,7 +46,10 @@ int main(int argc, char** argv) {
             if (options.demo || game) {
                 window.run({[&] { game ? game->enterBackground() : director.stopAnimation(); },
                             [&] { game ? game->enterForeground() : director.startAnimation(); },
-                            [] { VungleSucc(); }});
+                            [] { VungleSucc(); },
+                            [&] {
+                                if (game) vk::backKeyPressed();
+                            }});
             } else {
                 status = 1;
             }

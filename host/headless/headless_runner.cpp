@@ -15,6 +15,7 @@
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
 #include "host/common/autoplay.h"
+#include "host/balance/profile_snapshots.h"
 #include "host/common/autoplay_campaign.h"
 #include "host/common/autoplay_shop.h"
 #include "host/common/demo_scene.h"
@@ -99,6 +100,10 @@ int runHeadless(const HostOptions& options) {
     if (options.campaign > 0 && game) {
         campaign = std::make_unique<Campaign>(options.campaign, options.autoplayContinue);
         campaign->betweenBattles = [&shopper] { return shopper.step(); };
+        if (!options.profileSnapshots.empty())
+            campaign->battleStarting = [dir = options.profileSnapshots](const std::string& name) {
+                balance::writeFirstSnapshot(dir, name);
+            };
     } else if (options.autoplay && game) {
         autoplay = std::make_unique<Autoplay>(options.autoplayContinue);
     }

@@ -17,6 +17,7 @@
 #include "game/economy/profile_keys.h"
 #include "game/economy/shop_scene.h"
 #include "game/monsters/choose_scene.h"
+#include "game/scenes/back_key.h"
 #include "game/scenes/continue_scene.h"
 #include "game/scenes/game_over_scene.h"
 #include "game/scenes/pause_scene.h"
@@ -231,6 +232,26 @@ TEST_F(BetweenRunsTest, HomeInThePauseAndResultDialogsLeadsToTheLevelSelection) 
         EXPECT_NE(find<ChooseScene>(), nullptr) << (fromResult ? "result" : "pause");
         EXPECT_FALSE(engine::Director::instance().isPaused());
     }
+}
+
+TEST_F(BetweenRunsTest, TheBackKeyPausesABattleAndClosesWhatIsOnTopFirst) {
+    startBattle(0, 0);
+    vk::backKeyPressed();
+    PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
+    ASSERT_NE(pause, nullptr);
+    tapWidget(pause, "settingbtn");
+    ASSERT_NE(pause->getChildByName("settingsPanel"), nullptr);
+    vk::backKeyPressed();
+    EXPECT_EQ(pause->getChildByName("settingsPanel"), nullptr);
+    EXPECT_TRUE(battle->paused);
+    vk::backKeyPressed();
+    EXPECT_FALSE(battle->paused);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+
+    battle->showContinueDialog();
+    vk::backKeyPressed();
+    EXPECT_FALSE(battle->paused);
+    EXPECT_TRUE(battle->continueDialog);
 }
 
 TEST_F(BetweenRunsTest, DialogsCoverAndCentreOnTheVisibleAreaAfterAResize) {
