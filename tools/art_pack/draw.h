@@ -42,6 +42,8 @@ void drawSparkle(cairo_t* cr, double w, double h, Rgb colour);
 void drawStreak(cairo_t* cr, double w, double h, Rgb colour);
 void drawSplash(cairo_t* cr, double w, double h, Rgb colour);
 void drawGlare(cairo_t* cr, double w, double h, Rgb colour);
+// Sun rays from the centre, fading out towards the edge of the box (rewards, shines).
+void drawRays(cairo_t* cr, double w, double h, Rgb colour);
 void drawArrow(cairo_t* cr, double w, double h);
 void drawArrowVolley(cairo_t* cr, double w, double h, unsigned seed);
 void drawMissile(cairo_t* cr, double w, double h);

@@ -51,7 +51,9 @@ std::string knownGlyphs(const std::string& base) {
     if (base == "54321.png") return "012345";
     // Grouped by thousands: the glyph after 9 is the separator.
     if (base == "scorenumber.png" || base == "coinnum.png") return "0123456789,";
-    if (has(base, "num") || has(base, "number") || base == "level123.png") return "0123456789";
+    if (has(base, "num") || has(base, "number") || base == "level123.png" || base == "monster_score.png") {
+        return "0123456789";
+    }
     return {};
 }
 
@@ -110,6 +112,16 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         drawForegroundStrip(cr, n, w, h, has(base, "topr") ? 2.0 : 0.5);
         return true;
     }
+    if (is("play.png")) { drawButton(cr, w, h, hex(0x5ab04a), text, ButtonLook::Normal); return true; }
+    if (key == "rate") { drawButton(cr, w, h, hex(0x9a5ad0), text, lookOf(base)); return true; }
+    if (is("continue.png")) { drawRibbon(cr, w, h, hex(0xc8502e), isChineseVariant(path) ? "继续?" : "Continue?"); return true; }
+    if (is("car.png") && has(name, "demo/")) { drawCreaturePart(cr, "Car", "body", w, h, false); return true; }
+    if (is("hero.png") && has(name, "demo/")) { heroPortrait(cr, w, h, 0); return true; }
+    if (is("monster.png") && has(name, "demo/")) {
+        drawCard(cr, w, h, hex(0x5a8a3a), "", -1);
+        centred(cr, w, h, 0.7, [&](double iw, double ih) { drawCreaturePart(cr, "Zombie", "head", iw, ih * 0.7, false); });
+        return true;
+    }
     if (is("homebg.jpg")) { drawHomeBackground(cr, w, h); return true; }
     if (is("base_bg.png") || (is("gamebg.png") && has(name, "shop"))) { drawShopBackground(cr, w, h); return true; }
     if (has(base, "pausebtn")) { drawRoundButton(cr, w, h, hex(0x4a8ad8), "pause", lookOf(base)); return true; }
@@ -163,7 +175,7 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
     if (path == "signin/frame.png") { drawPanel(cr, w, h, hex(0x8a5a3a), wordsFor("signin")); return true; }
     if (is("levelsign.png")) { drawRibbon(cr, w, h, hex(0xc8502e), ""); return true; }
     if (is("equip.png")) { drawRoundButton(cr, w, h, hex(0x5ab04a), "check", ButtonLook::Normal); return true; }
-    if (has(base, "xbtn")) { drawRoundButton(cr, w, h, hex(0xd8443a), "x", lookOf(base)); return true; }
+    if (base.rfind("xbtn", 0) == 0) { drawRoundButton(cr, w, h, hex(0xd8443a), "x", lookOf(base)); return true; }
     if (has(base, "homebtn")) { drawRoundButton(cr, w, h, hex(0x4a8ad8), "home", lookOf(base)); return true; }
     if (has(base, "reloadbtn")) { drawRoundButton(cr, w, h, hex(0xe09a2a), "reload", lookOf(base)); return true; }
     if (has(base, "gobtn")) { drawRoundButton(cr, w, h, hex(0x5ab04a), "play", lookOf(base)); return true; }
@@ -317,7 +329,9 @@ void drawByCategory(cairo_t* cr, const std::string& path, double w, double h, co
     }
     if (backdrop || has(name, "board") || has(name, "panel") || has(name, "banner") || has(name, "dialog") ||
         has(name, "base") || has(name, "window") || has(name, "popup") || has(name, "layer")) {
-        drawPanel(cr, w, h, hex(0x8a5a3a), h >= 150 ? title : "");
+        // A low, wide one is the title strip of a panel.
+        if (aspect > 2.5 && h < 100 && !title.empty()) drawRibbon(cr, w, h, hex(0xc8502e), title);
+        else drawPanel(cr, w, h, hex(0x8a5a3a), h >= 150 ? title : "");
         return;
     }
     if (aspect > 2.2) { drawRibbon(cr, w, h, colour, text); return; }

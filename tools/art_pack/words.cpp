@@ -25,7 +25,7 @@ void eraseAll(std::string& text, const std::string& piece) {
 const std::map<std::string, std::pair<const char*, const char*>>& phrases() {
     static const std::map<std::string, std::pair<const char*, const char*>> book = {
         {"pause", {"Paused", "暂停"}},
-        {"continue", {"Continue?", "继续?"}},
+        {"continue", {"Continue", "继续"}},
         {"completed", {"Level Complete!", "过关!"}},
         {"tryagain", {"Try Again", "再试一次"}},
         {"play", {"PLAY", "开始"}},
@@ -170,7 +170,7 @@ std::string withoutMarks(std::string stem) {
         changed = false;
         while (!stem.empty() && stem.back() == '_') stem.pop_back();
         for (const std::string end : {"_down", "Down", "_en", "EN", "en", "Black", "black", "C", "cn"}) {
-            if (stem.size() > end.size() + 2 && endsWith(stem, end)) {
+            if (stem.size() >= end.size() + 2 && endsWith(stem, end)) {
                 stem.erase(stem.size() - end.size());
                 changed = true;
             }
