@@ -47,6 +47,7 @@ public:
     bool open(const std::string& title);
     // Screenshots at seconds since the loop started (the --screenshot-at option), saved where named.
     void setTimedScreenshots(std::vector<Screenshot> shots) { timedShots_ = std::move(shots); }
+    bool timedScreenshotsSaved() const { return timedShotsSaved_; }
     // Runs until the window is closed.
     void run(const Lifecycle& lifecycle);
 
@@ -63,6 +64,7 @@ private:
     FramePacer pacer_;
     RedrawGate redraw_;
     std::vector<Screenshot> timedShots_;
+    bool timedShotsSaved_ = true;
     bool running_ = false;
     bool background_ = false;
     bool screenshotAsked_ = false;

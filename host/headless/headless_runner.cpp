@@ -51,18 +51,25 @@ std::vector<PlannedEvent> planEvents(const HostOptions& options) {
 }
 
 // Drawing happens only for screenshots, so a run without them never needs pixels.
-void takeScreenshot(std::unique_ptr<engine::SdlRenderer>& renderer, const std::string& file) {
+// False, said even when quiet, when the picture could not be saved: a run asked for it must not pass.
+bool takeScreenshot(std::unique_ptr<engine::SdlRenderer>& renderer, const std::string& file) {
     auto& director = engine::Director::instance();
     if (!renderer) {
         const engine::Size size = director.visibleSize();
         renderer = engine::SdlRenderer::createOffscreen(static_cast<int>(std::lround(size.width)),
                                                         static_cast<int>(std::lround(size.height)));
-        if (!renderer) return;
     }
-    // Cleared as the window clears each frame, so a later shot never shows an earlier one where nothing is drawn.
-    renderer->clear({0, 0, 0, 255});
-    director.drawScene(*renderer);
-    if (renderer->savePng(file)) engine::log("headless: screenshot %s", file.c_str());
+    if (renderer) {
+        // Cleared as the window clears each frame, so a later shot never shows an earlier one where nothing is drawn.
+        renderer->clear({0, 0, 0, 255});
+        director.drawScene(*renderer);
+        if (renderer->savePng(file)) {
+            engine::log("headless: screenshot %s", file.c_str());
+            return true;
+        }
+    }
+    engine::logEvenWhenQuiet("headless: the screenshot %s could not be saved", file.c_str());
+    return false;
 }
 
 }  // namespace
@@ -108,6 +115,7 @@ int runHeadless(const HostOptions& options) {
         autoplay = std::make_unique<Autoplay>(options.autoplayContinue);
     }
     long played = frames;
+    bool screenshotsSaved = true;
     for (long f = 0; f <= frames; ++f) {
         for (; nextEvent != events.end() && nextEvent->frame == f; ++nextEvent) {
             switch (nextEvent->kind) {
@@ -118,7 +126,7 @@ int runHeadless(const HostOptions& options) {
                     if (game) game->enterForeground();
                     break;
                 case PlannedEvent::Kind::Screenshot:
-                    takeScreenshot(renderer, nextEvent->file);
+                    screenshotsSaved = takeScreenshot(renderer, nextEvent->file) && screenshotsSaved;
                     break;
                 case PlannedEvent::Kind::ClockJump:
                     engine::Clock::instance().jump(nextEvent->seconds);
@@ -165,7 +173,7 @@ int runHeadless(const HostOptions& options) {
     if (campaign) std::printf("%s\n", campaignLine.c_str());
     std::printf("headless: %.2f s simulated, %ld frames, %.3f s wall\n", played * kStep, played, wall);
     tearDownEngine(setup);
-    return 0;
+    return screenshotsSaved ? 0 : 1;
 }
 
 }  // namespace host

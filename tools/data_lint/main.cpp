@@ -2,10 +2,16 @@
 #include "tools/data_lint/data_lint.h"
 
 #include <cstdio>
+#include <string>
 
 int main(int argc, char** argv) {
+    constexpr const char* kUsage = "usage: vk_data_lint <assets dir>\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: vk_data_lint <assets dir>\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const vk::LintReport report = vk::lintAssets(argv[1]);
