@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
+#include "engine/media/armature_data_cache.h"
+#include "engine/media/texture_cache.h"
 #include "engine/scene/director.h"
 
 namespace host {
@@ -23,6 +25,10 @@ int FixedStepLoop::advance(double wallSeconds) {
 }
 
 void FixedStepLoop::runStep() {
+    // Loads asked for in one step complete before the next, however fast or slow the worker threads are,
+    // so the window's run is the headless one step for step.
+    engine::TextureCache::instance().waitUntilWorkerIdle();
+    engine::ArmatureDataCache::instance().waitUntilWorkerIdle();
     input_.applyAt(steps_);
     engine::Clock::instance().advance(kStepSeconds);
     engine::Director::instance().frame(kStepSeconds);

@@ -9,8 +9,10 @@
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/media/armature_data_cache.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/sdl_renderer.h"
+#include "engine/media/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
 #include "host/common/autoplay.h"
@@ -174,6 +176,11 @@ int runHeadless(const HostOptions& options) {
             }
         }
         steps.runStep();
+        if (director.isEndRequested()) {
+            engine::log("headless: the game asked to end");
+            played = f + 1;
+            break;
+        }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (autoplay) autoplay->stop();
