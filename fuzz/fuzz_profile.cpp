@@ -14,6 +14,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vkfuzz::setUpEngine();
     engine::Settings& store = engine::Settings::instance();
+    // Kept in memory: the readers are under test, not the disk, and a synced write per key is slow.
+    if (store.isOpen()) store.close();
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::size_t at = 0;
     for (const vk::ProfileKeyInfo& info : vk::profileCatalogue()) {
