@@ -116,6 +116,17 @@ std::string Files::fullPathFor(const std::string& name) const {
     return {};
 }
 
+std::string Files::fullPathForAny(const std::vector<std::string>& names) const {
+    for (const std::string& dir : searchPaths_) {
+        for (const std::string& name : names) {
+            if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) continue;
+            std::string candidate = dir + "/" + name;
+            if (::access(candidate.c_str(), F_OK) == 0) return candidate;
+        }
+    }
+    return {};
+}
+
 bool Files::exists(const std::string& name) const {
     return !fullPathFor(name).empty();
 }

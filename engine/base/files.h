@@ -23,6 +23,9 @@ public:
     // An absolute path is returned as it is when the file exists; a relative name is tried under each
     // search path in order. Empty when not found.
     std::string fullPathFor(const std::string& name) const;
+    // The first of several relative names found, all names being tried under one search path before the
+    // next path, so an earlier path wins whichever name it holds. Empty when none is found.
+    std::string fullPathForAny(const std::vector<std::string>& names) const;
     bool exists(const std::string& name) const;
     std::optional<std::string> readAll(const std::string& name) const;   // bytes, via fullPathFor
 

@@ -7,20 +7,20 @@ MainThreadQueue& MainThreadQueue::instance() {
     return queue;
 }
 
-void MainThreadQueue::post(std::function<void()> task) {
+void MainThreadQueue::post(std::function<void()> task, std::function<void()> settle) {
     if (!task) return;
     std::lock_guard<std::mutex> lock(mutex_);
-    tasks_.push_back(std::move(task));
+    tasks_.push_back({std::move(task), std::move(settle)});
 }
 
 int MainThreadQueue::drain() {
     // Tasks posted while draining wait for the next frame, so a task that re-posts itself cannot spin.
-    std::vector<std::function<void()>> batch;
+    std::vector<Task> batch;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         batch.swap(tasks_);
     }
-    for (auto& task : batch) task();
+    for (Task& task : batch) task.run();
     return static_cast<int>(batch.size());
 }
 
@@ -29,11 +29,19 @@ bool MainThreadQueue::empty() const {
     return tasks_.empty();
 }
 
+std::size_t MainThreadQueue::size() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return tasks_.size();
+}
+
 void MainThreadQueue::clear() {
-    std::vector<std::function<void()>> dropped;
+    std::vector<Task> dropped;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         dropped.swap(tasks_);
+    }
+    for (Task& task : dropped) {
+        if (task.settle) task.settle();
     }
 }
 

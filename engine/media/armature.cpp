@@ -69,13 +69,26 @@ Armature* Armature::createWithData(std::shared_ptr<const ArmatureData> data) {
 
 Armature::Armature(std::shared_ptr<const ArmatureData> data) : data_(std::move(data)) {}
 
+namespace {
+bool captionsOn = false;
+}  // namespace
+
+std::string Armature::defaultBonePicture(const std::string& armatureName, const std::string& boneName) {
+    return "armatures/" + armatureName + "/" + boneName + ".png";
+}
+
+void Armature::setCaptionsShown(bool shown) { captionsOn = shown; }
+
+bool Armature::captionsShown() { return captionsOn; }
+
 Armature::~Armature() = default;
 
 bool Armature::init() {
     if (!data_ || data_->bones.empty()) return false;
     for (const BoneData& b : data_->bones) {
         ArmatureBone* parent = b.parentIndex >= 0 ? bones_[static_cast<std::size_t>(b.parentIndex)].get() : nullptr;
-        bones_.push_back(std::make_unique<ArmatureBone>(this, b.name, parent, b.box, b.pivot, b.display, b.z));
+        const std::string picture = b.display.empty() ? defaultBonePicture(data_->name, b.name) : b.display;
+        bones_.push_back(std::make_unique<ArmatureBone>(this, b.name, parent, b.box, b.pivot, picture, b.z));
     }
     sortDrawOrder();
     const Rect& bounds = data_->restBounds;
@@ -265,7 +278,6 @@ void Armature::sortDrawOrder() {
 void Armature::draw(Renderer& renderer, const AffineTransform& world, const DrawState& state) {
     const Vec2 origin = armatureOrigin();
     const AffineTransform armatureWorld = AffineTransform::multiply(AffineTransform::translation(origin.x, origin.y), world);
-    bool placeholders = false;
     for (ArmatureBone* b : drawOrder_) {
         if (!b->isVisible()) continue;
         const AffineTransform boneWorld = AffineTransform::multiply(b->pose(), armatureWorld);
@@ -277,15 +289,14 @@ void Armature::draw(Renderer& renderer, const AffineTransform& world, const Draw
         const Rect box = b->restBox();
         Texture* texture = b->pictureTexture();
         if (!texture) continue;
-        placeholders = placeholders || b->showsPlaceholder();
         const AffineTransform at = AffineTransform::multiply(AffineTransform::translation(box.minX(), box.minY()), boneWorld);
         // A placeholder's name reads normally in an armature turned to face the other way.
         renderer.drawTexture(*texture, Rect{{0, 0}, texture->contentSize()}, false, at, box.size,
                              {state.color.r, state.color.g, state.color.b, opacity},
                              b->showsPlaceholder() && at.mirrors());
     }
-    if (placeholders) {
-        // The caption's picture is made once per movement name, not looked up by its text every frame.
+    if (captionsOn) {
+        // The caption's picture is found once per movement name, not looked up by its text every frame.
         if (!captionTexture_ || captionMovement_ != currentName_) {
             captionMovement_ = currentName_;
             captionTexture_ = captionFor(currentName_.empty() ? data_->name : data_->name + ": " + currentName_);

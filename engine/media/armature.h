@@ -2,8 +2,10 @@
 // the node's per-frame update, so it follows the engine clock exactly and stops with the node's timers
 // (pause(), leaving the scene); its events (start, complete, loop complete) are called from that update.
 // Its content box is the union of the bones' rest boxes, with the anchor on the armature's origin.
-// Without pictures the bones draw as labelled placeholders and the running movement's name is written
-// under the armature, so a screenshot shows what plays. It does not blend between movements.
+// A bone without a declared picture shows "armatures/<armature>/<bone>.png" when that file exists (the
+// generated pack draws one for every bone); without a picture it draws as a labelled placeholder. With
+// debug captions on, the armature's name and running movement are written under it. It does not blend
+// between movements.
 #pragma once
 
 #include <functional>
@@ -31,6 +33,11 @@ public:
     static Armature* create(const std::string& armatureName);
     static Armature* createWithData(std::shared_ptr<const ArmatureData> data);
     bool init() override;
+    // The picture a bone shows when its description names none.
+    static std::string defaultBonePicture(const std::string& armatureName, const std::string& boneName);
+    // Debug captions under every armature; off unless a host asks for them (--captions).
+    static void setCaptionsShown(bool shown);
+    static bool captionsShown();
 
     const std::string& armatureName() const { return data_->name; }
     const ArmatureData& data() const { return *data_; }

@@ -89,47 +89,68 @@ bool ArmatureDataCache::addArmatureFile(const std::string& file) {
     return load(name) != nullptr;
 }
 
+void ArmatureDataCache::addArmatureFileAsync(const std::string& file, Progress progress, AsyncOwner owner) {
+    addArmatureFileAsync(file, tiedTo(std::move(owner), std::move(progress)));
+}
+
 void ArmatureDataCache::addArmatureFileAsync(const std::string& file, Progress progress) {
     const std::string name = armatureNameForFile(file);
     ++asked_;
-    auto job = std::make_shared<Job>(Job{name, {}, std::move(progress), generation_});
+    Job job{++lastJobId_, name, {}, generation_};
+    progress_[job.id] = std::move(progress);
     if (hasArmatureData(name)) {
-        MainThreadQueue::instance().post([this, job] { finishAsync(*job, nullptr); });
+        post(job, [this, job] { finishAsync(job, nullptr); });
         return;
     }
-    job->fullPath = name.empty() ? std::string() : Files::instance().fullPathFor(descriptionPathFor(name));
-    if (job->fullPath.empty()) {
-        MainThreadQueue::instance().post([this, job] {
-            logMissing(job->name);
-            failed_.insert(job->name);
-            finishAsync(*job, nullptr);
+    job.fullPath = name.empty() ? std::string() : Files::instance().fullPathFor(descriptionPathFor(name));
+    if (job.fullPath.empty()) {
+        post(job, [this, job] {
+            logMissing(job.name);
+            failed_.insert(job.name);
+            finishAsync(job, nullptr);
         });
         return;
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(std::move(*job));
+        jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
 }
 
+// A task dropped by a cleared queue still counts as done, so the progress of later loads reaches 1.
+void ArmatureDataCache::post(const Job& job, std::function<void()> task) {
+    MainThreadQueue::instance().post(std::move(task), [this, job] {
+        countDone(job);
+        progress_.erase(job.id);
+    });
+}
+
 void ArmatureDataCache::workerLoop() {
     for (;;) {
-        auto job = std::make_shared<Job>();
+        Job job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (stopping_) return;
-            *job = std::move(jobs_.front());
+            job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        auto result = std::make_shared<ArmatureParseResult>(parseFile(job->name, job->fullPath));
-        MainThreadQueue::instance().post([this, job, result] { finishAsync(*job, result.get()); });
+        auto result = std::make_shared<ArmatureParseResult>(parseFile(job.name, job.fullPath));
+        post(job, [this, job, result] { finishAsync(job, result.get()); });
     }
 }
 
+float ArmatureDataCache::countDone(const Job& job) {
+    if (job.generation != generation_) return 1;
+    ++done_;
+    const float progress = static_cast<float>(done_) / static_cast<float>(asked_);
+    if (done_ >= asked_) asked_ = done_ = 0;
+    return progress;
+}
+
 // `result` is null when nothing was parsed (already cached, or no file: logged by the caller).
-void ArmatureDataCache::finishAsync(Job& job, ArmatureParseResult* result) {
+void ArmatureDataCache::finishAsync(const Job& job, ArmatureParseResult* result) {
     if (result && !hasArmatureData(job.name)) {
         logNotes(*result);
         if (result->data) {
@@ -139,13 +160,9 @@ void ArmatureDataCache::finishAsync(Job& job, ArmatureParseResult* result) {
             failed_.insert(job.name);
         }
     }
-    float progress = 1;
-    if (job.generation == generation_) {
-        ++done_;
-        progress = static_cast<float>(done_) / static_cast<float>(asked_);
-        if (done_ >= asked_) asked_ = done_ = 0;
-    }
-    if (job.progress) job.progress(progress);
+    const float progress = countDone(job);
+    auto node = progress_.extract(job.id);
+    if (!node.empty() && node.mapped()) node.mapped()(progress);
 }
 
 std::shared_ptr<const ArmatureData> ArmatureDataCache::armatureData(const std::string& armatureName) {

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/base/async_owner.h"
 #include "engine/media/armature_data.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ public:
     // Loads now unless cached. False, with a log line naming the file, when missing or unusable.
     bool addArmatureFile(const std::string& file);
     void addArmatureFileAsync(const std::string& file, Progress progress);
+    // The same, with the progress dropped once `owner` is gone.
+    void addArmatureFileAsync(const std::string& file, Progress progress, AsyncOwner owner);
     int pendingAsyncLoads() const { return asked_ - done_; }
 
     // Cached data, or loaded now from its description when not cached yet. Null when that fails: logged
@@ -51,18 +54,21 @@ public:
     ArmatureDataCache& operator=(const ArmatureDataCache&) = delete;
 
 private:
+    // What the worker sees; the progress callback stays on the main thread, in progress_.
     struct Job {
+        std::uint64_t id = 0;
         std::string name;
         std::string fullPath;   // resolved on the main thread
-        Progress progress;
-        std::uint64_t generation;
+        std::uint64_t generation = 0;
     };
 
     ArmatureDataCache();
     ~ArmatureDataCache();
     std::shared_ptr<const ArmatureData> load(const std::string& armatureName);
     void workerLoop();
-    void finishAsync(Job& job, ArmatureParseResult* result);
+    void finishAsync(const Job& job, ArmatureParseResult* result);
+    void post(const Job& job, std::function<void()> task);
+    float countDone(const Job& job);
 
     std::unordered_map<std::string, std::shared_ptr<const ArmatureData>> data_;
     std::unordered_set<std::string> failed_;
@@ -70,6 +76,8 @@ private:
     int asked_ = 0;
     int done_ = 0;
     std::uint64_t generation_ = 0;
+    std::uint64_t lastJobId_ = 0;
+    std::unordered_map<std::uint64_t, Progress> progress_;   // main thread
 
     std::mutex mutex_;
     std::condition_variable wake_;

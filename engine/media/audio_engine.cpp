@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -54,8 +55,20 @@ void Audio::shutdown() {
     useRecordingBackend();
 }
 
+std::string Audio::findSoundFile(const std::string& path) {
+    if (path.empty() || path.front() == '/') return Files::instance().fullPathFor(path);
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    const std::string stem = dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path : path.substr(0, dot);
+    std::vector<std::string> names{path};
+    for (const char* format : {".ogg", ".wav", ".mp3", ".flac"}) {
+        if (stem + format != path) names.push_back(stem + format);
+    }
+    return Files::instance().fullPathForAny(names);
+}
+
 AudioSource Audio::resolve(const std::string& path) {
-    AudioSource source{path, Files::instance().fullPathFor(path)};
+    AudioSource source{path, findSoundFile(path)};
     if (source.fullPath.empty() && reportedMissing_.insert(path).second) {
         log("Audio: sound file \"%s\" not found, playing silence", path.c_str());
     }

@@ -1,7 +1,8 @@
 // Audio: background music and sound effects for the game, by path (looked up through Files).
 // One front end over a swappable back end: the recording one by default (headless host, tests), SDL_mixer
-// once the desktop host asks for it. A missing file is logged once per path and plays silence; ids and
-// calls behave the same either way. Main thread only; it does not mix, fade or position sounds.
+// once the desktop host asks for it. A sound is found by its name in any format the mixer reads (a ".mp3"
+// name also finds ".ogg", ".wav" or ".flac"), on the search paths in order. A missing file is logged once
+// per path and plays silence; ids and calls behave the same either way. Main thread only; it does not mix, fade or position sounds.
 #pragma once
 
 #include <memory>
@@ -52,6 +53,11 @@ public:
     void setEffectsVolume(float volume);   // clamped to [0, 1]
     float effectsVolume() const { return effectsVolume_; }
     void unloadEffect(const std::string& path);
+
+    // The sounds that played silence because no file was found, each counted once.
+    std::size_t silentSoundCount() const { return reportedMissing_.size(); }
+    // The file a sound name plays, in any readable format; empty when none is found.
+    static std::string findSoundFile(const std::string& path);
 
 private:
     enum class MusicState { stopped, playing, paused };

@@ -42,6 +42,11 @@ SDL_Surface* fittedText(const std::string& text, int width, int height) {
     return FontCache::instance().renderWhite(text, "", points, 0, TextHAlignment::Left);
 }
 
+std::set<std::string>& placeholderLabels() {
+    static std::set<std::string> labels;
+    return labels;
+}
+
 }  // namespace
 
 TextureCache& TextureCache::instance() {
@@ -72,6 +77,7 @@ Texture* TextureCache::makePlaceholder(const std::string& label, Size size) {
     };
     const int w = side(size.width);
     const int h = side(size.height);
+    placeholderLabels().insert(label);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     const std::uint32_t hash = nameHash(label);
@@ -94,6 +100,8 @@ Texture* TextureCache::makePlaceholder(const std::string& label, Size size) {
     }
     return Texture::createWithSurface(s, "placeholder:" + label, true);
 }
+
+std::size_t TextureCache::placeholderCount() { return placeholderLabels().size(); }
 
 Texture* TextureCache::placeholderFor(const std::string& path) {
     if (auto declared = AssetManifest::instance().pictureSize(path)) return makePlaceholder(baseName(path), *declared);
@@ -129,6 +137,10 @@ Texture* TextureCache::addImage(const std::string& path) {
     return store(path, texture ? texture : placeholderFor(path));
 }
 
+void TextureCache::addImageAsync(const std::string& path, Completion done, AsyncOwner owner) {
+    addImageAsync(path, tiedTo(std::move(owner), std::move(done)));
+}
+
 void TextureCache::addImageAsync(const std::string& path, Completion done) {
     if (Texture* cached = textureForKey(path)) {
         RefPtr<Texture> keep(cached);
@@ -142,7 +154,8 @@ void TextureCache::addImageAsync(const std::string& path, Completion done) {
     if (callbacks.size() > 1) return;
     Job job{path, Files::instance().fullPathFor(path)};
     if (job.fullPath.empty()) {
-        MainThreadQueue::instance().post([this, path] { finishAsync(path, nullptr); });
+        MainThreadQueue::instance().post([this, path] { finishAsync(path, nullptr); },
+                                         [this, path] { waiting_.erase(path); });
         return;
     }
     {
@@ -172,10 +185,15 @@ void TextureCache::workerLoop() {
         }
         // Logged on the main thread, so the log's order does not depend on the worker's timing.
         std::string failure = decoded ? std::string() : job.fullPath + ": " + IMG_GetError();
-        MainThreadQueue::instance().post([this, path = job.path, decoded, failure = std::move(failure)] {
-            if (!failure.empty()) log("TextureCache: cannot decode %s", failure.c_str());
-            finishAsync(path, decoded);
-        });
+        MainThreadQueue::instance().post(
+            [this, path = job.path, decoded, failure = std::move(failure)] {
+                if (!failure.empty()) log("TextureCache: cannot decode %s", failure.c_str());
+                finishAsync(path, decoded);
+            },
+            [this, path = job.path, decoded] {
+                SDL_FreeSurface(decoded);
+                waiting_.erase(path);
+            });
     }
 }
 

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/async_owner.h"
 #include "engine/media/texture.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ public:
     // The callback runs on the main thread, in a later MainThreadQueue drain, with the cached texture
     // (also when it was already cached, so callers can count completions uniformly).
     void addImageAsync(const std::string& path, Completion done);
+    // The same, dropped once `owner` is gone (a layer replaced before its picture came).
+    void addImageAsync(const std::string& path, Completion done, AsyncOwner owner);
     std::size_t pendingAsyncLoads() const;
 
     Texture* textureForKey(const std::string& path) const;   // null when not cached
@@ -43,6 +46,8 @@ public:
     // A placeholder picture: a colour from the label's hash, a thin darker border, the label in small text.
     // Each side is held to 1 .. AssetManifest::kLargestSide pixels, whatever the data asked for.
     static Texture* makePlaceholder(const std::string& label, Size size);
+    // How many differently labelled placeholders this process has drawn (the run's summary reports it).
+    static std::size_t placeholderCount();
 
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;

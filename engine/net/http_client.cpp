@@ -67,19 +67,23 @@ HttpClient::~HttpClient() {
     shutdown();
 }
 
+void HttpClient::get(const std::string& url, const std::string& tag, Callback callback, AsyncOwner owner) {
+    get(url, tag, tiedTo(std::move(owner), std::move(callback)));
+}
+
 void HttpClient::get(const std::string& url, const std::string& tag, Callback callback) {
+    const std::uint64_t id = ++lastId_;
+    callbacks_[id] = std::move(callback);
     if (!hasWebScheme(url)) {
         log("HttpClient: refused \"%s\": only http and https addresses are fetched", url.c_str());
         HttpResponse response;
         response.tag = tag;
         response.error = "unsupported address scheme (only http and https)";
-        MainThreadQueue::instance().post([callback = std::move(callback), response = std::move(response)] {
-            if (callback) callback(response);
-        });
+        post(id, std::move(response));
         return;
     }
     std::lock_guard lock(mutex_);
-    queue_.push_back(Request{url, tag, std::move(callback)});
+    queue_.push_back(Request{id, url, tag});
     if (!worker_.joinable()) {
         stopping_ = false;
         worker_ = std::thread([this] { workerLoop(); });
@@ -114,14 +118,26 @@ void HttpClient::shutdown() {
     std::thread worker;
     {
         std::lock_guard lock(mutex_);
-        if (!worker_.joinable()) return;
         stopping_ = true;
         queue_.clear();
         if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
         worker = std::move(worker_);
     }
     wake_.notify_all();
-    worker.join();
+    if (worker.joinable()) worker.join();
+    // Answers already posted find no callback and are dropped.
+    callbacks_.clear();
+}
+
+// Any thread. A cleared queue drops the answer and, on the main thread, its callback.
+void HttpClient::post(std::uint64_t id, HttpResponse response) {
+    MainThreadQueue::instance().post([this, id, response = std::move(response)] { deliver(id, response); },
+                                     [this, id] { callbacks_.erase(id); });
+}
+
+void HttpClient::deliver(std::uint64_t id, const HttpResponse& response) {
+    auto node = callbacks_.extract(id);
+    if (!node.empty() && node.mapped()) node.mapped()(response);
 }
 
 void HttpClient::workerLoop() {
@@ -147,10 +163,7 @@ void HttpClient::workerLoop() {
             std::lock_guard lock(mutex_);
             if (stopping_) break;
         }
-        MainThreadQueue::instance().post(
-            [callback = std::move(request.callback), response = std::move(response)] {
-                if (callback) callback(response);
-            });
+        post(request.id, std::move(response));
     }
     {
         std::lock_guard lock(mutex_);

@@ -1,17 +1,23 @@
 // HttpClient: asynchronous HTTP GET with a tag, run by libcurl on one worker thread.
 // Requests wait in a queue and run one at a time; each response goes back to the main thread through
-// MainThreadQueue, so callbacks never run on the worker. Only http and https are accepted, TLS peers are
+// MainThreadQueue. Callbacks never leave the main thread: the worker sees only the address, so a callback
+// (and what it captures) is run and destroyed on the main thread, and never after shutdown(). Only http
+// and https are accepted, TLS peers are
 // verified, redirects, time-outs and the body size are capped. It does no caching, no POST and no
 // parallel transfers: the game only fetches a few small files.
 #pragma once
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
+
+#include "engine/base/async_owner.h"
 
 namespace engine {
 
@@ -41,21 +47,23 @@ public:
     // Queues a GET; the callback runs on the main thread when MainThreadQueue is drained. An address that
     // is not http:// or https:// is answered with an error without any request being made.
     void get(const std::string& url, const std::string& tag, Callback callback);
+    // The same, dropped once `owner` is gone (a layer replaced before its answer came).
+    void get(const std::string& url, const std::string& tag, Callback callback, AsyncOwner owner);
 
     // Limits apply to requests that start after the change.
     void setConnectTimeout(double seconds);
     void setTotalTimeout(double seconds);
     void setMaxBodyBytes(std::size_t bytes);
 
-    // Aborts the transfer in flight, drops queued requests without calling them back and joins the
-    // worker. A later get() starts a fresh worker.
+    // Aborts the transfer in flight, drops queued requests and joins the worker. Main thread: every
+    // callback not yet run is destroyed here and none runs later. A later get() starts a fresh worker.
     void shutdown();
 
 private:
     struct Request {
+        std::uint64_t id = 0;
         std::string url;
         std::string tag;
-        Callback callback;
     };
     struct Limits {
         double connectTimeoutSeconds = defaultConnectTimeoutSeconds;
@@ -64,6 +72,8 @@ private:
     };
 
     void workerLoop();
+    void post(std::uint64_t id, HttpResponse response);
+    void deliver(std::uint64_t id, const HttpResponse& response);
     HttpResponse perform(void* multiHandle, const Request& request, const Limits& limits);
 
     std::mutex mutex_;
@@ -73,6 +83,9 @@ private:
     bool stopping_ = false;
     void* multi_ = nullptr;   // the worker's CURLM*, kept here so shutdown() can wake its poll
     std::thread worker_;
+    // Main thread only.
+    std::unordered_map<std::uint64_t, Callback> callbacks_;
+    std::uint64_t lastId_ = 0;
 };
 
 }  // namespace engine

@@ -15,7 +15,11 @@ void Ref::release() {
         log("Error!!! Ref::release on an object with reference count %d", refCount_);
         return;
     }
-    if (--refCount_ == 0) delete this;
+    if (--refCount_ == 0) {
+        // Dead before the most derived destructor runs: its children's destructors may look at it.
+        if (alive_) *alive_ = false;
+        delete this;
+    }
 }
 
 Ref* Ref::autorelease() {

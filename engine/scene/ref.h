@@ -1,11 +1,14 @@
 // Object lifetime for the scene module: intrusive reference counts, a per-frame release pool, strong and
 // weak pointers, and the two-phase create helper (construct, init(), autorelease on success).
-// Depends only on the standard library. It is not thread-safe: every Ref lives on the main thread.
+// Depends only on the standard library and engine/base/async_owner.h. It is not thread-safe: every Ref
+// lives on the main thread.
 #pragma once
 
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/base/async_owner.h"
 
 namespace engine {
 
@@ -19,8 +22,11 @@ public:
     Ref* autorelease();             // one release at the end of the current frame
     int refCount() const { return refCount_; }
 
-    // The flag a WeakRef watches; made on first use so objects nobody watches pay nothing.
+    // The flag a WeakRef watches; made on first use so objects nobody watches pay nothing. It reads false
+    // from the start of the destructor, so nothing sees a half-destroyed object as alive.
     const std::shared_ptr<bool>& aliveFlag() const;
+    // This object as the owner of an asynchronous callback: the callback is dropped once it is gone.
+    AsyncOwner asyncOwner() const { return AsyncOwner(aliveFlag()); }
 
 protected:
     Ref() = default;

@@ -3,6 +3,7 @@
 #include "engine/scene/color_layer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
+#include "engine/scene/touch.h"
 
 namespace vk {
 
@@ -14,9 +15,17 @@ void followVisibleSize(engine::Node* owner, std::function<void(engine::Size)> re
         [relayout = std::move(relayout)](engine::Ref*) { relayout(engine::Director::instance().visibleSize()); });
 }
 
-engine::ColorLayer* createScreenDim() {
-    engine::ColorLayer* dim = engine::ColorLayer::createModal();
+engine::ColorLayer* createScreenDim(std::function<void()> onTap) {
+    engine::ColorLayer* dim = engine::ColorLayer::create(engine::ColorLayer::kModalColor);
     if (!dim) return nullptr;
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onBegan = [dim](const engine::Touch& touch) {
+        const engine::Vec2 p = dim->convertToNodeSpace(touch.location);
+        return engine::Rect{0, 0, dim->contentSize().width, dim->contentSize().height}.containsPoint(p);
+    };
+    if (onTap) listener->onEnded = [onTap = std::move(onTap)](const engine::Touch&) { onTap(); };
+    dim->addTouchListener(listener);
     followVisibleSize(dim, [dim](engine::Size visible) {
         dim->setPosition(engine::Director::instance().visibleOrigin());
         dim->setContentSize(visible);

@@ -17,8 +17,9 @@ namespace vk {
 // One relayout per owner: a second call replaces the first.
 void followVisibleSize(engine::Node* owner, std::function<void(engine::Size visible)> relayout);
 
-// A layer covering the visible area (kept covering it), dimming black at alpha 122 and swallowing touches.
-engine::ColorLayer* createScreenDim();
+// A layer covering the visible area (kept covering it), dimming black at alpha 122 and swallowing touches;
+// with onTap, a touch lifted on it also calls onTap (a tap beside a popup closes it).
+engine::ColorLayer* createScreenDim(std::function<void()> onTap = {});
 
 engine::Vec2 visibleCentre();
 

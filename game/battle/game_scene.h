@@ -190,6 +190,7 @@ public:
     bool freezeArea(const engine::Rect& area, float seconds) override { return freezeLandMonsters(area, seconds); }
     bool placeRoadblock(engine::Node* sign, int hitPoints, engine::Node* item) override;
     void healCar(unsigned life) override { increaseHeroBlood(life); }
+    engine::Vec2 carPosition() const override { return CAR_POS; }
     float carLifeFraction() const override;
     int carFullLife() const override;
     engine::Vec2 lifeBarPosition() const override { return getBloodBarPos(); }

@@ -10,6 +10,7 @@
 #include "game/battle/game_scene.h"
 #include "game/battle/shooting.h"
 #include "game/guns/gun.h"
+#include "game/monsters/bonus_monster.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 
@@ -133,9 +134,18 @@ void GameScene::weaponHitMonster(Monster* monster, int damage, std::vector<FLY_S
     }
 }
 
-bool GameScene::bulletDetectForBonusMonster(const engine::Rect&) {
-    // No bonus monster takes hits yet: they are not on the field.
-    return false;
+bool GameScene::bulletDetectForBonusMonster(const engine::Rect& area) {
+    bool hit = false;
+    // A copy: a shot monster leaves the list.
+    const std::vector<engine::WeakRef<BonusMonster>> targets = bonusMonsters;
+    for (const engine::WeakRef<BonusMonster>& target : targets) {
+        BonusMonster* monster = target.get();
+        if (!monster || !monster->isHittable() || !area.intersects(monster->hitBox())) continue;
+        eraseBonusMonster(monster);
+        monster->beHit(false);
+        hit = true;
+    }
+    return hit;
 }
 
 void GameScene::update(float) {

@@ -108,7 +108,7 @@ void ConsumeScene::dropIn(engine::Node* node) {
 
 void ConsumeScene::openModal(engine::Node* dialog, int dialogZ, int dimZ) {
     closeModal();
-    dimLayer_ = vk::createScreenDim();
+    dimLayer_ = closeOnTapBeside_ ? vk::createScreenDim([this] { cancelTiredLayer(); }) : vk::createScreenDim();
     addChild(dimLayer_, dimZ);
     addChild(dialog, dialogZ);
     dialog_ = dialog;

@@ -65,6 +65,8 @@ public:
     void consumeGemAndRestartHandler();
     void cancelTiredLayer();
 
+    // A tap beside the stamina dialog or the notice closes it (the level selection's way).
+    void setCloseOnTapBeside(bool close) { closeOnTapBeside_ = close; }
     // Called after a refill changed the gems, so the embedding screen can show the new count.
     void setGemsChangedHandler(std::function<void()> handler) { gemsChanged_ = std::move(handler); }
     // A dialog of this layer is open (stamina, endless notice or sign-in).
@@ -92,6 +94,7 @@ private:
     std::array<engine::MenuItem*, SIGN_IN_DAYS> chests_{};
     engine::LabelAtlas* awardLabel_ = nullptr;
     bool chestOpened_ = false;
+    bool closeOnTapBeside_ = false;
     int lastAward_ = 0;
     std::function<void()> gemsChanged_;
 };

@@ -47,6 +47,11 @@ public:
     int currentPage() const { return page_; }
     void showPage(int page, bool animated = true);
     bool hintShown() const { return guideFinger_ != nullptr; }
+    // The pages have stopped sliding, so what shows is where it stays.
+    bool pagesSettled() const { return pages_->numberOfRunningActions() == 0; }
+    // The two allowance layers: the stamina clock (whose dialogs open over the shop) and the stamina bar.
+    ConsumeScene* staminaClock() const { return staminaTimer_; }
+    ConsumeScene* staminaBar() const { return staminaBar_; }
 
     // Where a player finds things, in world coordinates, for the autoplay and for tests.
     engine::Vec2 tabPosition(int page) const;

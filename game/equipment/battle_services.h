@@ -37,6 +37,8 @@ public:
 
     // --- The car and the hero ---
     virtual void hurtCar(int damage) = 0;
+    // Where things thrown at the car land.
+    virtual engine::Vec2 carPosition() const = 0;
     virtual void healCar(unsigned life) = 0;
     // Full life is 1; a destroyed car 0.
     virtual float carLifeFraction() const = 0;

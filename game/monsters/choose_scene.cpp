@@ -74,6 +74,7 @@ bool ChooseScene::init() {
     consume_ = ConsumeScene::create();
     consume_->setTag(ConsumeScene::HOST_WITH_GEM_LABEL_TAG);
     consume_->setGemsChangedHandler([this] { refreshCounts(); });
+    consume_->setCloseOnTapBeside(true);
     addChild(consume_, Z_CONSUME);
 
     buildBackgrounds();
@@ -393,7 +394,7 @@ bool ChooseScene::popupOpen() const { return popup_ != nullptr || (consume_ && c
 
 void ChooseScene::showPopup(const std::string& picture) {
     cancelTiredLayer();
-    engine::ColorLayer* dim = vk::createScreenDim();
+    engine::ColorLayer* dim = vk::createScreenDim([this] { cancelTiredLayer(); });
     addChild(dim, Z_POPUP_DIM);
     engine::Sprite* popup = engine::Sprite::create(picture);
     popup->setPosition(size_.width / 2 - 157, 150);

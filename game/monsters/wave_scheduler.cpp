@@ -11,6 +11,7 @@
 #include "game/app/app_delegate.h"
 #include "game/battle/battle_constants.h"
 #include "game/economy/profile.h"
+#include "game/monsters/bonus_monster.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
@@ -411,9 +412,12 @@ void GameScene::initBonusMonster() {
 void GameScene::genBonusMonster(float) {
     if (bonusMonstersSpawned >= bonusMonsterLimit) return;
     bonusMonstersSpawned += 1;
-    // The bonus monster's own body and reward come with its own part; the count keeps the limit honest.
     engine::log("waves: bonus monster %d of %d (kind %d) is due in wave %d", bonusMonstersSpawned,
                 bonusMonsterLimit, bonusMonsterKind, waveIndex + 1);
+    if (BonusMonster* monster = BonusMonster::create(this, static_cast<BM_TYPE>(bonusMonsterKind))) {
+        addChild(monster);
+        bonusMonsters.emplace_back(monster);
+    }
 }
 
 void GameScene::eraseBonusMonster(BonusMonster* monster) {

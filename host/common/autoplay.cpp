@@ -17,6 +17,7 @@
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
 #include "game/monsters/monster.h"
+#include "game/monsters/monster_constants.h"
 #include "host/common/autoplay_dialogs.h"
 
 namespace host {
@@ -24,8 +25,8 @@ namespace {
 
 constexpr int kAimFinger = 0;
 constexpr int kTapFinger = 1;
-// A held finger whose loaded gun has not fired for this long is lifted and put down again.
-constexpr int kStalledFrames = 30;
+// The finger stays right of the car's edge (MONSTER_MIN_X), where a burst goes on.
+constexpr float kLeftmostAimX = MONSTER_MIN_X + 10;
 // Coins are picked up only while no monster is nearer the car than this.
 constexpr float kSafeCoinDistanceX = 520;
 
@@ -131,6 +132,10 @@ void Autoplay::aimAndFire(GameScene& battle) {
     }
     const engine::Rect box = target->armature->boundingBox();
     engine::Vec2 aim = middleOf(box);
+    // A finger slid over the car ends the burst: a player aims at the part of a monster beyond it.
+    if (aim.x < kLeftmostAimX) {
+        aim.x = std::max(static_cast<float>(MONSTER_MIN_X), std::min(box.maxX() - 1, kLeftmostAimX));
+    }
     if (onMenu(battle, aim)) aim.y = box.maxY() - 1;
     if (!fingerDown_) {
         press(aim);
@@ -140,10 +145,6 @@ void Autoplay::aimAndFire(GameScene& battle) {
         aim_ = aim;
         touches().touchesMoved({{kAimFinger, aim}});
     }
-    const auto i = static_cast<std::size_t>(battle.activeGunIndex);
-    const bool loaded = i < battle.clips.size() && battle.clips[i]->getRemaining() > 0;
-    idleFrames_ = loaded && battle.heroState == 0 ? idleFrames_ + 1 : 0;
-    if (idleFrames_ >= kStalledFrames) lift();
 }
 
 bool Autoplay::switchEmptyGun(GameScene& battle) {
@@ -195,14 +196,12 @@ bool Autoplay::pickUpCoin(GameScene& battle) {
 void Autoplay::press(engine::Vec2 at) {
     aim_ = at;
     fingerDown_ = true;
-    idleFrames_ = 0;
     touches().touchesBegan({{kAimFinger, at}});
 }
 
 void Autoplay::lift() {
     if (!fingerDown_) return;
     fingerDown_ = false;
-    idleFrames_ = 0;
     touches().touchesEnded({{kAimFinger, aim_}});
 }
 

@@ -56,7 +56,6 @@ private:
 
     bool fingerDown_ = false;
     engine::Vec2 aim_;
-    int idleFrames_ = 0;   // frames the finger has been down with a loaded gun that does not fire
     std::vector<engine::WeakRef<engine::Node>> tappedCoins_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/battle/game_scene.h"
 #include "game/economy/profile.h"
+#include "game/economy/shop_scene.h"
 #include "game/monsters/choose_scene.h"
 #include "host/common/autoplay.h"
 #include "host/common/autoplay_dialogs.h"
@@ -27,7 +28,16 @@ void Campaign::step() {
         return;
     }
     if (betweenBattles && betweenBattles()) return;
-    if (engine::findFirstOfType<ChooseScene>(scene)) chooseNext();
+    if (engine::findFirstOfType<ChooseScene>(scene)) {
+        chooseNext();
+    } else if (ShopScene* shop = engine::findFirstOfType<ShopScene>(scene)) {
+        // Done in the shop: on to the level selection, by its button.
+        if (!leftShop_.get() || leftShop_.get() != shop) {
+            leftShop_ = shop;
+            engine::log("autoplay: leaves the shop for the level selection");
+            dialogs::tap(shop->levelSelectionButton());
+        }
+    }
 }
 
 void Campaign::playBattle(GameScene& battle) {

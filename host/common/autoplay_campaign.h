@@ -1,7 +1,8 @@
 // Campaign: the autoplay playing battle after battle through the screens between them, from the level
 // selection with the profile as it is. It takes the tutorial while it is still to be played, then the
 // level after each win and the same level again after a loss (restarting from the result while stamina
-// lasts, otherwise waiting on the level selection for a point to come back). Each run prints the
+// lasts, otherwise waiting on the level selection for a point to come back); from the shop it goes on to
+// the level selection. Each run prints the
 // autoplay's result line; the last line sums the campaign up.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include "engine/scene/ref.h"
 
 class GameScene;
+class ShopScene;
 
 namespace host {
 
@@ -50,6 +52,7 @@ private:
     int lastLevel_ = 0;
     bool lastWon_ = false;
     bool waiting_ = false;
+    engine::WeakRef<ShopScene> leftShop_;   // the shop whose level-selection button was tapped
 };
 
 }  // namespace host

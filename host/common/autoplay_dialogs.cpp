@@ -44,8 +44,7 @@ void answerContinueOffer(GameScene& battle, bool takeContinue) {
 
 engine::Node* resultDialog(GameScene& battle) { return engine::findFirstOfType<GameOverScene>(&battle); }
 
-bool stepTowardLevel(ChooseScene& selection, int chapter, int level) {
-    ConsumeScene* consume = selection.consume();
+bool answerAllowanceDialogs(ConsumeScene* consume) {
     if (engine::Node* award = consume ? consume->signInDialog() : nullptr) {
         // A chest opened: the award flies and the dialog goes by itself.
         if (consume->lastAward() > 0) return true;
@@ -53,7 +52,14 @@ bool stepTowardLevel(ChooseScene& selection, int chapter, int level) {
         tapNamed(award, day == ConsumeScene::SIGN_IN_DAYS ? "bigChest" : ("chest" + std::to_string(day)).c_str());
         return true;
     }
-    if (engine::Node* popup = consume && consume->dialog() ? consume->dialog() : selection.popup()) {
+    if (!consume || !consume->dialog()) return false;
+    tapNamed(consume->dialog(), "close");
+    return true;
+}
+
+bool stepTowardLevel(ChooseScene& selection, int chapter, int level) {
+    if (answerAllowanceDialogs(selection.consume())) return true;
+    if (engine::Node* popup = selection.popup()) {
         tapNamed(popup, "close");
         return true;
     }

@@ -7,6 +7,7 @@
 #include "engine/scene/geometry.h"
 
 class ChooseScene;
+class ConsumeScene;
 class GameScene;
 
 namespace engine {
@@ -24,6 +25,10 @@ void answerContinueOffer(GameScene& battle, bool takeContinue);
 
 // The result dialog over a battle that has ended, or null while it is not there.
 engine::Node* resultDialog(GameScene& battle);
+
+// One step toward closing what an allowance layer shows: the sign-in chest of the day is opened, a notice
+// closed. False when it shows nothing.
+bool answerAllowanceDialogs(ConsumeScene* consume);
 
 // One step toward starting (chapter, level), or the tutorial while it is still to be played: closes a
 // notice, opens the sign-in chest, opens the card and taps the level. False while there is no stamina

@@ -10,6 +10,9 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
+#include "engine/media/armature.h"
+#include "engine/media/audio_engine.h"
+#include "engine/media/texture_cache.h"
 
 namespace host {
 namespace {
@@ -24,6 +27,13 @@ std::string defaultAssetsDir() {
         if (std::filesystem::is_directory(candidate / "Data", ec)) return candidate.string();
     }
     return "assets";
+}
+
+// The generated pack the build writes beside the programs.
+std::string defaultPackDir() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : (exe.parent_path() / "pack").string();
 }
 
 std::string makeTemporaryDir() {
@@ -63,7 +73,15 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
     engine::Log::setFile(out.dataDir + "/vormak.log");
     auto& files = engine::Files::instance();
     files.setWritableDir(out.dataDir);
-    files.setSearchPaths({out.assetsDir});
+    // A file under the assets wins over the generated pack, which wins over a labelled placeholder.
+    const std::string pack = options.packDir.empty() ? defaultPackDir() : options.packDir;
+    if (std::filesystem::is_directory(pack, ec)) {
+        files.setSearchPaths({out.assetsDir, std::filesystem::absolute(pack, ec).lexically_normal().string()});
+    } else {
+        if (!options.packDir.empty()) engine::log("no generated pack at '%s'; missing pictures show as placeholders", pack.c_str());
+        files.setSearchPaths({out.assetsDir});
+    }
+    engine::Armature::setCaptionsShown(options.captions);
 
     if (time == TimeSource::Simulated) {
         engine::Clock::instance().useSimulated(options.clockStart ? *options.clockStart : std::time(nullptr));
@@ -76,6 +94,8 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
 }
 
 void tearDownEngine(const EngineSetup& setup) {
+    engine::log("Assets: %zu placeholder pictures, %zu silent sounds", engine::TextureCache::placeholderCount(),
+                engine::Audio::instance().silentSoundCount());
     engine::Settings::instance().close();
     engine::Log::setFile("");
     if (setup.temporaryDataDir) {

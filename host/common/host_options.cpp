@@ -127,6 +127,8 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             o.autoplay = true;
         } else if (a == "--autoplay-continue") {
             o.autoplayContinue = true;
+        } else if (a == "--autoplay-no-shop") {
+            o.autoplayNoShop = true;
         } else if (a == "--campaign") {
             takeValue(parseInt(value, integer) && integer >= 1 && integer <= 1000);
             o.campaign = static_cast<int>(integer);
@@ -143,6 +145,11 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             o.demo = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--captions") {
+            o.captions = true;
+        } else if (a == "--pack") {
+            takeValue(!value.empty());
+            o.packDir = value;
         } else {
             o.errors.push_back("unknown argument " + a);
         }
@@ -160,7 +167,8 @@ std::string hostUsage() {
     return "options: --seconds N  --seed S  --data-dir DIR  --assets DIR  --screenshot-at T:FILE.png\n"
            "         --background-at T  --foreground-at T  --level C-L  --tutorial  --endless T\n"
            "         --shop  --autoplay  --demo  --quiet\n"
-           "         --autoplay-continue  --campaign N  --clock \"YYYY-MM-DD HH:MM:SS\"  --clock-jump-at T:SECONDS\n";
+           "         --autoplay-continue  --autoplay-no-shop  --campaign N  --clock \"YYYY-MM-DD HH:MM:SS\"  --clock-jump-at T:SECONDS\n"
+           "         --captions  --pack DIR\n";
 }
 
 }  // namespace host

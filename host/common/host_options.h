@@ -41,12 +41,15 @@ struct HostOptions {
     QuickStart quickStart;
     bool autoplay = false;
     bool autoplayContinue = false;       // the autoplay buys a continue with a gem instead of declining
+    bool autoplayNoShop = false;         // a campaign's autoplay goes straight on without shopping
     int campaign = 0;                    // battles the autoplay plays in a row from the level selection
     std::optional<long long> clockStart; // headless: the wall clock at the start (Unix seconds)
     std::vector<ClockJump> clockJumps;
     bool shop = false;                   // straight into the shop, for trying it
     bool demo = false;                   // the engine demo scene instead of the game
     bool quiet = false;                  // no log lines on stderr (the log file still gets them)
+    bool captions = false;               // debug captions under armatures
+    std::string packDir;                 // the generated pictures and sounds; default: "pack" beside the program
     std::vector<std::string> errors;
 };
 

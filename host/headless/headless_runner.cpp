@@ -14,6 +14,7 @@
 #include "game/platform/host_bridge.h"
 #include "host/common/autoplay.h"
 #include "host/common/autoplay_campaign.h"
+#include "host/common/autoplay_shop.h"
 #include "host/common/demo_scene.h"
 #include "host/common/engine_setup.h"
 #include "host/common/game_session.h"
@@ -92,8 +93,10 @@ int runHeadless(const HostOptions& options) {
     const long frames = static_cast<long>(std::lround(runSeconds(options) / kStep));
     std::unique_ptr<Autoplay> autoplay;
     std::unique_ptr<Campaign> campaign;
+    ShopAutoplay shopper(!options.autoplayNoShop);
     if (options.campaign > 0 && game) {
         campaign = std::make_unique<Campaign>(options.campaign, options.autoplayContinue);
+        campaign->betweenBattles = [&shopper] { return shopper.step(); };
     } else if (options.autoplay && game) {
         autoplay = std::make_unique<Autoplay>(options.autoplayContinue);
     }
@@ -137,7 +140,8 @@ int runHeadless(const HostOptions& options) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (autoplay) autoplay->stop();
-    const std::string campaignLine = campaign ? campaign->summaryLine() : std::string();
+    std::string campaignLine = campaign ? campaign->summaryLine() : std::string();
+    if (campaign && !options.autoplayNoShop) campaignLine += ", " + shopper.boughtLine();
 
     if (game) game->shutdown();
     director.reset();

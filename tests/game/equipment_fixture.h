@@ -39,6 +39,7 @@ public:
         return true;
     }
     void hurtCar(int damage) override { life -= damage; }
+    engine::Vec2 carPosition() const override { return {300, 150}; }
     void healCar(unsigned amount) override { life += static_cast<int>(amount); }
     float carLifeFraction() const override { return static_cast<float>(life) / 1000.0f; }
     int carFullLife() const override { return 1000; }

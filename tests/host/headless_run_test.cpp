@@ -130,3 +130,22 @@ TEST_F(HeadlessRun, ABattleItsTablesCannotMakePlayableIsRefused) {
 }
 
 }  // namespace
+
+// Between battles the campaign's autoplay shops through the shop's buttons and says what it bought; told
+// not to, it still leaves the shop the tutorial's result sends it to and plays on.
+TEST_F(HeadlessRun, ACampaignShopsBetweenBattlesUnlessToldNotTo) {
+    const RunResult shopping = runHeadless("--campaign 2 --seed 1 --data-dir " + dir);
+    ASSERT_EQ(shopping.exitCode, 0) << shopping.output;
+    EXPECT_NE(shopping.output.find("campaign: played 2,"), std::string::npos) << shopping.output;
+    const auto bought = shopping.output.find(", bought ");
+    ASSERT_NE(bought, std::string::npos) << shopping.output;
+    EXPECT_EQ(shopping.output.find(" for 0 gold", bought), std::string::npos) << "it bought something";
+    EXPECT_NE(readFile(dir + "/vormak.log").find("autoplay: bought "), std::string::npos);
+
+    vktest::removeTree(dir);
+    dir = vktest::makeTempDir("vk-headless");
+    const RunResult plain = runHeadless("--campaign 2 --seed 1 --autoplay-no-shop --data-dir " + dir);
+    ASSERT_EQ(plain.exitCode, 0) << plain.output;
+    EXPECT_NE(plain.output.find("campaign: played 2,"), std::string::npos) << plain.output;
+    EXPECT_EQ(plain.output.find("bought"), std::string::npos) << plain.output;
+}

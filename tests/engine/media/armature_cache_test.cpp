@@ -113,6 +113,32 @@ TEST_F(ArmatureCacheTest, AsynchronousLoadsCompleteOnTheMainThreadAfterTheQueueD
     EXPECT_EQ(progress.front(), 1.0f);
 }
 
+// Loads dropped by a cleared queue left the count of pending loads above 0, so progress never reached 1.
+TEST_F(ArmatureCacheTest, ClearingTheQueueSettlesPendingLoadsAndOwnersGoneDropTheirProgress) {
+    describe("Crate", kCrate);
+    ArmatureDataCache& cache = ArmatureDataCache::instance();
+    std::vector<float> progress;
+    cache.addArmatureFileAsync("game/Nothing/Nothing.csb", [&](float p) { progress.push_back(p); });
+    cache.addArmatureFileAsync("game/Crate/Crate.csb", [&](float p) { progress.push_back(p); });
+    // Both answers wait in the queue: the missing one at once, the parsed one soon after.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (engine::MainThreadQueue::instance().size() < 2 && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(engine::MainThreadQueue::instance().size(), 2u);
+    engine::MainThreadQueue::instance().clear();
+    EXPECT_EQ(cache.pendingAsyncLoads(), 0);
+    EXPECT_TRUE(progress.empty());
+
+    {
+        engine::CancelHandle leaving;
+        cache.addArmatureFileAsync("game/Crate/Crate.csb", [&](float p) { progress.push_back(-p); }, leaving.owner());
+    }
+    cache.addArmatureFileAsync("game/Crate/Crate.csb", [&](float p) { progress.push_back(p); });
+    ASSERT_TRUE(pumpUntil([&] { return cache.pendingAsyncLoads() == 0; }));
+    EXPECT_EQ(progress, std::vector<float>{1.0f});
+}
+
 TEST_F(ArmatureCacheTest, RemoveAllDropsDataButLiveArmaturesKeepTheirs) {
     describe("Crate", kCrate);
     Armature* crate = Armature::create("Crate");
@@ -125,7 +151,7 @@ TEST_F(ArmatureCacheTest, RemoveAllDropsDataButLiveArmaturesKeepTheirs) {
     EXPECT_NE(Armature::create("Crate"), nullptr) << "a described armature loads again on demand";
 }
 
-TEST_F(ArmatureCacheTest, WithoutPicturesBonesDrawAsPlaceholdersCaptionedWithTheMovement) {
+TEST_F(ArmatureCacheTest, WithoutPicturesBonesDrawAsPlaceholdersCaptionedOnlyWhenCaptionsAreOn) {
     describe("Crate", kCrate);
     Armature* crate = Armature::create("Crate");
     ASSERT_NE(crate, nullptr);
@@ -134,10 +160,26 @@ TEST_F(ArmatureCacheTest, WithoutPicturesBonesDrawAsPlaceholdersCaptionedWithThe
     draw(crate);
     const engine::Color4B inside = pixel(70, 85);
     EXPECT_GT(inside.r + inside.g + inside.b, 100) << "the crate's placeholder fills its box";
+    EXPECT_GE(drawnBounds().minY(), 79) << "no caption unless asked for";
+
+    Armature::setCaptionsShown(true);
+    draw(crate);
+    Armature::setCaptionsShown(false);
     const engine::Rect drawn = drawnBounds();
     EXPECT_LT(drawn.minY(), 78) << "the caption is written under the box";
     EXPECT_GE(drawn.maxY(), 109);
     EXPECT_LE(drawn.maxY(), 111);
+}
+
+TEST_F(ArmatureCacheTest, ABoneWithoutADeclaredPictureShowsItsDefaultPictureWhenThereIsOne) {
+    writeSolidPicture("armatures/Crate/crate.png", 8, 8, {20, 20, 230, 255});
+    describe("Crate", R"({"bones": [{"name": "crate", "box": [0, 0, 40, 30]}], "movements": []})");
+    Armature* crate = Armature::create("Crate");
+    ASSERT_NE(crate, nullptr);
+    crate->setPosition(60, 80);
+    draw(crate);
+    EXPECT_TRUE(vktest::colourNear(pixel(80, 95), {20, 20, 230, 255}));
+    EXPECT_FALSE(crate->bone("crate")->showsPlaceholder());
 }
 
 TEST_F(ArmatureCacheTest, PlaceholderNamesReadNormallyInAnArmatureFacingTheOtherWay) {
@@ -155,7 +197,7 @@ TEST_F(ArmatureCacheTest, PlaceholderNamesReadNormallyInAnArmatureFacingTheOther
     EXPECT_EQ(boxPixels(-1), boxPixels(1));
 }
 
-TEST_F(ArmatureCacheTest, BonePictureReplacesThePlaceholderAndTheCaption) {
+TEST_F(ArmatureCacheTest, BonePictureReplacesThePlaceholder) {
     writeSolidPicture("pics/red.png", 8, 8, {230, 20, 20, 255});
     describe("Crate", R"({"bones": [{"name": "crate", "box": [0, 0, 40, 30], "display": "pics/red.png"}],
                           "movements": []})");
@@ -168,7 +210,8 @@ TEST_F(ArmatureCacheTest, BonePictureReplacesThePlaceholderAndTheCaption) {
 
     crate->bone("crate")->setDisplay("pics/missing.png");
     draw(crate);
-    EXPECT_LT(drawnBounds().minY(), 78) << "a missing picture falls back to the captioned placeholder";
+    EXPECT_TRUE(crate->bone("crate")->showsPlaceholder()) << "a missing picture falls back to the placeholder";
+    EXPECT_FALSE(vktest::colourNear(pixel(80, 95), {230, 20, 20, 255}));
 }
 
 }  // namespace

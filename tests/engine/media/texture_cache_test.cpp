@@ -67,6 +67,37 @@ TEST_F(TextureCacheTest, AsyncLoadOfCachedOrMissingPictureStillCallsBack) {
     EXPECT_EQ(missing->contentSize(), (engine::Size{64, 64}));
 }
 
+// A decoded picture waiting when the queue was cleared stayed "waiting" for ever and leaked.
+TEST_F(TextureCacheTest, ClearingTheQueueSettlesEveryWaitingPicture) {
+    writeSolidPicture("pics/dropped.png", 8, 4, {1, 2, 3, 255});
+    int calls = 0;
+    cache.addImageAsync("pics/dropped.png", [&](Texture*) { ++calls; });
+    cache.addImageAsync("pics/nowhere.png", [&](Texture*) { ++calls; });
+    // The missing picture's answer waits in the queue at once, the decoded one soon after.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (engine::MainThreadQueue::instance().size() < 2 && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(engine::MainThreadQueue::instance().size(), 2u);
+    engine::MainThreadQueue::instance().clear();
+    EXPECT_EQ(cache.pendingAsyncLoads(), 0u);
+    EXPECT_EQ(calls, 0);
+    int later = 0;
+    cache.addImageAsync("pics/dropped.png", [&](Texture*) { ++later; });
+    ASSERT_TRUE(drainUntil([&] { return later == 1; })) << "a new request is not stuck behind the dropped one";
+}
+
+TEST_F(TextureCacheTest, APictureForAnOwnerThatIsGoneIsDropped) {
+    writeSolidPicture("pics/owned.png", 2, 2, {1, 2, 3, 255});
+    int calls = 0;
+    {
+        engine::CancelHandle layer;
+        cache.addImageAsync("pics/owned.png", [&](Texture*) { ++calls; }, layer.owner());
+    }
+    ASSERT_TRUE(drainUntil([&] { return cache.pendingAsyncLoads() == 0; }));
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(TextureCacheTest, UndecodableFileIsLoggedAndBecomesAPlaceholder) {
     ASSERT_TRUE(engine::Files::instance().writeAll("pics/broken.png", "not a png"));
     Texture* t = cache.addImage("pics/broken.png");

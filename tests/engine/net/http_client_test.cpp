@@ -198,6 +198,54 @@ TEST_F(HttpClientTest, ShutdownDropsQueuedRequestsWithoutCallingThem) {
     EXPECT_TRUE(fetch(server.url("/icon.png")).ok) << "a get after shutdown starts a new worker";
 }
 
+// Records the thread that destroys it: a callback's captures must die on the main thread.
+struct DestroyedOn {
+    std::thread::id* where;
+    ~DestroyedOn() { *where = std::this_thread::get_id(); }
+};
+
+TEST_F(HttpClientTest, CallbacksLiveAndDieOnTheMainThreadAndNeverRunAfterShutdown) {
+    client.setTotalTimeout(safetySeconds);
+    std::thread::id inFlightDied, queuedDied;
+    int calls = 0;
+    {
+        auto inFlight = std::make_shared<DestroyedOn>(DestroyedOn{&inFlightDied});
+        auto queued = std::make_shared<DestroyedOn>(DestroyedOn{&queuedDied});
+        client.get(server.url("/slow"), "stuck", [inFlight, &calls](const HttpResponse&) { ++calls; });
+        client.get(server.url("/icon.png"), "queued", [queued, &calls](const HttpResponse&) { ++calls; });
+    }
+    ASSERT_TRUE(waitUntil([this] { return server.requestsServed() == 1; }));
+    client.shutdown();
+    EXPECT_EQ(inFlightDied, std::this_thread::get_id()) << "the transfer cut short by shutdown";
+    EXPECT_EQ(queuedDied, std::this_thread::get_id());
+
+    // An answer that arrived but was not handed over yet is dropped by shutdown, not delivered after it.
+    client.get(server.url("/icon.png"), "answered", [&calls](const HttpResponse&) { ++calls; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (MainThreadQueue::instance().empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_FALSE(MainThreadQueue::instance().empty());
+    client.shutdown();
+    MainThreadQueue::instance().drain();
+    EXPECT_EQ(calls, 0);
+}
+
+// A layer replaced before its answer came was called after it died.
+TEST_F(HttpClientTest, AnAnswerForAnOwnerThatIsGoneIsDropped) {
+    std::vector<std::string> called;
+    engine::CancelHandle staying;
+    {
+        engine::CancelHandle leaving;
+        client.get(server.url("/icon.png"), "gone", [&called](const HttpResponse& r) { called.push_back(r.tag); },
+                   leaving.owner());
+    }
+    client.get(server.url("/icon.png"), "here", [&called](const HttpResponse& r) { called.push_back(r.tag); },
+               staying.owner());
+    ASSERT_TRUE(waitUntil([&called] { return !called.empty(); }));
+    EXPECT_EQ(called, std::vector<std::string>{"here"});
+}
+
 TEST(HttpClientLifetime, DestroyingWithRequestsInFlightIsSafe) {
     LoopbackHttpServer server{serveFixedRoutes};
     {

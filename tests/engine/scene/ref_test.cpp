@@ -67,6 +67,30 @@ TEST_F(RefTest, WeakRefReadsNullOnceTheNodeDies) {
     EXPECT_TRUE(monsters.empty());
 }
 
+// A child's destructor looking at its parent through a weak reference saw a half-destroyed parent alive.
+TEST_F(RefTest, AWeakRefReadsDeadFromTheStartOfTheDestructor) {
+    struct Child : Node {
+        explicit Child(bool& out) : parentAlive(out) {}
+        ~Child() override { parentAlive = parent.get() != nullptr; }
+        WeakRef<Node> parent;
+        bool& parentAlive;
+    };
+    Node* parent = Node::create();
+    parent->retain();
+    bool parentAliveInChild = true;
+    auto* child = new Child(parentAliveInChild);
+    child->parent = parent;
+    parent->addChild(child);
+    child->release();
+    bool callbackRan = false;
+    auto answer = engine::tiedTo(parent->asyncOwner(), [&callbackRan] { callbackRan = true; });
+    ReleasePool::instance().drain();
+    parent->release();
+    EXPECT_FALSE(parentAliveInChild);
+    answer();
+    EXPECT_FALSE(callbackRan) << "a callback tied to a dead owner is dropped";
+}
+
 TEST_F(RefTest, DrainReleasesObjectsAutoreleasedByDestructors) {
     struct Chain : engine::Ref {
         Chain(int depth, int* destroyed) : depth_(depth), destroyed_(destroyed) {}

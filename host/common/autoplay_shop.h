@@ -1,0 +1,70 @@
+// The autoplay's shopping between battles of a campaign. After a result it taps "go" into the shop, buys
+// one thing per frame with taps on the buttons a player sees (turning to the right page first), drags a
+// better gun onto an armed slot, and leaves by the level-selection button when nothing more is worth
+// buying. The policy, in order, each step taking the first thing it can pay for:
+//   1. ammunition for every armed gun holding less than an eighth of its cap;
+//   2. the next locked gun (lowest index), keeping two packs of ammunition per armed gun in reserve;
+//   3. the cheapest upgrade of an armed gun: a level, or a shotgun magazine step (same reserve);
+//   4. the cheapest defence: unlocking or upgrading (same reserve);
+//   5. the cheapest prop: unlocking, upgrading, or an item while it holds fewer than five (same reserve).
+// The best two unlocked guns (highest index) are kept armed. Without shopping it still leaves a shop it
+// was sent into (the tutorial's result has only "go"). It draws no random numbers.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/scene/node.h"
+#include "engine/scene/ref.h"
+
+class GameScene;
+class ShopScene;
+
+namespace host {
+
+class ShopAutoplay {
+public:
+    explicit ShopAutoplay(bool shopping) : shopping_(shopping) {}
+
+    // The campaign's hook between battles: true while it is doing something, false when the campaign
+    // may go on.
+    bool step();
+    // "bought G guns, L gun levels, A ammunition packs, M magazine steps, D defences, P props for S gold"
+    std::string boughtLine() const;
+
+private:
+    enum class Kind { Gun, GunLevel, Ammunition, Magazine, Defence, Prop };
+    struct Choice {
+        int page = 0;
+        const engine::Node* button = nullptr;
+        int price = 0;
+        Kind kind = Kind::Gun;
+        std::string name;
+    };
+
+    bool afterBattle(GameScene& battle);
+    bool inShop(ShopScene& shop);
+    bool arm(ShopScene& shop);
+    bool choose(const ShopScene& shop, Choice& choice) const;
+    void count(Kind kind);
+
+    bool shopping_;
+    engine::WeakRef<GameScene> sentFrom_;
+    engine::WeakRef<ShopScene> shop_;
+    // A tap made, its result read on the next frame.
+    bool pending_ = false;
+    Choice pendingChoice_;
+    int goldBefore_ = 0;
+    std::set<std::string> refused_;   // choices that did not buy this visit
+    bool left_ = false;
+
+    int guns_ = 0;
+    int gunLevels_ = 0;
+    int ammunition_ = 0;
+    int magazine_ = 0;
+    int defences_ = 0;
+    int props_ = 0;
+    long spent_ = 0;
+};
+
+}  // namespace host

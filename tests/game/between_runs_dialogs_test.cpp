@@ -1,0 +1,255 @@
+// The pause, continue and result dialogs over a real battle, answered with taps on their buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/settings.h"
+#include "engine/media/sprite.h"
+#include "engine/media/ui_lookup.h"
+#include "engine/scene/director.h"
+#include "engine/scene/notification_center.h"
+#include "engine/scene/scene.h"
+#include "game/battle/game_scene.h"
+#include "game/battle/hero.h"
+#include "game/economy/consume_scene.h"
+#include "game/economy/profile.h"
+#include "game/economy/profile_first_run.h"
+#include "game/economy/profile_keys.h"
+#include "game/economy/shop_scene.h"
+#include "game/monsters/choose_scene.h"
+#include "game/scenes/continue_scene.h"
+#include "game/scenes/game_over_scene.h"
+#include "game/scenes/pause_scene.h"
+#include "tests/game/battle_fixture.h"
+
+namespace {
+
+class BetweenRunsTest : public vktest::BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        vk::profile::initializeFirstRun();
+        _Shadow = false;
+    }
+    void TearDown() override {
+        _Shadow = false;
+        BattleFixture::TearDown();
+    }
+
+    // Taps the middle of the widget `name` under root, as a finger would.
+    void tapWidget(engine::Node* root, const char* name) {
+        engine::Node* widget = engine::findByName(root, name);
+        ASSERT_NE(widget, nullptr) << name;
+        tap(widget->convertToWorldSpace({widget->contentSize().width / 2, widget->contentSize().height / 2}));
+    }
+    engine::Scene* running() const { return engine::Director::instance().runningScene(); }
+    template <class T>
+    T* find() const {
+        return engine::findFirstOfType<T>(running());
+    }
+    void post(const char* message, const char* payload) {
+        engine::NotificationCenter::instance().post(message, engine::TextObject::create(payload));
+    }
+    engine::Settings& store() { return engine::Settings::instance(); }
+};
+
+struct UnlockCase {
+    const char* name;
+    unsigned sceneIdx, levelIdx;
+    int chapterBefore, levelBefore;
+    int chapterAfter, levelAfter;
+};
+
+class LevelLocks : public BetweenRunsTest, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(LevelLocks, AWinOpensTheNextLevelOnlyFromTheFurthestOne) {
+    const UnlockCase c = GetParam();
+    vk::profile::setFurthestLevel({c.chapterBefore, c.levelBefore});
+    GameOverScene::updateLeveLockStatus(c.sceneIdx, c.levelIdx);
+    const vk::profile::CampaignProgress after = vk::profile::furthestLevel();
+    EXPECT_EQ(after.chapter, c.chapterAfter);
+    EXPECT_EQ(after.level, c.levelAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelLocks,
+                         ::testing::Values(UnlockCase{"nextInTheScene", 0, 0, 1, 1, 1, 2},
+                                           UnlockCase{"fourthToFifth", 1, 3, 2, 4, 2, 5},
+                                           UnlockCase{"fifthOpensTheNextScene", 0, 4, 1, 5, 2, 1},
+                                           UnlockCase{"secondSceneOpensTheThird", 1, 4, 2, 5, 3, 1},
+                                           UnlockCase{"thirdSceneOpensNoFourth", 2, 4, 3, 5, 3, 5},
+                                           UnlockCase{"lastLevel", 3, 4, 4, 5, 4, 5},
+                                           UnlockCase{"notTheFurthest", 0, 1, 2, 3, 2, 3},
+                                           UnlockCase{"endlessChangesNothing", ENDLESS_LEVEL_SCENE_ID, 0, 2, 1, 2, 1},
+                                           UnlockCase{"tutorialOpensEverything", TEACH_LEVEL_SCENE_ID, 0, 1, 1, 4, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BetweenRunsTest, WinningALevelInBattleOpensTheNextAndTheTutorialsWinClearsItsMark) {
+    startBattle(0, 0);
+    battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
+    battle->GameOver();
+    ASSERT_NE(engine::findFirstOfType<GameOverScene>(battle), nullptr);
+    EXPECT_EQ(vk::profile::furthestLevel().level, 2);
+
+    startBattle(TEACH_LEVEL_SCENE_ID, 0);
+    battle->GameOver();
+    EXPECT_FALSE(store().getBool(vk::key::teach_level));
+    EXPECT_EQ(vk::profile::furthestLevel().chapter, 4);
+    // Its result shows only "go", which leads to the shop.
+    GameOverScene* result = engine::findFirstOfType<GameOverScene>(battle);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(engine::findByName(result, "reloadbtn"), nullptr);
+    EXPECT_FALSE(engine::findByName(result, "homebtn")->isVisible());
+    EXPECT_FALSE(engine::findByName(result, "settingbtn")->isVisible());
+    tapWidget(result, "gobtn");
+    step();
+    EXPECT_NE(find<ShopScene>(), nullptr);
+}
+
+TEST_F(BetweenRunsTest, TheContinueCountsDownFiveToZeroAndDeclinesAtTheSixthSecond) {
+    startBattle(0, 0);
+    battle->showContinueDialog();
+    auto* offer = dynamic_cast<ContinueScene*>(battle->continueDialog.get());
+    ASSERT_NE(offer, nullptr);
+    for (int shown = 5; shown >= 0; --shown) {
+        EXPECT_EQ(offer->secondsLeft(), shown);
+        EXPECT_EQ(battle->battleState, 0);
+        advance(1.0);
+    }
+    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_FALSE(battle->continueDialog);
+}
+
+TEST_F(BetweenRunsTest, AContinueCostsOneGemClearsTheRoadAndIsAnsweredOnce) {
+    startBattle(0, 0);
+    advance(6.1);
+    battle->showContinueDialog();
+    engine::Node* offer = battle->continueDialog.get();
+    ASSERT_NE(offer, nullptr);
+
+    vk::profile::setGems(0);
+    tapWidget(offer, "Button_1");
+    advance(2.0);
+    EXPECT_TRUE(battle->continueDialog);
+    EXPECT_EQ(dynamic_cast<ContinueScene*>(offer)->secondsLeft(), 3);
+
+    vk::profile::setGems(2);
+    engine::Node* sign = engine::Node::create();
+    battle->addChild(sign);
+    battle->roadblocks.push_back({sign, nullptr, 10, nullptr});
+    tapWidget(offer, "Button_1");
+    tapWidget(offer, "Button_1");
+    EXPECT_EQ(vk::profile::gems(), 1);
+    EXPECT_FALSE(battle->continueDialog);
+    EXPECT_TRUE(battle->roadblocks.empty());
+    EXPECT_EQ(sign->parent(), nullptr);
+    EXPECT_EQ(battle->battleState, 0);
+}
+
+TEST_F(BetweenRunsTest, AYesAfterANoRevivesNothing) {
+    startBattle(0, 0);
+    battle->showContinueDialog();
+    post("continueGame", "NO");
+    post("continueGame", "YES");
+    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_TRUE(if_game_over);
+}
+
+struct RestartCase {
+    const char* name;
+    unsigned sceneIdx;
+    int stamina, endlessRuns;
+    bool restarts;
+    int staminaAfter, runsAfter;
+    bool staminaDialog, endlessNotice;
+};
+
+class RestartRule : public BetweenRunsTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(RestartRule, ARestartCostsStaminaOrOpensWhatIsMissing) {
+    const RestartCase c = GetParam();
+    vk::profile::setFurthestLevel({2, 1});
+    startBattle(c.sceneIdx, 0);
+    vk::profile::setStamina(c.stamina);
+    vk::profile::setEndlessRunsLeft(c.endlessRuns);
+    battle->pauseGame();
+    PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
+    ASSERT_NE(pause, nullptr);
+    GameScene* before = battle;
+    tapWidget(pause, "reloadbtn");
+    step();
+    GameScene* now = find<GameScene>();
+    EXPECT_EQ(now != before, c.restarts);
+    EXPECT_EQ(vk::profile::stamina(), c.staminaAfter);
+    EXPECT_EQ(vk::profile::endlessRunsLeft(), c.runsAfter);
+    if (!c.restarts) {
+        ConsumeScene* consume = pause->consumeWindow();
+        ASSERT_NE(consume, nullptr);
+        EXPECT_EQ(consume->dialog() != nullptr, c.staminaDialog || c.endlessNotice);
+        EXPECT_TRUE(engine::Director::instance().isPaused());
+    }
+    EXPECT_EQ(engine::Director::instance().isPaused(), !c.restarts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestartRule,
+    ::testing::Values(RestartCase{"campaign", 0, 3, 5, true, 2, 5, false, false},
+                      RestartCase{"campaignWithoutStamina", 0, 0, 5, false, 0, 5, true, false},
+                      RestartCase{"endless", ENDLESS_LEVEL_SCENE_ID, 3, 2, true, 2, 1, false, false},
+                      RestartCase{"endlessWithoutRuns", ENDLESS_LEVEL_SCENE_ID, 6, 0, false, 6, 0, false, true},
+                      RestartCase{"endlessWithoutStamina", ENDLESS_LEVEL_SCENE_ID, 0, 3, false, 0, 3, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BetweenRunsTest, AGemRefillInThePauseDialogRestartsTheLevel) {
+    startBattle(0, 0);
+    vk::profile::setStamina(0);
+    battle->pauseGame();
+    PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
+    tapWidget(pause, "reloadbtn");
+    ASSERT_NE(pause->consumeWindow()->dialog(), nullptr);
+    tapWidget(pause->consumeWindow()->dialog(), "refill");
+    step();
+    EXPECT_NE(find<GameScene>(), battle);
+    EXPECT_EQ(vk::profile::gems(), 2);
+    EXPECT_EQ(vk::profile::stamina(), 5);
+}
+
+TEST_F(BetweenRunsTest, HomeInThePauseAndResultDialogsLeadsToTheLevelSelection) {
+    for (const bool fromResult : {false, true}) {
+        startBattle(0, 1);
+        engine::Node* dialog = nullptr;
+        if (fromResult) {
+            battle->GameOver();
+            dialog = engine::findFirstOfType<GameOverScene>(battle);
+        } else {
+            battle->pauseGame();
+            dialog = engine::findFirstOfType<PauseScene>(battle);
+        }
+        ASSERT_NE(dialog, nullptr);
+        tapWidget(dialog, "homebtn");
+        tapWidget(dialog, "homebtn");
+        step();
+        EXPECT_NE(find<ChooseScene>(), nullptr) << (fromResult ? "result" : "pause");
+        EXPECT_FALSE(engine::Director::instance().isPaused());
+    }
+}
+
+TEST_F(BetweenRunsTest, DialogsCoverAndCentreOnTheVisibleAreaAfterAResize) {
+    startBattle(0, 0);
+    battle->pauseGame();
+    PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
+    auto& director = engine::Director::instance();
+    director.setFrameSize({1366, 768});
+    EXPECT_FLOAT_EQ(pause->contentSize().width, 1366);
+    EXPECT_FLOAT_EQ(pause->root()->positionX(), 683);
+    tapWidget(pause, "gobtn");
+    EXPECT_FALSE(battle->paused);
+
+    battle->GameOver();
+    GameOverScene* result = engine::findFirstOfType<GameOverScene>(battle);
+    director.setFrameSize({2048, 1152});
+    EXPECT_FLOAT_EQ(result->contentSize().width, director.visibleSize().width);
+    EXPECT_FLOAT_EQ(result->root()->positionX(), director.visibleSize().width / 2);
+    director.setFrameSize({1024, 768});
+}
+
+}  // namespace

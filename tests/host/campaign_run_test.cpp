@@ -1,0 +1,97 @@
+// The headless host playing between runs: a campaign through the level selection and the dialogs, and
+// the wall clock set and moved by the host's options (in UTC, so the day boundaries are fixed).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/base/settings.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult runHeadless(const std::string& args) {
+    const std::string command = "TZ=UTC " + std::string(VK_HEADLESS_BIN) + " --quiet --assets " + VK_SOURCE_DIR +
+                                "/assets " + args + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int occurrences(const std::string& text, const std::string& fragment) {
+    int n = 0;
+    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+    return n;
+}
+
+class CampaignRun : public ::testing::Test {
+protected:
+    void SetUp() override { dir = vktest::makeTempDir("vk-campaign"); }
+    void TearDown() override { vktest::removeTree(dir); }
+    std::string log() const { return readFile(dir + "/vormak.log"); }
+    std::string dir;
+};
+
+TEST_F(CampaignRun, ANewProfilePlaysTheTutorialThenTheLevelsInOrderAndKeepsWhatItOpened) {
+    const RunResult run = runHeadless("--autoplay --campaign 3 --seed 1 --data-dir " + dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(occurrences(run.output, "result: "), 3) << run.output;
+    EXPECT_NE(run.output.find("campaign: played 3, won "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(", furthest 4-5, gold "), std::string::npos) << run.output;
+    const std::string text = log();
+    const auto tutorial = text.find("level selection: tutorial");
+    const auto first = text.find("level selection: level 1-1 for one stamina");
+    const auto second = text.find("level selection: level 1-2 for one stamina");
+    ASSERT_NE(tutorial, std::string::npos) << text;
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_LT(tutorial, first);
+    EXPECT_LT(first, second);
+
+    auto& settings = engine::Settings::instance();
+    ASSERT_TRUE(settings.open(dir + "/settings.sqlite"));
+    EXPECT_EQ(settings.getInt("level_big"), 4);
+    EXPECT_EQ(settings.getInt("level_little"), 5);
+    EXPECT_FALSE(settings.getBool("teach_level"));
+    EXPECT_EQ(settings.getInt("tired"), 4);
+    settings.close();
+}
+
+TEST_F(CampaignRun, TheClockOptionsBringTheNextDayAndASetBackClock) {
+    const RunResult run = runHeadless("--clock \"2026-01-05 23:59:50\" --seconds 20 --clock-jump-at 15:-172800 --data-dir " + dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string text = log();
+    EXPECT_NE(text.find("ConsumeScene: first day stamp; sign-in day 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("ConsumeScene: a new day; sign-in day 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("headless: the wall clock jumps -172800 s"), std::string::npos) << text;
+    EXPECT_NE(text.find("ConsumeScene: the clock went back more than a day"), std::string::npos) << text;
+}
+
+TEST_F(CampaignRun, BadClockAndCampaignValuesAreRefused) {
+    for (const char* args : {"--clock \"2026-13-01 00:00:00\"", "--clock \"2026-02-30 10:00:00\"", "--clock tomorrow",
+                             "--clock-jump-at 5", "--clock-jump-at x:10", "--campaign 0"}) {
+        const RunResult run = runHeadless(std::string(args) + " --data-dir " + dir);
+        EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.output;
+    }
+}
+
+}  // namespace
