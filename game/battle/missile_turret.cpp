@@ -18,7 +18,9 @@ namespace {
 constexpr const char* TURRET_ARMATURE_NAME = "missile_effect";
 constexpr const char* MISSILE_PATH = "game/missile.png";
 constexpr engine::Vec2 TURRET_POS{140, 360};
-constexpr float TURRET_Y_ON_CAR = 90;
+constexpr const char* CAR_DECK_BONE = "body";
+constexpr float TURRET_DECK_INSET = 50;
+constexpr float TURRET_DECK_SINK = 8;
 constexpr int TURRET_Z = 2;
 constexpr int TURRET_Z_ON_CAR = -1;
 constexpr float MISSILE_RANGE_X = 800;
@@ -61,18 +63,19 @@ void GameScene::initMissileTurret(const std::vector<DEFENSE_EQUIP_INFO>& owned) 
     missileTurret = turret;
     turret->play("walk", 1);
     missileEffectId = static_cast<int>(Utils::playEffect(SOUND_DEFENCE, SOUND_MISSILE_ATTACK, true));
-    // It rides on the car, so a hit on the car shakes it too.
-    if (carArmature) {
-        engine::Vec2 onCar = carArmature->convertToNodeSpace(convertToWorldSpace(TURRET_POS));
-        onCar.y = TURRET_Y_ON_CAR;
-        turret->setPosition(onCar);
+    // It rides on the car's rear deck, behind the cabin and the hero, where it can be seen.
+    const engine::Rect deck = carArmature ? carArmature->boneBox(CAR_DECK_BONE) : engine::Rect{};
+    if (deck.size.width > 0) {
+        turret->setPosition(carArmature->armatureOrigin() +
+                            engine::Vec2{deck.minX() + TURRET_DECK_INSET, deck.maxY() - TURRET_DECK_SINK});
         carArmature->addChild(turret, TURRET_Z_ON_CAR);
     } else {
         turret->setPosition(TURRET_POS);
         addChild(turret, TURRET_Z);
     }
     schedule([this](float dt) { missileDetect(dt); }, MISSILE_CHECK_SECONDS, MISSILE_TIMER_KEY);
-    engine::log("battle: missile turret on the car (level %d)", level);
+    const engine::Vec2 at = convertToNodeSpace(turret->parent()->convertToWorldSpace(turret->position()));
+    engine::log("battle: missile turret on the car at (%.0f, %.0f) (level %d)", at.x, at.y, level);
 }
 
 void GameScene::missileDetect(float) {

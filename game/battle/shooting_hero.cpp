@@ -3,6 +3,7 @@
 // bullet count on the active gun's button.
 #include "engine/media/armature.h"
 #include "game/battle/game_scene.h"
+#include "game/battle/hero_gun_picture.h"
 #include "game/battle/shooting.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
@@ -25,6 +26,7 @@ std::string heroMovementName(const char* format, GUN_TYPE type) {
 void GameScene::playHeroMovement(const std::string& movement, int loop) {
     // A newer movement takes over, as it does in the armature: the end still due for an older one is dropped.
     unschedule(HERO_MOVEMENT_END_TIMER_KEY);
+    vk::showHeroGun(heroArmature, movement);
     if ((heroArmature && heroArmature->play(movement, loop)) || loop != 0) return;
     // Without the movement (or without the hero's armature) the hero still ends it, a frame later, so
     // bursts, reloads and throws go on.

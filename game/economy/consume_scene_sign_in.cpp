@@ -148,7 +148,8 @@ void ConsumeScene::moneyRun(int day) {
     vk::profile::addGold(amount);
     engine::log("ConsumeScene: chest %d pays %d gold", day, amount);
 
-    awardLabel_ = Utils::addLabelAtlas(amount, "game/number_level.png", signDialog_, {width / 2 - 37, 318}, 5);
+    // "game/number_level.png" holds "0123456789,".
+    awardLabel_ = Utils::addLabelAtlas(amount, "game/number_level.png", signDialog_, {width / 2 - 37, 318}, 5, 11);
     if (awardLabel_) awardLabel_->setVisible(false);
     signDialog_->runAction(engine::SequenceAction::create({
         engine::DelayAction::create(seconds),

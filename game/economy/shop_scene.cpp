@@ -43,7 +43,7 @@ constexpr int Z_FLUTTER = 40;
 constexpr const char* GUIDE_FINGER = "Guidefinger";
 constexpr const char* GUIDE_FINGER_MOVEMENT = "drag_shop";
 constexpr std::array<const char*, layout::PAGE_COUNT> TAB_PICTURES = {
-    "ShopScene/tabgun.png", "ShopScene/tabprop.png", "ShopScene/tabdefense.png"};
+    "ShopScene/pagetab1.png", "ShopScene/pagetab2.png", "ShopScene/pagetab3.png"};
 constexpr engine::Color3B TAB_SHOWN = {255, 255, 255};
 constexpr engine::Color3B TAB_HIDDEN = {140, 140, 140};
 
@@ -212,8 +212,8 @@ void ShopScene::rearrange(const std::function<bool(vk::ShopStock&)>& rule, int s
 }
 
 void ShopScene::consumptionFlutterRun(int price, engine::Vec2 at) {
-    engine::LabelAtlas* label = Utils::addLabelAtlas(price, vk::shop_widgets::PRICE_DIGITS, this,
-                                                     convertToNodeSpace(at), Z_FLUTTER);
+    engine::LabelAtlas* label =
+        Utils::addLabelAtlas(price, vk::shop_widgets::PRICE_DIGITS, this, convertToNodeSpace(at), Z_FLUTTER);
     if (!label) return;
     label->runAction(engine::SequenceAction::create(
         {engine::ParallelAction::create({engine::MoveByAction::create(0.8f, {0, 70}), engine::FadeOutAction::create(0.8f)}),
@@ -223,12 +223,12 @@ void ShopScene::consumptionFlutterRun(int price, engine::Vec2 at) {
 void ShopScene::homeCloseCallback() {
     Utils::stopBGM();
     Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_LEAVE);
-    vk::scenes::goHome();
+    vk::scenes::goHomeDirectly();
 }
 
 void ShopScene::chooseCloseCallback() {
     Utils::stopBGM();
     Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_LEAVE);
     shop_choose = true;
-    vk::scenes::goToLevelSelection(false);
+    vk::scenes::loadLevelSelectionOverRunningScene(false);
 }

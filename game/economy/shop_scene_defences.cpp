@@ -35,7 +35,7 @@ void ShopScene::defenseID(engine::Node* page) {
         card.lock = widgets::addPicture(card.root, "ShopScene/lock.png", {0, 55});
         card.marks = widgets::addLevelMarks(card.root, def_max_up[d], -40);
         card.maxLevel = widgets::addPicture(card.root, "ShopScene/upgrademaxbtn.png", {0, -110}, 0.9f);
-        card.buttons.unlock = widgets::addButton(menu, card.root, "ShopScene/unlockbtn.png", {0, -110}, 1, [this, defence] {
+        card.buttons.unlock = widgets::addButton(menu, card.root, "ShopScene/openbtn.png", {0, -110}, 1, [this, defence] {
             buy([defence](vk::ShopStock& s) { return vk::unlockDefence(s, defence); },
                 defenceCards_[static_cast<std::size_t>(defence)].buttons.unlock, SOUND_UNLOCK);
         });

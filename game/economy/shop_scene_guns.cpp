@@ -3,6 +3,7 @@
 #include "engine/media/label.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
+#include "game/app/language.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_prices.h"
 #include "game/economy/shop_scene.h"
@@ -41,15 +42,18 @@ void ShopScene::weaponID(engine::Node* page) {
         GunCard& card = gunCards_[gun];
         const engine::Vec2 at = {layout::GUN_CARD_X[gun % 3], layout::CARD_ROW_Y[gun / 3]};
         card.root = widgets::addCard(page, "ShopScene/cardbg.png", at);
-        widgets::addPicture(card.root, gunPicture("ShopScene/gun%dname.png", gun), {0, 105}, 0.8f);
+        widgets::addPicture(card.root,
+                            vk::localised(gunPicture("ShopScene/gun%dname.png", gun),
+                                          gunPicture("ShopSceneC/gun%dname_CN.png", gun)),
+                            {0, 105}, 0.8f);
         widgets::addPicture(card.root, gunPicture("ShopScene/gun%d.png", gun), {0, 35}, 0.8f);
         card.lock = widgets::addPicture(card.root, "ShopScene/lock.png", {0, 35});
         card.marks = widgets::addLevelMarks(card.root, GUN_LEVEL_COUNT, -45);
-        card.ammunition = widgets::addText(card.root, "", {0, -72}, 16);
+        card.ammunition = widgets::addText(card.root, "", {0, -18}, 16);
         card.badge = widgets::addText(card.root, "", {80, 75}, 15);
         card.maxLevel = widgets::addPicture(card.root, "ShopScene/upgrademaxbtn.png", {-58, -108}, 0.72f);
         card.ammunitionFull = widgets::addPicture(card.root, "ShopScene/buyammonbtn.png", {58, -108}, 0.72f);
-        card.buttons.unlock = widgets::addButton(menu, card.root, "ShopScene/unlockbtn.png", {0, -108}, 1, [this, gun] {
+        card.buttons.unlock = widgets::addButton(menu, card.root, "ShopScene/openbtn.png", {0, -108}, 1, [this, gun] {
             buy([gun](vk::ShopStock& s) { return vk::unlockGun(s, gun); }, gunCards_[gun].buttons.unlock, SOUND_UNLOCK);
         });
         card.buttons.upgrade = widgets::addButton(menu, card.root, "ShopScene/upgradebtn.png", {-58, -108}, 1, [this, gun] {

@@ -42,10 +42,10 @@ void ShopScene::boomID(engine::Node* page) {
         card.root = widgets::addCard(page, "ShopScene/propcardbg.png", at);
         widgets::addPicture(card.root, propPicture("ShopScene/prop/prop%d.png", prop), {0, 50}, 0.8f);
         card.lock = widgets::addPicture(card.root, "ShopScene/lock.png", {0, 50});
-        card.marks = widgets::addLevelMarks(card.root, prop_max_up[static_cast<std::size_t>(prop)], -20);
-        card.count = widgets::addText(card.root, "", {0, -48}, 16);
+        card.marks = widgets::addLevelMarks(card.root, prop_max_up[static_cast<std::size_t>(prop)], -15);
+        card.count = widgets::addText(card.root, "", {0, 12}, 16);
         card.maxLevel = widgets::addPicture(card.root, "ShopScene/upgrademaxbtn.png", {42, -100}, 0.55f);
-        card.buttons.unlock = widgets::addButton(menu, card.root, "ShopScene/unlockbtn.png", {0, -100}, 1, [this, prop] {
+        card.buttons.unlock = widgets::addButton(menu, card.root, "ShopScene/openbtn.png", {0, -100}, 1, [this, prop] {
             buy([prop](vk::ShopStock& s) { return vk::unlockProp(s, prop); }, propCards_[static_cast<std::size_t>(prop)].buttons.unlock,
                 SOUND_UNLOCK);
         });

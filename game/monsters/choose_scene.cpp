@@ -40,6 +40,8 @@ constexpr int Z_POPUP = 40;
 constexpr float CARD_Y = 425;
 constexpr float BACKGROUND_DELAY = 1.0f;
 constexpr float LOCKED_CARD_OPEN_SECONDS = 3.0f;
+// The digit pictures of this screen hold "0123456789,".
+constexpr int DIGIT_GLYPHS = 11;
 
 std::string formatted(const char* format, int n) {
     char text[64];
@@ -182,13 +184,10 @@ void ChooseScene::buildCards() {
             engine::Sprite* slot = engine::Sprite::create("ChooseScene2/chooselevelbg.png");
             slot->setPosition(slotAt);
             card.back->addChild(slot, 1);
-            engine::LabelAtlas* number =
-                engine::LabelAtlas::create(formatted("%d", i) + ":" + formatted("%d", l), "ChooseScene/levelnumber.png", 30, 40, '0');
-            number->setAnchorPoint({0.5f, 0.5f});
-            number->setPosition(slot->contentSize().width / 2, slot->contentSize().height / 2);
-            slot->addChild(number, 1);
+            Utils::addLabelAtlas(l, "ChooseScene/levelnumber.png", slot,
+                                 {slot->contentSize().width / 2, slot->contentSize().height / 2}, 1, DIGIT_GLYPHS);
             engine::Sprite* lock = engine::Sprite::create("ChooseScene2/lock.png");
-            lock->setPosition(slot->contentSize().width - 12, slot->contentSize().height / 2);
+            lock->setPosition(slot->contentSize().width - 30, slot->contentSize().height / 2);
             slot->addChild(lock, 2);
             card.slots[static_cast<std::size_t>(l - 1)] = slot;
             card.locks[static_cast<std::size_t>(l - 1)] = lock;
@@ -275,19 +274,19 @@ void ChooseScene::statusBarCreate() {
         sprite->setPosition(54, box == boxes[1] ? 6 : 8);
         box->addChild(sprite, 1);
     }
-    gemLabel_ = engine::LabelAtlas::create("0", "game/numbers.png", 20, 26, '0');
-    goldLabel_ = engine::LabelAtlas::create("0", "game/numbers.png", 20, 26, '0');
-    for (auto [box, label] : {std::pair{boxes[1], gemLabel_}, std::pair{boxes[2], goldLabel_}}) {
-        label->setAnchorPoint({0, 0.5f});
-        label->setPosition(62, 27);
-        box->addChild(label, 1);
+    gemLabel_ = Utils::addLabelAtlas(0, "game/numbers.png", boxes[1], {62, 27}, 1, DIGIT_GLYPHS);
+    goldLabel_ = Utils::addLabelAtlas(0, "game/numbers.png", boxes[2], {62, 27}, 1, DIGIT_GLYPHS);
+    for (engine::LabelAtlas* label : {gemLabel_, goldLabel_}) {
+        if (label) label->setAnchorPoint({0, 0.5f});
     }
     refreshCounts();
+    // Gold and gems change under this screen too (the sign-in award, a refill).
+    schedule([this](float) { refreshCounts(); }, 0.5f, "refreshCounts");
 }
 
 void ChooseScene::refreshCounts() {
-    if (gemLabel_) gemLabel_->setString(std::to_string(vk::profile::gems()));
-    if (goldLabel_) goldLabel_->setString(std::to_string(vk::profile::gold()));
+    Utils::updateLabelAtlas(gemLabel_, vk::profile::gems());
+    Utils::updateLabelAtlas(goldLabel_, vk::profile::gold());
 }
 
 void ChooseScene::startScene() {

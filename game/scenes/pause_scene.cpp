@@ -77,6 +77,17 @@ void PauseScene::initSceneLevelSign(int sceneNumber, int levelNumber, engine::No
     vk::dialogs::initSceneLevelSign(sceneNumber, levelNumber, parent, z);
 }
 
+void PauseScene::back() {
+    if (engine::Node* panel = getChildByName("settingsPanel")) {
+        panel->removeFromParent();
+        showTitle();
+    } else if (consume_ && consume_->dialog()) {
+        consume_->cancelTiredLayer();
+    } else {
+        resume();
+    }
+}
+
 void PauseScene::resume() {
     if (left_) return;
     left_ = true;

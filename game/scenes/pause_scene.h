@@ -30,6 +30,8 @@ public:
 
     engine::Node* root() const { return root_; }
     ConsumeScene* consumeWindow() const { return consume_; }
+    // The back key: closes the settings panel or the stamina dialog shown on top, else resumes.
+    void back();
 
 private:
     void resume();

@@ -92,6 +92,7 @@ void Autoplay::step() {
     }
     if (battle->paused) return;
     if (switchEmptyGun(*battle)) return;
+    if (equipment_.step(*battle, [this] { lift(); })) return;
     if (pickUpCoin(*battle)) return;
     aimAndFire(*battle);
 }
@@ -118,9 +119,10 @@ void Autoplay::record(const GameScene& battle) {
 }
 
 std::string Autoplay::resultLine() const {
-    char line[160];
-    std::snprintf(line, sizeof line, "result: %s time=%.1f kills=%d score=%d gold=%d life=%d",
-                  finished_ ? (won_ ? "won" : "lost") : "unfinished", seconds_, kills_, score_, gold_, life_);
+    char line[200];
+    std::snprintf(line, sizeof line, "result: %s time=%.1f kills=%d score=%d gold=%d life=%d items=%d drops=%d",
+                  finished_ ? (won_ ? "won" : "lost") : "unfinished", seconds_, kills_, score_, gold_, life_,
+                  equipment_.items(), equipment_.drops());
     return line;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/geometry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
+#include "host/common/autoplay_equipment.h"
 
 class GameScene;
 
@@ -28,8 +29,8 @@ public:
     bool finished() const { return finished_; }
     // The run stops with the battle still going: the result line reports the battle as it stands.
     void stop();
-    // "result: won|lost time=<s> kills=<n> score=<n> gold=<earned> life=<left>"; "unfinished" in place of
-    // won or lost while the battle is still running (or none was found).
+    // "result: won|lost time=<s> kills=<n> score=<n> gold=<earned> life=<left> items=<used> drops=<collected>";
+    // "unfinished" in place of won or lost while the battle is still running (or none was found).
     std::string resultLine() const;
 
 private:
@@ -54,6 +55,7 @@ private:
     int gold_ = 0;
     int life_ = 0;
 
+    EquipmentPlayer equipment_;
     bool fingerDown_ = false;
     engine::Vec2 aim_;
     std::vector<engine::WeakRef<engine::Node>> tappedCoins_;

@@ -12,6 +12,7 @@
 #include "game/monsters/choose_scene.h"
 #include "host/common/autoplay.h"
 #include "host/common/autoplay_dialogs.h"
+#include "host/common/autoplay_home.h"
 
 namespace host {
 
@@ -23,6 +24,7 @@ void Campaign::step() {
     if (finished()) return;
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) return;
+    if (home::step()) return;
     if (GameScene* battle = engine::findFirstOfType<GameScene>(scene)) {
         playBattle(*battle);
         return;
@@ -46,6 +48,10 @@ void Campaign::playBattle(GameScene& battle) {
         autoplay_ = std::make_unique<Autoplay>(takeContinue_);
         answered_ = false;
         waiting_ = false;
+        if (battleStarting)
+            battleStarting(battle.mode == GAME_MODE_TEACH ? std::string("tutorial")
+                                                          : std::to_string(GameScene::_sceneIdx + 1) + "-" +
+                                                                std::to_string(GameScene::_levelIdx + 1));
     }
     if (!autoplay_->finished()) {
         autoplay_->step();

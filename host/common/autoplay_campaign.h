@@ -33,6 +33,8 @@ public:
     // Between two battles, after a result and before its dialog is answered: where shopping goes. Called
     // every frame until it returns false (nothing more to do), and on screens the campaign does not know.
     std::function<bool()> betweenBattles;
+    // As each battle starts, with its name ("tutorial", "2-3"), the profile as the battle found it.
+    std::function<void(const std::string& battleName)> battleStarting;
 
 private:
     void playBattle(GameScene& battle);

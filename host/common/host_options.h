@@ -1,5 +1,6 @@
 // HostOptions: the command line both hosts understand, parsed once at start.
-// Unknown or malformed arguments are reported in `errors` and the host refuses to start.
+// Unknown or malformed arguments, and more than one battle to start straight away, are reported in
+// `errors` and the host refuses to start.
 #pragma once
 
 #include <optional>
@@ -41,6 +42,7 @@ struct HostOptions {
     QuickStart quickStart;
     bool autoplay = false;
     bool autoplayContinue = false;       // the autoplay buys a continue with a gem instead of declining
+    std::string profileSnapshots;        // a campaign writes the profile each level first starts with here
     bool autoplayNoShop = false;         // a campaign's autoplay goes straight on without shopping
     int campaign = 0;                    // battles the autoplay plays in a row from the level selection
     std::optional<long long> clockStart; // headless: the wall clock at the start (Unix seconds)
@@ -50,6 +52,7 @@ struct HostOptions {
     bool quiet = false;                  // no log lines on stderr (the log file still gets them)
     bool captions = false;               // debug captions under armatures
     std::string packDir;                 // the generated pictures and sounds; default: "pack" beside the program
+    bool help = false;                   // --help: print the usage and exit 0
     std::vector<std::string> errors;
 };
 

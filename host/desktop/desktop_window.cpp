@@ -77,6 +77,7 @@ void DesktopWindow::handle(const SDL_Event& event, const Lifecycle& lifecycle) {
             if (event.key.repeat) break;
             if (event.key.keysym.sym == SDLK_F12) screenshotAsked_ = true;
             if (event.key.keysym.sym == SDLK_v && lifecycle.rewardedVideoWatched) lifecycle.rewardedVideoWatched();
+            if (event.key.keysym.sym == SDLK_ESCAPE && lifecycle.backPressed) lifecycle.backPressed();
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -126,6 +127,9 @@ void DesktopWindow::drawFrame(double secondsRunning) {
     while (!timedShots_.empty() && timedShots_.front().atSeconds <= secondsRunning) {
         if (renderer_->savePng(timedShots_.front().file)) {
             engine::log("Screenshot saved: %s", timedShots_.front().file.c_str());
+        } else {
+            engine::logEvenWhenQuiet("The screenshot %s could not be saved", timedShots_.front().file.c_str());
+            timedShotsSaved_ = false;
         }
         timedShots_.erase(timedShots_.begin());
     }

@@ -10,6 +10,7 @@
 #include "engine/net/http_client.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
+#include "game/scenes/back_key.h"
 #include "game/platform/native_exports.h"
 #include "host/common/demo_scene.h"
 #include "host/common/engine_setup.h"
@@ -19,6 +20,10 @@
 
 int main(int argc, char** argv) {
     const host::HostOptions options = host::parseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.help) {
+        std::printf("usage: vormak [options]\n%s", host::hostUsage().c_str());
+        return 0;
+    }
     if (!options.errors.empty()) {
         for (const std::string& error : options.errors) std::fprintf(stderr, "%s\n", error.c_str());
         std::fprintf(stderr, "%s", host::hostUsage().c_str());
@@ -45,7 +50,11 @@ int main(int argc, char** argv) {
             if (options.demo || game) {
                 window.run({[&] { game ? game->enterBackground() : director.stopAnimation(); },
                             [&] { game ? game->enterForeground() : director.startAnimation(); },
-                            [] { VungleSucc(); }});
+                            [] { VungleSucc(); },
+                            [&] {
+                                if (game) vk::backKeyPressed();
+                            }});
+                if (!window.timedScreenshotsSaved()) status = 1;
             } else {
                 status = 1;
             }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -175,6 +177,9 @@ struct DamagedCase {
     std::function<bool(const vk::ShopStock&)> readsAs;
     const char* logged;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
+
 
 class ShopDamagedProfileTest : public ShopStoreTest, public testing::WithParamInterface<DamagedCase> {};
 

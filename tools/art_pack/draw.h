@@ -42,6 +42,8 @@ void drawSparkle(cairo_t* cr, double w, double h, Rgb colour);
 void drawStreak(cairo_t* cr, double w, double h, Rgb colour);
 void drawSplash(cairo_t* cr, double w, double h, Rgb colour);
 void drawGlare(cairo_t* cr, double w, double h, Rgb colour);
+// Sun rays from the centre, fading out towards the edge of the box (rewards, shines).
+void drawRays(cairo_t* cr, double w, double h, Rgb colour);
 void drawArrow(cairo_t* cr, double w, double h);
 void drawArrowVolley(cairo_t* cr, double w, double h, unsigned seed);
 void drawMissile(cairo_t* cr, double w, double h);
@@ -81,7 +83,9 @@ void drawWordsOnly(cairo_t* cr, double w, double h, const std::string& words, Rg
 void drawDigits(cairo_t* cr, double w, double h, const std::string& glyphs, Rgb colour);
 void drawCard(cairo_t* cr, double w, double h, Rgb colour, const std::string& title, int chapter);
 void drawIconDisc(cairo_t* cr, double w, double h, Rgb colour, const std::string& words);
-void drawCheckBox(cairo_t* cr, double w, double h);
+void drawCheckBox(cairo_t* cr, double w, double h, bool checked);
+void drawTab(cairo_t* cr, double w, double h, Rgb colour, const std::string& words, ButtonLook look);
+void drawSlot(cairo_t* cr, double w, double h);
 void drawSymbol(cairo_t* cr, const std::string& symbol, double x, double y, double size, Rgb colour);
 
 }  // namespace art

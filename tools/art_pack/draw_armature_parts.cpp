@@ -115,7 +115,7 @@ void drawArmaturePart(cairo_t* cr, const std::string& armature, const std::strin
         if (bone == "coin") drawCoin(cr, w, h); else drawSparkle(cr, w, h, hex(0xfff0a0));
     } else if (armature == "Double" || armature == "X2Animation") {
         if (bone == "shine") {
-            drawGlare(cr, w, h, hex(0xffd84a));
+            drawRays(cr, w, h, hex(0xffd84a));
         } else {
             drawWordsOnly(cr, w, h, armature == "Double" ? "Double Kill!" : "x2", hex(0xffc83a));
         }
@@ -190,7 +190,7 @@ void drawArmaturePart(cairo_t* cr, const std::string& armature, const std::strin
         if (bone == "shine") drawStreak(cr, w, h, {1, 1, 1});
         else drawButton(cr, w, h, hex(0xe09a2a), has(armature, "CN") ? "主页" : "Home", ButtonLook::Normal);
     } else if (armature == "training") {
-        if (bone == "rays") drawGlare(cr, w, h, hex(0xffe070));
+        if (bone == "rays") drawRays(cr, w, h, hex(0xffe070));
         else if (bone == "lid") { roundedRect(cr, 0, 0, w, h, h * 0.4); fillShaded(cr, hex(0xc07a44), inkWidth(h)); }
         else drawChest(cr, w, h, false);
     } else if (armature == "rate") {

@@ -505,7 +505,7 @@ void body(const Part& p, const std::string& bone) {
             roundedRect(cr, w * 0.12, h * 0.04, w * 0.76, h * 0.92, m * 0.4);
             fillShaded(cr, k.face == Face::Sprout ? darker(k.skin, 0.1) : k.skin, lw);
             ellipse(cr, w * 0.5, h * 0.6, w * 0.22, h * 0.25);
-            fillSoft(cr, k.face == Face::Sprout ? lighter(k.skin, 0.25) : k.cloth);
+            fillSoft(cr, k.face == Face::Sprout ? lighter(k.skin, 0.25) : darker(k.skin, 0.08));
             break;
         default: {
             // Clothed bodies: a torn shirt (zombies), a vest (goblin), a patched coat (scarecrow), a

@@ -149,6 +149,24 @@ void drawGlare(cairo_t* cr, double w, double h, Rgb colour) {
     cairo_pattern_destroy(p);
 }
 
+void drawRays(cairo_t* cr, double w, double h, Rgb colour) {
+    const double r = std::hypot(w, h) / 2;
+    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, std::min(w, h) / 2);
+    cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, 0.85);
+    cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        cairo_move_to(cr, w / 2, h / 2);
+        cairo_line_to(cr, w / 2 + r * std::cos(a - 0.12), h / 2 + r * std::sin(a - 0.12));
+        cairo_line_to(cr, w / 2 + r * std::cos(a + 0.12), h / 2 + r * std::sin(a + 0.12));
+        cairo_close_path(cr);
+    }
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    glow(cr, w / 2, h / 2, std::min(w, h) * 0.3, lighter(colour, 0.5), 0.7);
+}
+
 void drawArrow(cairo_t* cr, double w, double h) {
     // Pointing right along the box, or down when the box is tall.
     cairo_save(cr);

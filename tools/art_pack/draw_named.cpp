@@ -49,10 +49,11 @@ std::string knownGlyphs(const std::string& base) {
     if (base == "herobloodnum.png") return "0123456789,/";
     if (base == "time.png") return "0123456789:";
     if (base == "54321.png") return "012345";
-    if (base == "level123.png" || base == "monster_score.png" || base == "scorenum.png" || base == "number.png") {
+    // Grouped by thousands: the glyph after 9 is the separator.
+    if (base == "scorenumber.png" || base == "coinnum.png") return "0123456789,";
+    if (has(base, "num") || has(base, "number") || base == "level123.png" || base == "monster_score.png") {
         return "0123456789";
     }
-    if (has(base, "num") || has(base, "number")) return "0123456789,";
     return {};
 }
 
@@ -105,9 +106,20 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
     const std::string text = words.empty() ? wordsFor(path) : words;
     const auto is = [&base](const char* b) { return base == b; };
 
+    if (std::regex_match(name, std::regex("armatures/hero/gun[1-6]\\.png"))) { drawGun(cr, w, h, n, true); return true; }
     if (std::regex_match(base, std::regex("bg[0-3]\\.(jpg|png)"))) { drawBackground(cr, n, w, h); return true; }
     if (std::regex_match(base, std::regex("bg[0-3]_top[lr]?\\.png"))) {
         drawForegroundStrip(cr, n, w, h, has(base, "topr") ? 2.0 : 0.5);
+        return true;
+    }
+    if (is("play.png")) { drawButton(cr, w, h, hex(0x5ab04a), text, ButtonLook::Normal); return true; }
+    if (key == "rate") { drawButton(cr, w, h, hex(0x9a5ad0), text, lookOf(base)); return true; }
+    if (is("continue.png")) { drawRibbon(cr, w, h, hex(0xc8502e), isChineseVariant(path) ? "继续?" : "Continue?"); return true; }
+    if (is("car.png") && has(name, "demo/")) { drawCreaturePart(cr, "Car", "body", w, h, false); return true; }
+    if (is("hero.png") && has(name, "demo/")) { heroPortrait(cr, w, h, 0); return true; }
+    if (is("monster.png") && has(name, "demo/")) {
+        drawCard(cr, w, h, hex(0x5a8a3a), "", -1);
+        centred(cr, w, h, 0.7, [&](double iw, double ih) { drawCreaturePart(cr, "Zombie", "head", iw, ih * 0.7, false); });
         return true;
     }
     if (is("homebg.jpg")) { drawHomeBackground(cr, w, h); return true; }
@@ -151,7 +163,7 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
     if (is("banana.png")) { drawBanana(cr, w, h); return true; }
     if (is("rock.png")) { drawRock(cr, w, h); return true; }
     if (is("fence.png")) { drawFence(cr, w, h); return true; }
-    if (has(base, "lock") && !has(base, "endless")) { centred(cr, w, h, 0.9, [&](double a, double b) { drawLock(cr, a, b); }); return true; }
+    if (has(base, "lock") && !has(base, "endless") && !has(base, "unlock") && !has(base, "btn")) { centred(cr, w, h, 0.9, [&](double a, double b) { drawLock(cr, a, b); }); return true; }
     if (is("uplv.png")) {
         cairo_move_to(cr, w / 2, 0); cairo_line_to(cr, w, h * 0.55); cairo_line_to(cr, w * 0.7, h * 0.55);
         cairo_line_to(cr, w * 0.7, h); cairo_line_to(cr, w * 0.3, h); cairo_line_to(cr, w * 0.3, h * 0.55);
@@ -159,9 +171,11 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         fillShaded(cr, hex(0x5ad06a), inkWidth(std::min(w, h)));
         return true;
     }
-    if (is("checkbox.png")) { drawCheckBox(cr, w, h); return true; }
+    if (is("checkbox.png")) { drawCheckBox(cr, w, h, true); return true; }
+    if (path == "signin/frame.png") { drawPanel(cr, w, h, hex(0x8a5a3a), wordsFor("signin")); return true; }
+    if (is("levelsign.png")) { drawRibbon(cr, w, h, hex(0xc8502e), ""); return true; }
     if (is("equip.png")) { drawRoundButton(cr, w, h, hex(0x5ab04a), "check", ButtonLook::Normal); return true; }
-    if (has(base, "xbtn")) { drawRoundButton(cr, w, h, hex(0xd8443a), "x", lookOf(base)); return true; }
+    if (base.rfind("xbtn", 0) == 0) { drawRoundButton(cr, w, h, hex(0xd8443a), "x", lookOf(base)); return true; }
     if (has(base, "homebtn")) { drawRoundButton(cr, w, h, hex(0x4a8ad8), "home", lookOf(base)); return true; }
     if (has(base, "reloadbtn")) { drawRoundButton(cr, w, h, hex(0xe09a2a), "reload", lookOf(base)); return true; }
     if (has(base, "gobtn")) { drawRoundButton(cr, w, h, hex(0x5ab04a), "play", lookOf(base)); return true; }
@@ -219,11 +233,11 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         centred(cr, w, h, 0.85, [&](double iw, double ih) { cairo_translate(cr, 0, ih * 0.2); drawGun(cr, iw, ih * 0.6, n, true); });
         return true;
     }
-    if (std::regex_match(base, std::regex("level[1-4]\\.png"))) { drawCard(cr, w, h, chapterColour(n - 1), text, n - 1); return true; }
+    if (std::regex_match(base, std::regex("level[1-4]\\.png"))) { drawCard(cr, w, h, chapterColour(n - 1), "", n - 1); return true; }
     if (std::regex_match(base, std::regex("level[1-4]boss\\.png"))) { bossPortrait(cr, w, h, n - 1); return true; }
     if (is("fan.png")) { drawCard(cr, w, h, hex(0x5a4a6a), "?", -1); return true; }
     if (std::regex_match(base, std::regex("role[1-3]\\.png"))) { heroPortrait(cr, w, h, n - 1); return true; }
-    if (has(base, "name") || is("levelsign.png") || is("pause.png") || is("continue.png") || is("completed.png") ||
+    if (has(base, "name") || is("pause.png") || is("continue.png") || is("completed.png") ||
         is("tryagain.png") || is("text.png") || is("textc.png") || has(base, "taptoshoot") || has(base, "draganddrop")) {
         drawRibbon(cr, w, h, is("tryagain.png") ? hex(0x8a4a5a) : hex(0xc8502e), text);
         return true;
@@ -248,48 +262,80 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         cairo_restore(cr);
         return true;
     }
+    // Buttons the shop writes a price on: a mark at the left, the middle left free for the digits.
+    if (is("unlockbtn.png") || is("upgradebtn.png") || is("buyonebtn.png") || is("buyammobtn.png")) {
+        drawButton(cr, w, h, hex(0x5ab04a), "", lookOf(base));
+        const double m = h * 0.62;
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.04, (h - m) / 2 - h * 0.04);
+        if (is("unlockbtn.png")) drawLock(cr, m * 0.8, m);
+        else if (is("buyammobtn.png")) drawCartridge(cr, m * 0.5, m, true, false);
+        else drawSymbol(cr, is("upgradebtn.png") ? "up" : "+", m * 0.4, m / 2, m * 0.8, hex(0xfff0a0));
+        cairo_restore(cr);
+        return true;
+    }
+    if (is("buyammonbtn.png")) { drawButton(cr, w, h, hex(0x5ab04a), text, ButtonLook::Disabled); return true; }
     if (key == "tabico") { drawButton(cr, w, h, hex(0x7a6ab0), text, ButtonLook::Normal); return true; }
     return false;
 }
 
-// Any other picture, by the category its name suggests.
+bool endsWith(const std::string& text, const char* end) {
+    const std::string e(end);
+    return text.size() >= e.size() && text.compare(text.size() - e.size(), e.size(), e) == 0;
+}
+
+// Any other picture, by the category its name suggests. Backgrounds of cards, slots and boards carry no
+// words; other pictures show their phrase, or their readable name when the phrase book has none.
 void drawByCategory(cairo_t* cr, const std::string& path, double w, double h, const std::string& words) {
     const std::string name = lower(baseName(path));
+    const std::string stem = name.substr(0, name.find_last_of('.'));
+    const bool titled = !words.empty() || hasPhrase(path);
     const std::string text = words.empty() ? wordsFor(path) : words;
+    const std::string title = titled ? text : "";
     const Rgb colour = colourOfName(nameKey(path));
     const double aspect = w / h;
+    const bool backdrop = endsWith(stem, "bg") || has(stem, "background") || has(stem, "frame");
+    const auto initials = [&text] { return text.substr(0, std::min<std::size_t>(text.size(), 3)); };
     if (w >= 900 && h >= 500) { drawBackground(cr, static_cast<int>(nameHash(path) % 4), w, h); return; }
+    if (stem.rfind("tab", 0) == 0) { drawTab(cr, w, h, hex(0x7a6ab0), text, lookOf(name)); return; }
+    if (has(stem, "check")) { drawCheckBox(cr, w, h, endsWith(stem, "on") || has(stem, "checked")); return; }
     if (has(name, "btn") || has(name, "button")) {
-        const Rgb face = has(name, "no") || has(name, "cancel") || has(name, "close") ? hex(0xd8443a) : hex(0x5ab04a);
+        const bool no = has(name, "no") || has(name, "cancel") || has(name, "close");
         if (aspect < 1.3 && aspect > 0.77) {
-            drawRoundButton(cr, w, h, colour, text.size() <= 3 ? text : text.substr(0, 1), lookOf(name));
+            drawRoundButton(cr, w, h, no ? hex(0xd8443a) : colour, text.size() <= 3 ? text : text.substr(0, 1), lookOf(name));
         } else {
-            drawButton(cr, w, h, has(name, "no") || has(name, "cancel") ? face : hex(0x5ab04a), text, lookOf(name));
+            drawButton(cr, w, h, no ? hex(0xd8443a) : hex(0x5ab04a), text, lookOf(name));
         }
         return;
     }
+    if (has(stem, "slot")) { drawSlot(cr, w, h); return; }
     if (has(name, "bar") || has(name, "progress") || has(name, "blood")) {
-        if (has(name, "bg") || has(name, "frame")) drawBarFrame(cr, w, h); else drawBarFill(cr, w, h, colour);
+        if (backdrop) drawBarFrame(cr, w, h); else drawBarFill(cr, w, h, colour);
         return;
     }
     if (has(name, "coin") || has(name, "gold")) { drawCoin(cr, w, h); return; }
     if (has(name, "gem") || has(name, "diamond")) { drawGem(cr, w, h, hex(0x4ad0e8)); return; }
     if (has(name, "star")) { drawStarShape(cr, w, h, hex(0xffd23a)); return; }
-    if (has(name, "chest") || has(name, "box")) { drawChest(cr, w, h, has(name, "big")); return; }
-    if (has(name, "icon") || has(name, "ico")) { drawIconDisc(cr, w, h, colour, text.substr(0, std::min<std::size_t>(text.size(), 3))); return; }
-    if (has(name, "card") || has(name, "level") || has(name, "item")) { drawCard(cr, w, h, colour, text, -1); return; }
-    if (has(name, "title") || has(name, "word") || has(name, "text") || has(name, "name") || has(name, "label") ||
-        has(name, "tip")) {
+    if (has(name, "chest")) { drawChest(cr, w, h, has(name, "big")); return; }
+    if (has(name, "icon") || has(name, "ico")) { drawIconDisc(cr, w, h, colour, initials()); return; }
+    if (has(name, "card") || has(name, "item")) {
+        if (backdrop) drawPanel(cr, w, h, hex(0x6a4a8a), ""); else drawCard(cr, w, h, colour, text, -1);
+        return;
+    }
+    if (!backdrop && (has(name, "title") || has(name, "word") || has(name, "text") || has(name, "name") ||
+                      has(name, "label") || has(name, "tip"))) {
         drawRibbon(cr, w, h, hex(0xc8502e), text);
         return;
     }
-    if (has(name, "bg") || has(name, "board") || has(name, "panel") || has(name, "banner") || has(name, "frame") ||
-        has(name, "dialog") || has(name, "base") || has(name, "window") || has(name, "popup") || has(name, "layer")) {
-        drawPanel(cr, w, h, hex(0x8a5a3a), h >= 150 ? text : "");
+    if (backdrop || has(name, "board") || has(name, "panel") || has(name, "banner") || has(name, "dialog") ||
+        has(name, "base") || has(name, "window") || has(name, "popup") || has(name, "layer")) {
+        // A low, wide one is the title strip of a panel.
+        if (aspect > 2.5 && h < 100 && !title.empty()) drawRibbon(cr, w, h, hex(0xc8502e), title);
+        else drawPanel(cr, w, h, hex(0x8a5a3a), h >= 150 ? title : "");
         return;
     }
     if (aspect > 2.2) { drawRibbon(cr, w, h, colour, text); return; }
-    if (w <= 128 && h <= 128) { drawIconDisc(cr, w, h, colour, text.substr(0, std::min<std::size_t>(text.size(), 3))); return; }
+    if (w <= 128 && h <= 128) { drawIconDisc(cr, w, h, colour, initials()); return; }
     drawPanel(cr, w, h, colour, text);
 }
 

@@ -35,7 +35,17 @@ void ridge(cairo_t* cr, double w, double h, double top, double amplitude, int wa
     }
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
-    fillShaded(cr, colour, std::max(1.5, h * 0.003));
+    // Light from the sky above: a vertical gradient, not the diagonal one of small shapes.
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, top - amplitude, 0, top + amplitude * 4);
+    const Rgb crest = lighter(colour, 0.18), foot = darker(colour, 0.15);
+    cairo_pattern_add_color_stop_rgb(p, 0, crest.r, crest.g, crest.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, foot.r, foot.g, foot.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColour(cr, mix(ink(), darker(colour, 0.6), 0.35));
+    cairo_set_line_width(cr, std::max(1.5, h * 0.003));
+    cairo_stroke(cr);
 }
 
 void tree(cairo_t* cr, double x, double base, double size, Rgb leaves, bool pine) {

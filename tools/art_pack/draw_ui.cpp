@@ -85,6 +85,15 @@ void drawSymbol(cairo_t* cr, const std::string& symbol, double x, double y, doub
         cairo_line_to(cr, s * 0.3, -s * 0.75);
         cairo_line_to(cr, s * 0.3, s * 0.75);
         cairo_close_path(cr);
+    } else if (symbol == "up") {
+        cairo_move_to(cr, 0, -s * 0.85);
+        cairo_line_to(cr, s * 0.75, 0);
+        cairo_line_to(cr, s * 0.3, 0);
+        cairo_line_to(cr, s * 0.3, s * 0.8);
+        cairo_line_to(cr, -s * 0.3, s * 0.8);
+        cairo_line_to(cr, -s * 0.3, 0);
+        cairo_line_to(cr, -s * 0.75, 0);
+        cairo_close_path(cr);
     } else if (symbol == "check") {
         cairo_move_to(cr, -s * 0.7, 0);
         cairo_line_to(cr, -s * 0.2, s * 0.55);
@@ -210,7 +219,8 @@ void drawDigits(cairo_t* cr, double w, double h, const std::string& glyphs, Rgb 
         if (g == "-" || g == "+" || g == "/" || g == "," || g == ":") {
             drawSymbol(cr, g, x + cell / 2, h / 2, std::min(cell, h) * 0.8, colour);
         } else {
-            drawWords(cr, g, x, 0, cell, h, colour, darker(colour, 0.7), h * 1.0);
+            // A little larger than the cell, so the digits fill it like a number font does.
+            drawWords(cr, g, x - cell * 0.06, -h * 0.06, cell * 1.12, h * 1.12, colour, darker(colour, 0.7), h * 1.12);
         }
     }
 }
@@ -245,11 +255,38 @@ void drawIconDisc(cairo_t* cr, double w, double h, Rgb colour, const std::string
     drawWords(cr, words, (w - m) / 2 + m * 0.1, (h - m) / 2 + m * 0.2, m * 0.8, m * 0.6, hex(0xfff8e8), darker(colour, 0.6));
 }
 
-void drawCheckBox(cairo_t* cr, double w, double h) {
+void drawCheckBox(cairo_t* cr, double w, double h, bool checked) {
     const double m = std::min(w, h);
     roundedRect(cr, w * 0.08, h * 0.08, w * 0.84, h * 0.84, m * 0.18);
     fillShaded(cr, hex(0xf4e6c8), inkWidth(m) * 1.2);
-    drawSymbol(cr, "check", w / 2, h / 2, m * 0.7, hex(0x5ad06a));
+    if (checked) drawSymbol(cr, "check", w / 2, h / 2, m * 0.7, hex(0x5ad06a));
+}
+
+void drawTab(cairo_t* cr, double w, double h, Rgb colour, const std::string& words, ButtonLook look) {
+    const double m = std::min(w, h);
+    const Rgb face = look == ButtonLook::Disabled ? hex(0x8a8a92) : look == ButtonLook::Pressed ? darker(colour, 0.2) : colour;
+    cairo_move_to(cr, w * 0.02, h);
+    cairo_line_to(cr, w * 0.08, h * 0.12);
+    cairo_curve_to(cr, w * 0.09, h * 0.02, w * 0.12, h * 0.02, w * 0.16, h * 0.02);
+    cairo_line_to(cr, w * 0.84, h * 0.02);
+    cairo_curve_to(cr, w * 0.88, h * 0.02, w * 0.91, h * 0.02, w * 0.92, h * 0.12);
+    cairo_line_to(cr, w * 0.98, h);
+    cairo_close_path(cr);
+    fillShaded(cr, face, inkWidth(m) * 1.1);
+    drawWords(cr, words, w * 0.1, h * 0.08, w * 0.8, h * 0.84, hex(0xfff8e8), darker(face, 0.6));
+}
+
+void drawSlot(cairo_t* cr, double w, double h) {
+    const double m = std::min(w, h);
+    roundedRect(cr, w * 0.03, h * 0.03, w * 0.94, h * 0.94, m * 0.16);
+    fillShaded(cr, hex(0x6a5a4a), inkWidth(m));
+    roundedRect(cr, w * 0.09, h * 0.09, w * 0.82, h * 0.82, m * 0.12);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, h * 0.09, 0, h * 0.91);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.12, 0.1, 0.14);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.26, 0.22, 0.26);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
 }
 
 }  // namespace art

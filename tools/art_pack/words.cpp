@@ -25,7 +25,7 @@ void eraseAll(std::string& text, const std::string& piece) {
 const std::map<std::string, std::pair<const char*, const char*>>& phrases() {
     static const std::map<std::string, std::pair<const char*, const char*>> book = {
         {"pause", {"Paused", "暂停"}},
-        {"continue", {"Continue?", "继续?"}},
+        {"continue", {"Continue", "继续"}},
         {"completed", {"Level Complete!", "过关!"}},
         {"tryagain", {"Try Again", "再试一次"}},
         {"play", {"PLAY", "开始"}},
@@ -48,12 +48,11 @@ const std::map<std::string, std::pair<const char*, const char*>>& phrases() {
         {"draganddrop", {"Drag and drop!", "拖放使用!"}},
         {"skip", {"Skip", "跳过"}},
         {"text", {"Daily Reward", "每日奖励"}},
-        {"frame", {"Daily Reward", "每日奖励"}},
         {"fatiguebuy", {"Buy Stamina", "购买体力"}},
         {"fatiguerefill", {"Refill Stamina", "补充体力"}},
         {"fatiguefull", {"Stamina Full", "体力已满"}},
         {"buyammo", {"Buy Ammo", "购买弹药"}},
-        {"buyammon", {"Buy Ammo", "购买弹药"}},
+        {"buyammon", {"Ammo Full", "弹药已满"}},
         {"unbuy", {"Buy", "购买"}},
         {"upgrademax", {"MAX", "满级"}},
         {"gun1name", {"Shotgun", "霰弹枪"}},
@@ -120,6 +119,21 @@ const std::map<std::string, std::pair<const char*, const char*>>& phrases() {
         {"later", {"Later", "以后"}},
         {"cross", {"More Games", "更多游戏"}},
         {"new", {"NEW", "新"}},
+        {"tabgun", {"Guns", "枪械"}},
+        {"tabprop", {"Props", "道具"}},
+        {"tabdefense", {"Defence", "防御"}},
+        {"unlock", {"Unlock", "解锁"}},
+        {"buyone", {"Buy 1", "买一个"}},
+        {"level", {"Levels", "关卡"}},
+        {"settings", {"Settings", "设置"}},
+        {"setting", {"Settings", "设置"}},
+        {"confirm", {"OK", "确定"}},
+        {"watch", {"Watch", "观看"}},
+        {"ad", {"Watch Video", "观看视频"}},
+        {"choose", {"Choose a Level", "选择关卡"}},
+        {"select", {"Select", "选择"}},
+        {"locked", {"Locked", "未解锁"}},
+        {"energy", {"Stamina", "体力"}},
     };
     return book;
 }
@@ -151,11 +165,12 @@ std::string readable(const std::string& stem) {
 std::string withoutMarks(std::string stem) {
     for (const char* mark : {"_CNblack", "CNblack", "_CN", "_cn", "CN", "Cn"}) eraseAll(stem, mark);
     for (const char* piece : {"btn", "Btn", "BTN", "button", "Button"}) eraseAll(stem, piece);
+    if (stem.size() > 4 && (endsWith(stem, "bg") || endsWith(stem, "Bg") || endsWith(stem, "BG"))) stem.erase(stem.size() - 2);
     for (bool changed = true; changed;) {
         changed = false;
         while (!stem.empty() && stem.back() == '_') stem.pop_back();
         for (const std::string end : {"_down", "Down", "_en", "EN", "en", "Black", "black", "C", "cn"}) {
-            if (stem.size() > end.size() + 2 && endsWith(stem, end)) {
+            if (stem.size() >= end.size() + 2 && endsWith(stem, end)) {
                 stem.erase(stem.size() - end.size());
                 changed = true;
             }
@@ -181,6 +196,16 @@ std::string nameKey(const std::string& path) {
         if (std::isalnum(static_cast<unsigned char>(c))) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return key;
+}
+
+bool hasPhrase(const std::string& path) {
+    const std::string key = nameKey(path);
+    const auto& book = phrases();
+    if (book.count(key)) return true;
+    for (const auto& entry : book) {
+        if (entry.first.size() >= 4 && key.rfind(entry.first, 0) == 0) return true;
+    }
+    return false;
 }
 
 std::string wordsFor(const std::string& path) {

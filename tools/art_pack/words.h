@@ -13,5 +13,8 @@ std::string nameKey(const std::string& path);
 bool isChineseVariant(const std::string& path);
 // The phrase for the picture, in English or Chinese as its name asks.
 std::string wordsFor(const std::string& path);
+// True when the phrase book knows the name, so its words are meant to be read (a panel's title);
+// otherwise wordsFor only makes the file name readable.
+bool hasPhrase(const std::string& path);
 
 }  // namespace art

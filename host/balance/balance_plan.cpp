@@ -1,0 +1,62 @@
+#include "host/balance/balance_plan.h"
+
+namespace balance {
+namespace {
+
+std::vector<BalanceCase> buildCases() {
+    std::vector<BalanceCase> cases;
+    cases.push_back({"tutorial", {"--tutorial"}, 0, 0});
+    for (int c = 1; c <= 4; ++c)
+        for (int l = 1; l <= 5; ++l) {
+            const std::string name = std::to_string(c) + "-" + std::to_string(l);
+            cases.push_back({name, {"--level", name}, c, l});
+        }
+    for (int t = 1; t <= 3; ++t)
+        cases.push_back({"endless-" + std::to_string(t), {"--endless", std::to_string(t)}, 0, 0});
+    return cases;
+}
+
+}  // namespace
+
+const std::vector<BalanceCase>& allCases() {
+    static const std::vector<BalanceCase> cases = buildCases();
+    return cases;
+}
+
+const BalanceCase* findCase(const std::string& name) {
+    for (const auto& c : allCases())
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+const std::vector<StageInfo>& allStages() {
+    static const std::vector<StageInfo> stages = {
+        {Stage::New, "new", "a new profile"},
+        {Stage::Reached, "reached", "the profile reached by playing the campaign in order"},
+        {Stage::Full, "full", "a fully bought profile"},
+    };
+    return stages;
+}
+
+const StageInfo* findStage(const std::string& name) {
+    for (const auto& s : allStages())
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+const char* stageName(Stage stage) {
+    for (const auto& info : allStages())
+        if (info.stage == stage) return info.name;
+    return "?";
+}
+
+std::vector<PlannedRun> planRuns(const std::vector<const BalanceCase*>& cases, const std::vector<Stage>& stages,
+                                 int seeds) {
+    std::vector<PlannedRun> runs;
+    for (const BalanceCase* c : cases)
+        for (Stage s : stages)
+            for (long seed = 1; seed <= seeds; ++seed) runs.push_back({c, s, seed});
+    return runs;
+}
+
+}  // namespace balance

@@ -1,0 +1,68 @@
+// The autoplay player uses the panel as a player would: an exploder thrown into a group of monsters,
+// ice placed in front of the car when one comes close, and a dropped item tapped into the panel.
+#include <gtest/gtest.h>
+
+#include "engine/media/armature.h"
+#include "game/battle/game_scene.h"
+#include "game/economy/profile.h"
+#include "game/equipment/attack_equip.h"
+#include "game/equipment/attack_equip_panel.h"
+#include "game/monsters/monster.h"
+#include "host/common/autoplay.h"
+#include "tests/game/battle_fixture.h"
+
+namespace vktest {
+
+class AutoplayEquipmentTest : public BattleFixture {
+protected:
+    // Plays until the log holds the fragment, at most `seconds`.
+    bool playUntil(const char* fragment, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (log.count(fragment) > 0) return true;
+            player.step();
+            advance(1.0 / 60);
+        }
+        return log.count(fragment) > 0;
+    }
+
+    void clearField() {
+        for (const auto& monster : battle->liveMonsters) monster->disappear();
+        battle->liveMonsters.clear();
+    }
+
+    host::Autoplay player;
+};
+
+TEST_F(AutoplayEquipmentTest, ThrowsIntoAGroupPlacesIceAndCollectsADrop) {
+    vk::profile::setPropSlot(0, EQUIP_EXPLODER);
+    vk::profile::setPropSlot(1, EQUIP_ICE);
+    for (int kind : {EQUIP_EXPLODER, EQUIP_ICE}) {
+        vk::profile::setPropLevel(kind, 1);
+        vk::profile::setPropCount(kind, 5);
+    }
+    keepCarStanding();
+    startBattle(1, 0);
+    ASSERT_NE(battle, nullptr);
+    EXPECT_TRUE(playUntil("an exploder bursts", 60));
+
+    clearField();
+    Monster* close = Monster::create(battle, MONSTER_TYPE{9}, 420, 110);
+    battle->addChild(close);
+    close->armature->setVisible(true);
+    close->life = 1 << 30;
+    battle->liveMonsters.emplace_back(close);
+    EXPECT_TRUE(playUntil("equipment: ice at", 3));
+
+    clearField();
+    AttackEquip* dropped = AttackEquip::create({EQUIP_MOLOTOV, 2, 0, false}, battle, false);
+    dropped->setPosition(600, 120);
+    battle->addChild(dropped, 6);
+    dropped->jump();
+    EXPECT_TRUE(playUntil("collected 2 of kind 1", 3));
+    ASSERT_NE(battle->equipPanel()->itemOfType(EQUIP_MOLOTOV), nullptr);
+    EXPECT_EQ(battle->equipPanel()->itemOfType(EQUIP_MOLOTOV)->getCount(), 2);
+    EXPECT_NE(player.resultLine().find(" items="), std::string::npos);
+    EXPECT_NE(player.resultLine().find(" drops="), std::string::npos);
+}
+
+}  // namespace vktest
