@@ -223,12 +223,12 @@ void ShopScene::consumptionFlutterRun(int price, engine::Vec2 at) {
 void ShopScene::homeCloseCallback() {
     Utils::stopBGM();
     Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_LEAVE);
-    vk::scenes::goHome();
+    vk::scenes::goHomeDirectly();
 }
 
 void ShopScene::chooseCloseCallback() {
     Utils::stopBGM();
     Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_LEAVE);
     shop_choose = true;
-    vk::scenes::goToLevelSelection(false);
+    vk::scenes::loadLevelSelectionOverRunningScene(false);
 }
