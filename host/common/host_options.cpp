@@ -85,6 +85,7 @@ bool parseClockJump(const std::string& text, ClockJump& out) {
 
 HostOptions parseHostOptions(const std::vector<std::string>& args) {
     HostOptions o;
+    std::vector<std::string> battleModes;   // each of --level, --tutorial and --endless given
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -114,12 +115,17 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
         } else if (a == "--background-at" || a == "--foreground-at") {
             takeValue(parseSeconds(value, number));
             (a == "--background-at" ? o.backgroundAt : o.foregroundAt).push_back(number);
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
         } else if (a == "--level") {
+            battleModes.push_back(a);
             takeValue(parseLevel(value, o.quickStart));
         } else if (a == "--endless") {
+            battleModes.push_back(a);
             takeValue(parseInt(value, integer) && integer >= 1 && integer <= 3);
             o.quickStart = {QuickStart::Kind::Endless, 0, static_cast<int>(integer)};
         } else if (a == "--tutorial") {
+            battleModes.push_back(a);
             o.quickStart = {QuickStart::Kind::Tutorial, 0, 0};
         } else if (a == "--shop") {
             o.shop = true;
@@ -157,6 +163,12 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             o.errors.push_back("unknown argument " + a);
         }
     }
+    // The last would silently win; a run that asked for two battles is a mistake worth saying.
+    if (battleModes.size() > 1) {
+        std::string given;
+        for (const std::string& mode : battleModes) given += (given.empty() ? "" : " and ") + mode;
+        o.errors.push_back(given + " each start a battle; give only one of them");
+    }
     return o;
 }
 
@@ -167,7 +179,7 @@ double runSeconds(const HostOptions& options) {
 }
 
 std::string hostUsage() {
-    return "options: --seconds N  --seed S  --data-dir DIR  --assets DIR  --screenshot-at T:FILE.png\n"
+    return "options: --help  --seconds N  --seed S  --data-dir DIR  --assets DIR  --screenshot-at T:FILE.png\n"
            "         --background-at T  --foreground-at T  --level C-L  --tutorial  --endless T\n"
            "         --shop  --autoplay  --demo  --quiet\n"
            "         --autoplay-continue  --autoplay-no-shop  --campaign N  --profile-snapshots DIR\n"

@@ -1,5 +1,6 @@
 // HostOptions: the command line both hosts understand, parsed once at start.
-// Unknown or malformed arguments are reported in `errors` and the host refuses to start.
+// Unknown or malformed arguments, and more than one battle to start straight away, are reported in
+// `errors` and the host refuses to start.
 #pragma once
 
 #include <optional>
@@ -51,6 +52,7 @@ struct HostOptions {
     bool quiet = false;                  // no log lines on stderr (the log file still gets them)
     bool captions = false;               // debug captions under armatures
     std::string packDir;                 // the generated pictures and sounds; default: "pack" beside the program
+    bool help = false;                   // --help: print the usage and exit 0
     std::vector<std::string> errors;
 };
 

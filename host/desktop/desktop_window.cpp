@@ -127,6 +127,9 @@ void DesktopWindow::drawFrame(double secondsRunning) {
     while (!timedShots_.empty() && timedShots_.front().atSeconds <= secondsRunning) {
         if (renderer_->savePng(timedShots_.front().file)) {
             engine::log("Screenshot saved: %s", timedShots_.front().file.c_str());
+        } else {
+            engine::logEvenWhenQuiet("The screenshot %s could not be saved", timedShots_.front().file.c_str());
+            timedShotsSaved_ = false;
         }
         timedShots_.erase(timedShots_.begin());
     }

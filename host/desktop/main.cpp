@@ -20,6 +20,10 @@
 
 int main(int argc, char** argv) {
     const host::HostOptions options = host::parseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.help) {
+        std::printf("usage: vormak [options]\n%s", host::hostUsage().c_str());
+        return 0;
+    }
     if (!options.errors.empty()) {
         for (const std::string& error : options.errors) std::fprintf(stderr, "%s\n", error.c_str());
         std::fprintf(stderr, "%s", host::hostUsage().c_str());
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
                             [&] {
                                 if (game) vk::backKeyPressed();
                             }});
+                if (!window.timedScreenshotsSaved()) status = 1;
             } else {
                 status = 1;
             }

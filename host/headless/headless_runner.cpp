@@ -8,8 +8,10 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/media/armature_data_cache.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/sdl_renderer.h"
+#include "engine/media/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
 #include "host/common/autoplay.h"
@@ -49,18 +51,25 @@ std::vector<PlannedEvent> planEvents(const HostOptions& options) {
 }
 
 // Drawing happens only for screenshots, so a run without them never needs pixels.
-void takeScreenshot(std::unique_ptr<engine::SdlRenderer>& renderer, const std::string& file) {
+// False, said even when quiet, when the picture could not be saved: a run asked for it must not pass.
+bool takeScreenshot(std::unique_ptr<engine::SdlRenderer>& renderer, const std::string& file) {
     auto& director = engine::Director::instance();
     if (!renderer) {
         const engine::Size size = director.visibleSize();
         renderer = engine::SdlRenderer::createOffscreen(static_cast<int>(std::lround(size.width)),
                                                         static_cast<int>(std::lround(size.height)));
-        if (!renderer) return;
     }
-    // Cleared as the window clears each frame, so a later shot never shows an earlier one where nothing is drawn.
-    renderer->clear({0, 0, 0, 255});
-    director.drawScene(*renderer);
-    if (renderer->savePng(file)) engine::log("headless: screenshot %s", file.c_str());
+    if (renderer) {
+        // Cleared as the window clears each frame, so a later shot never shows an earlier one where nothing is drawn.
+        renderer->clear({0, 0, 0, 255});
+        director.drawScene(*renderer);
+        if (renderer->savePng(file)) {
+            engine::log("headless: screenshot %s", file.c_str());
+            return true;
+        }
+    }
+    engine::logEvenWhenQuiet("headless: the screenshot %s could not be saved", file.c_str());
+    return false;
 }
 
 }  // namespace
@@ -106,6 +115,7 @@ int runHeadless(const HostOptions& options) {
         autoplay = std::make_unique<Autoplay>(options.autoplayContinue);
     }
     long played = frames;
+    bool screenshotsSaved = true;
     for (long f = 0; f <= frames; ++f) {
         for (; nextEvent != events.end() && nextEvent->frame == f; ++nextEvent) {
             switch (nextEvent->kind) {
@@ -116,7 +126,7 @@ int runHeadless(const HostOptions& options) {
                     if (game) game->enterForeground();
                     break;
                 case PlannedEvent::Kind::Screenshot:
-                    takeScreenshot(renderer, nextEvent->file);
+                    screenshotsSaved = takeScreenshot(renderer, nextEvent->file) && screenshotsSaved;
                     break;
                 case PlannedEvent::Kind::ClockJump:
                     engine::Clock::instance().jump(nextEvent->seconds);
@@ -140,8 +150,16 @@ int runHeadless(const HostOptions& options) {
                 break;
             }
         }
+        // Loads asked for in one frame complete in the next, however fast or slow the worker threads are.
+        engine::TextureCache::instance().waitUntilWorkerIdle();
+        engine::ArmatureDataCache::instance().waitUntilWorkerIdle();
         engine::Clock::instance().advance(kStep);
         director.frame(kStep);
+        if (director.isEndRequested()) {
+            engine::log("headless: the game asked to end");
+            played = f + 1;
+            break;
+        }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (autoplay) autoplay->stop();
@@ -155,7 +173,7 @@ int runHeadless(const HostOptions& options) {
     if (campaign) std::printf("%s\n", campaignLine.c_str());
     std::printf("headless: %.2f s simulated, %ld frames, %.3f s wall\n", played * kStep, played, wall);
     tearDownEngine(setup);
-    return 0;
+    return screenshotsSaved ? 0 : 1;
 }
 
 }  // namespace host

@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
         return balance::runBalance(args, ec ? std::string(argv[0]) : self.string());
     }
     const host::HostOptions options = host::parseHostOptions(args);
+    if (options.help) {
+        std::printf("usage: vormak_headless [options]\n%s", host::hostUsage().c_str());
+        return 0;
+    }
     if (!options.errors.empty()) {
         for (const auto& e : options.errors) std::fprintf(stderr, "vormak_headless: %s\n", e.c_str());
         std::fputs(host::hostUsage().c_str(), stderr);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <string>
 
@@ -52,6 +54,9 @@ struct ReleaseCase {
     engine::Vec2 to;
     int countAfter;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const ReleaseCase& c, std::ostream* out) { *out << c.name; }
+
 
 class ReleaseTest : public AttackEquipTest, public ::testing::WithParamInterface<ReleaseCase> {};
 
@@ -110,6 +115,9 @@ struct LaneCase {
     engine::Vec2 landed;
     int zOrder;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const LaneCase& c, std::ostream* out) { *out << "{" << "type=" << c.type << ", touch=" << "(" << c.touch.x << ", " << c.touch.y << ")" << ", landed=" << "(" << c.landed.x << ", " << c.landed.y << ")" << ", zOrder=" << c.zOrder << "}"; }
+
 
 class LaneTest : public AttackEquipTest, public ::testing::WithParamInterface<LaneCase> {};
 
@@ -206,6 +214,9 @@ struct CollectCase {
     int onPanel;
     int dropped;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const CollectCase& c, std::ostream* out) { *out << "{" << "type=" << c.type << ", onPanel=" << c.onPanel << ", dropped=" << c.dropped << "}"; }
+
 
 class CollectTest : public AttackEquipTest, public ::testing::WithParamInterface<CollectCase> {};
 

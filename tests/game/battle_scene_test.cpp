@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -60,6 +62,9 @@ struct ModeCase {
     unsigned playedScene;
     unsigned playedLevel;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const ModeCase& c, std::ostream* out) { *out << "{" << "sceneIdx=" << c.sceneIdx << ", levelIdx=" << c.levelIdx << ", mode=" << static_cast<long long>(c.mode) << ", playedScene=" << c.playedScene << ", playedLevel=" << c.playedLevel << "}"; }
+
 
 class BattleModeTest : public BattleFixture, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -209,6 +214,9 @@ struct PauseCase {
     double before;
     double after;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const PauseCase& c, std::ostream* out) { *out << "{" << "sceneIdx=" << c.sceneIdx << ", before=" << c.before << ", after=" << c.after << "}"; }
+
 
 class BattlePauseTest : public BattleFixture, public ::testing::WithParamInterface<PauseCase> {};
 
@@ -303,6 +311,9 @@ struct EndCase {
     int life;   // of HERO_TOTAL_LIFE
     const char* result;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const EndCase& c, std::ostream* out) { *out << "{" << "sceneIdx=" << c.sceneIdx << ", lastWave=" << c.lastWave << ", life=" << c.life << ", result=" << c.result << "}"; }
+
 
 class BattleEndTest : public BattleFixture, public ::testing::WithParamInterface<EndCase> {};
 
@@ -374,6 +385,9 @@ struct ClockCase {
     float screenWidth;
     float x;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const ClockCase& c, std::ostream* out) { *out << "{" << "screenWidth=" << c.screenWidth << ", x=" << c.x << "}"; }
+
 
 class BattleClockTest : public BattleFixture, public ::testing::WithParamInterface<ClockCase> {};
 

@@ -1,6 +1,8 @@
 // The pause, continue and result dialogs over a real battle, answered with taps on their buttons.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "engine/base/settings.h"
@@ -60,6 +62,9 @@ struct UnlockCase {
     int chapterBefore, levelBefore;
     int chapterAfter, levelAfter;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const UnlockCase& c, std::ostream* out) { *out << c.name; }
+
 
 class LevelLocks : public BetweenRunsTest, public ::testing::WithParamInterface<UnlockCase> {};
 
@@ -102,7 +107,7 @@ TEST_F(BetweenRunsTest, WinningALevelInBattleOpensTheNextAndTheTutorialsWinClear
     EXPECT_FALSE(engine::findByName(result, "homebtn")->isVisible());
     EXPECT_FALSE(engine::findByName(result, "settingbtn")->isVisible());
     tapWidget(result, "gobtn");
-    step();
+    runUntil([this] { return find<ShopScene>() != nullptr; });   // through the loading screen
     EXPECT_NE(find<ShopScene>(), nullptr);
 }
 
@@ -163,6 +168,9 @@ struct RestartCase {
     int staminaAfter, runsAfter;
     bool staminaDialog, endlessNotice;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const RestartCase& c, std::ostream* out) { *out << c.name; }
+
 
 class RestartRule : public BetweenRunsTest, public ::testing::WithParamInterface<RestartCase> {};
 
@@ -228,7 +236,7 @@ TEST_F(BetweenRunsTest, HomeInThePauseAndResultDialogsLeadsToTheLevelSelection) 
         ASSERT_NE(dialog, nullptr);
         tapWidget(dialog, "homebtn");
         tapWidget(dialog, "homebtn");
-        step();
+        runUntil([this] { return find<ChooseScene>() != nullptr; });   // through the loading screen
         EXPECT_NE(find<ChooseScene>(), nullptr) << (fromResult ? "result" : "pause");
         EXPECT_FALSE(engine::Director::instance().isPaused());
     }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vktest {
 namespace {
 
@@ -29,6 +31,9 @@ struct RouteCase {
     int x;   // -1: not checked
     int y;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const RouteCase& c, std::ostream* out) { *out << "{direction=" << static_cast<int>(c.direction) << ", from=(" << c.from.x << ", " << c.from.y << "), draw=" << c.draw << "}"; }
+
 
 class BoxRouteTest : public ::testing::TestWithParam<RouteCase> {};
 

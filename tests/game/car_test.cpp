@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <string>
 
@@ -59,6 +61,9 @@ struct DefenceCase {
     int plateLevel;
     const char* intactLook;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const DefenceCase& c, std::ostream* out) { *out << "{" << "rockLevel=" << c.rockLevel << ", plateLevel=" << c.plateLevel << ", intactLook=" << c.intactLook << "}"; }
+
 
 class CarDefenceTest : public CarTest, public ::testing::WithParamInterface<DefenceCase> {};
 
@@ -110,6 +115,9 @@ struct LookCase {
     int leftAboveHalf;   // life after the hit minus half the total
     const char* look;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const LookCase& c, std::ostream* out) { *out << "{" << "plateLevel=" << c.plateLevel << ", leftAboveHalf=" << c.leftAboveHalf << ", look=" << c.look << "}"; }
+
 
 class CarLookTest : public CarTest, public ::testing::WithParamInterface<LookCase> {};
 
@@ -182,6 +190,9 @@ struct HealCase {
     unsigned heal;
     int healed;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const HealCase& c, std::ostream* out) { *out << "{" << "life=" << c.life << ", heal=" << c.heal << ", healed=" << c.healed << "}"; }
+
 
 class CarHealTest : public CarTest, public ::testing::WithParamInterface<HealCase> {};
 
@@ -223,6 +234,9 @@ struct HandOverCase {
     unsigned sceneIdx;
     bool offersContinue;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const HandOverCase& c, std::ostream* out) { *out << "{" << "sceneIdx=" << c.sceneIdx << ", offersContinue=" << c.offersContinue << "}"; }
+
 
 class CarHandOverTest : public CarTest, public ::testing::WithParamInterface<HandOverCase> {};
 

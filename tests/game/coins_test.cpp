@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -51,6 +53,9 @@ struct DropCase {
     float y;
     bool falls;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const DropCase& c, std::ostream* out) { *out << "{" << "y=" << c.y << ", falls=" << c.falls << "}"; }
+
 
 class CoinDropTest : public CoinsTest, public ::testing::WithParamInterface<DropCase> {};
 

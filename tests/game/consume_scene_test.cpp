@@ -2,6 +2,8 @@
 // engine clock in UTC so the day boundaries are the same on every machine.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -90,6 +92,9 @@ struct StaminaCase {
     double elapsed;
     int tiredAfter, chipAfter;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const StaminaCase& c, std::ostream* out) { *out << c.name; }
+
 
 class StaminaRefill : public ConsumeSceneTest, public ::testing::WithParamInterface<StaminaCase> {};
 
@@ -124,6 +129,9 @@ struct DayCase {
     int endlessAfter;
     bool dialogOpens;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const DayCase& c, std::ostream* out) { *out << c.name; }
+
 
 class DayChange : public ConsumeSceneTest, public ::testing::WithParamInterface<DayCase> {};
 

@@ -247,6 +247,9 @@ TEST_F(DataLintTest, ToolExitsOneOnAnyProblem) {
     output.clear();
     EXPECT_EQ(runLint(copy, output), 1);
     EXPECT_NE(output.find("Data/Guns.csv:3:2: an integer expected, found \"strong\""), std::string::npos) << output;
+    output.clear();
+    EXPECT_EQ(runLint("--help", output), 0) << output;
+    EXPECT_NE(output.find("usage: vk_data_lint"), std::string::npos);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vktest {
 namespace {
 
@@ -98,6 +100,9 @@ struct FlightCase {
     const char* movement;
     float delay;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const FlightCase& c, std::ostream* out) { *out << "{" << "targetX=" << c.targetX << ", movement=" << c.movement << ", delay=" << c.delay << "}"; }
+
 
 class MissileFlightTest : public DefencesTest, public ::testing::WithParamInterface<FlightCase> {};
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 namespace vktest {
@@ -90,6 +92,9 @@ struct DropCase {
     int guns;
     int coins;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
+
 
 class DropTest : public EquipPanelTest, public ::testing::WithParamInterface<DropCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <string>
 #include <tuple>
@@ -21,6 +23,9 @@ struct EndCase {
     bool writesBullets;
     int ends;   // how often the end is reached: GameOver, its timer form, and the settlement again
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+
 
 class SettlementEndTest : public SettlementTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -80,6 +85,9 @@ struct PayCase {
     int score;
     int paid;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const PayCase& c, std::ostream* out) { *out << "{" << "score=" << c.score << ", paid=" << c.paid << "}"; }
+
 
 class GoldSettlementTest : public SettlementTest, public ::testing::WithParamInterface<PayCase> {};
 
@@ -102,6 +110,9 @@ struct EquipCase {
     bool isNew;
     int expected;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const EquipCase& c, std::ostream* out) { *out << c.name; }
+
 
 class EquipCountTest : public SettlementTest, public ::testing::WithParamInterface<EquipCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace {
@@ -90,6 +92,9 @@ struct LadderCase {
     std::vector<int> prices;   // every price paid until the shop says the maximum is reached
     int finalValue;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const LadderCase& c, std::ostream* out) { *out << c.name; }
+
 
 class ShopLadderTest : public testing::TestWithParam<LadderCase> {};
 

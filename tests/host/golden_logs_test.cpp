@@ -61,7 +61,7 @@ std::string firstDifference(const std::string& expected, const std::string& actu
     }
 }
 
-void PrintTo(const Battle& battle, std::ostream* out) { *out << battle.args; }
+[[maybe_unused]] static void PrintTo(const Battle& battle, std::ostream* out) { *out << battle.args; }
 
 class SeededLog : public ::testing::TestWithParam<Battle> {};
 

@@ -108,10 +108,24 @@ TEST_F(HeadlessRun, ScreenshotsAreSavedAsPng) {
 TEST_F(HeadlessRun, BadArgumentsAreRefused) {
     for (const char* args : {"--seconds", "--seconds inf", "--background-at 1e300", "--level 5-1", "--endless 4",
                              "--seed 99999999999999999999",
-                             "--screenshot-at x.png", "--bogus"}) {
+                             "--screenshot-at x.png", "--bogus", "--level 1-1 --tutorial", "--tutorial --endless 1"}) {
         const RunResult run = runHeadless(std::string(args) + " --data-dir " + dir);
         EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.output;
     }
+}
+
+TEST_F(HeadlessRun, HelpPrintsTheUsageAndSucceeds) {
+    const RunResult run = runHeadless("--help");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("--screenshot-at T:FILE.png"), std::string::npos) << run.output;
+}
+
+// A screenshot asked for and not saved passed the run as a success.
+TEST_F(HeadlessRun, AScreenshotThatCannotBeSavedFailsTheRun) {
+    const RunResult run =
+        runHeadless("--seconds 0.5 --screenshot-at 0.2:" + dir + "/no-such-dir/shot.png --data-dir " + dir);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("could not be saved"), std::string::npos) << "said even when quiet: " << run.output;
 }
 
 TEST_F(HeadlessRun, AMissingAssetsDirectoryFailsTheRun) {

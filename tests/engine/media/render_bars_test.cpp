@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/media/loading_bar.h"
 #include "engine/media/progress_timer.h"
 #include "tests/engine/media/render_fixture.h"
@@ -49,6 +51,9 @@ struct BarCase {
     float percent;
     Rect shown;   // in the 100 × 20 picture
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const BarCase& c, std::ostream* out) { *out << "{" << "midpoint=" << "(" << c.midpoint.x << ", " << c.midpoint.y << ")" << ", rate=" << "(" << c.rate.x << ", " << c.rate.y << ")" << ", percent=" << c.percent << "}"; }
+
 
 class BarRectTest : public BarTest, public ::testing::WithParamInterface<BarCase> {};
 

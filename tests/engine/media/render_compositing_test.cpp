@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/media/sprite.h"
 #include "engine/scene/color_layer.h"
 #include "tests/engine/media/render_fixture.h"
@@ -40,6 +42,9 @@ struct ZCase {
     bool greenAddedFirst;
     Color4B expected;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const ZCase& c, std::ostream* out) { *out << "{" << "redZ=" << c.redZ << ", greenZ=" << c.greenZ << ", greenAddedFirst=" << c.greenAddedFirst << "}"; }
+
 
 class ZOrderTest : public CompositingTest, public ::testing::WithParamInterface<ZCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/media/sprite.h"
 #include "tests/engine/media/render_fixture.h"
 
@@ -14,6 +16,9 @@ struct TransformCase {
     float scaleY;
     engine::Vec2 anchor;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const TransformCase& c, std::ostream* out) { *out << "{" << "rotation=" << c.rotation << ", scaleX=" << c.scaleX << ", scaleY=" << c.scaleY << ", anchor=" << "(" << c.anchor.x << ", " << c.anchor.y << ")" << "}"; }
+
 
 class SpriteTransformTest : public vktest::RenderFixture, public ::testing::WithParamInterface<TransformCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ struct EaseCase {
     float parameter;
     float atHalf;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const EaseCase& c, std::ostream* out) { *out << c.name; }
+
 
 const std::vector<EaseCase>& easeCases() {
     static const std::vector<EaseCase> cases = {

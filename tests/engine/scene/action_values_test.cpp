@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@ struct ValueCase {
     std::vector<float> half;
     std::vector<float> end;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.name; }
+
 
 std::vector<float> position(const Node* n) { return {n->positionX(), n->positionY()}; }
 std::vector<float> scales(const Node* n) { return {n->scaleX(), n->scaleY()}; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -31,6 +33,9 @@ struct ResolutionCase {
     Size visible;
     Vec2 origin;
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const ResolutionCase& c, std::ostream* out) { *out << "{" << "frame=" << c.frame.width << "x" << c.frame.height << ", policy=" << static_cast<long long>(c.policy) << ", visible=" << c.visible.width << "x" << c.visible.height << ", origin=" << "(" << c.origin.x << ", " << c.origin.y << ")" << "}"; }
+
 
 class DirectorResolutionTest : public DirectorTest, public ::testing::WithParamInterface<ResolutionCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -90,6 +92,9 @@ struct BoxCase {
     float anchorX, anchorY, scaleX, scaleY, rotation;
     Rect expected;   // in the parent's space; the parent sits at (100, 50) scaled by 2
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const BoxCase& c, std::ostream* out) { *out << "{" << "anchorX=" << c.anchorX << ", anchorY=" << c.anchorY << ", scaleX=" << c.scaleX << ", scaleY=" << c.scaleY << ", rotation=" << c.rotation << "}"; }
+
 
 class NodeBoxTest : public NodeTest, public ::testing::WithParamInterface<BoxCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -77,6 +79,9 @@ struct DurationCase {
     float duration;
     int steps;   // frames of 1/60 s until t reaches 1
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const DurationCase& c, std::ostream* out) { *out << "{" << "duration=" << c.duration << ", steps=" << c.steps << "}"; }
+
 
 class ActionDurationTest : public RunningActionsTest, public ::testing::WithParamInterface<DurationCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ struct TimerCase {
     int frames;
     std::vector<int> fireFrames;   // 1-based frames (of 1/60 s) on which the timer fires
 };
+// Printed by name in test lists and failures, not as raw bytes.
+[[maybe_unused]] static void PrintTo(const TimerCase& c, std::ostream* out) { *out << "{" << "interval=" << c.interval << ", repeat=" << c.repeat << ", delay=" << c.delay << ", frames=" << c.frames << "}"; }
+
 
 class SchedulerTimingTest : public SchedulerTest, public ::testing::WithParamInterface<TimerCase> {};
 
