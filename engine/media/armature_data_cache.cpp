@@ -50,6 +50,7 @@ ArmatureDataCache::~ArmatureDataCache() {
         stopping_ = true;
     }
     wake_.notify_all();
+    idle_.notify_all();
     worker_.join();
 }
 
@@ -118,6 +119,11 @@ void ArmatureDataCache::addArmatureFileAsync(const std::string& file, Progress p
     wake_.notify_one();
 }
 
+void ArmatureDataCache::waitUntilWorkerIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return stopping_ || (jobs_.empty() && !working_); });
+}
+
 // A task dropped by a cleared queue still counts as done, so the progress of later loads reaches 1.
 void ArmatureDataCache::post(const Job& job, std::function<void()> task) {
     MainThreadQueue::instance().post(std::move(task), [this, job] {
@@ -133,11 +139,17 @@ void ArmatureDataCache::workerLoop() {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (stopping_) return;
+            working_ = true;
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
         auto result = std::make_shared<ArmatureParseResult>(parseFile(job.name, job.fullPath));
         post(job, [this, job, result] { finishAsync(job, result.get()); });
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            working_ = false;
+        }
+        idle_.notify_all();
     }
 }
 

@@ -40,6 +40,9 @@ public:
     // The same, with the progress dropped once `owner` is gone.
     void addArmatureFileAsync(const std::string& file, Progress progress, AsyncOwner owner);
     int pendingAsyncLoads() const { return asked_ - done_; }
+    // Blocks until the worker has taken every queued load and handed its result to the main thread, so a
+    // host on simulated time sees each load complete in the frame after it was asked for, whatever the CPU.
+    void waitUntilWorkerIdle();
 
     // Cached data, or loaded now from its description when not cached yet. Null when that fails: logged
     // the first time, and not tried again until removeAll() or an explicit load of the file.
@@ -81,6 +84,8 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
+    bool working_ = false;   // the worker holds a job it has not handed back yet
     std::deque<Job> jobs_;
     bool stopping_ = false;
     std::thread worker_;

@@ -90,7 +90,7 @@ void Label::layout() {
         ++lines;
         start = end + 1;
     }
-    const float height = text_.empty() ? 0 : static_cast<float>(lines * fonts.lineSkip(fontFile_, pt));
+    const float height = text_.empty() ? 0 : static_cast<float>(lines * fonts.lineSkip(fontFile_, pt, text_));
     setContentSize({width, height});
 }
 

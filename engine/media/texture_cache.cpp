@@ -66,6 +66,7 @@ TextureCache::~TextureCache() {
         stopping_ = true;
     }
     wake_.notify_all();
+    idle_.notify_all();
     worker_.join();
     for (auto& [path, texture] : textures_) texture->release();
 }
@@ -167,6 +168,11 @@ void TextureCache::addImageAsync(const std::string& path, Completion done) {
 
 std::size_t TextureCache::pendingAsyncLoads() const { return waiting_.size(); }
 
+void TextureCache::waitUntilWorkerIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return stopping_ || (jobs_.empty() && !working_); });
+}
+
 void TextureCache::workerLoop() {
     for (;;) {
         Job job;
@@ -174,6 +180,7 @@ void TextureCache::workerLoop() {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (stopping_) return;
+            working_ = true;
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
@@ -194,6 +201,11 @@ void TextureCache::workerLoop() {
                 SDL_FreeSurface(decoded);
                 waiting_.erase(path);
             });
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            working_ = false;
+        }
+        idle_.notify_all();
     }
 }
 

@@ -35,6 +35,9 @@ public:
     // The same, dropped once `owner` is gone (a layer replaced before its picture came).
     void addImageAsync(const std::string& path, Completion done, AsyncOwner owner);
     std::size_t pendingAsyncLoads() const;
+    // Blocks until the worker has taken every queued load and handed its result to the main thread, so a
+    // host on simulated time sees each load complete in the frame after it was asked for, whatever the CPU.
+    void waitUntilWorkerIdle();
 
     Texture* textureForKey(const std::string& path) const;   // null when not cached
     std::size_t size() const { return textures_.size(); }
@@ -71,6 +74,8 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
+    bool working_ = false;   // the worker holds a job it has not handed back yet
     std::deque<Job> jobs_;
     bool stopping_ = false;
     std::thread worker_;

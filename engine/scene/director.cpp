@@ -202,11 +202,37 @@ void Director::frame(double dt) {
     ++frames_;
 }
 
+namespace {
+
+bool shownAndRunning(const Node* node) {
+    for (; node; node = node->parent()) {
+        if (!node->isVisible() || !node->isRunning()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Director::dispatchBackKey() {
+    Scene* scene = runningScene();
+    if (!scene || hasPendingSwitch()) return false;
+    std::vector<RefPtr<Node>> handlers;
+    scene->forEachInDrawOrder([&handlers](Node* node) {
+        if (dynamic_cast<BackKeyHandler*>(node)) handlers.emplace_back(node);
+    });
+    for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
+        Node* node = it->get();
+        if (shownAndRunning(node) && dynamic_cast<BackKeyHandler*>(node)->onBackKey()) return true;
+    }
+    return false;
+}
+
 void Director::drawScene(Renderer& renderer) {
     if (Scene* scene = runningScene()) scene->visit(renderer, AffineTransform::identity(), DrawState{});
 }
 
 void Director::reset() {
+    endRequested_ = false;
     if (pendingScene_) pendingScene_->release();
     pendingScene_ = nullptr;
     pending_ = Switch::None;

@@ -18,6 +18,14 @@ class Scene;
 class Scheduler;
 class TouchDispatcher;
 
+// A node that answers the back key (a dialog closes, a screen goes back) derives from this too.
+class BackKeyHandler {
+public:
+    virtual ~BackKeyHandler() = default;
+    // True when it acted; false passes the key to the node behind.
+    virtual bool onBackKey() = 0;
+};
+
 enum class ResolutionPolicy {
     ExactFit = 0,      // stretch both axes to the screen
     NoBorder = 1,      // fill the screen, crop the overflowing axis
@@ -40,6 +48,9 @@ public:
     void pushScene(Scene* scene);
     void popScene();               // ignored (with a log line) when nothing lies below
     Scene* runningScene() const;
+    // A replace, push or pop waits for the end of the frame.
+    bool hasPendingSwitch() const { return pending_ != Switch::None; }
+    Scene* pendingScene() const { return pendingScene_; }   // null for none or a pop
     std::size_t sceneCount() const { return scenes_.size(); }
 
     void setFrameSize(Size pixels);
@@ -66,6 +77,15 @@ public:
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
+
+    // The game asks to end: the host leaves its loop at the next check and runs its shutdown path.
+    void end() { endRequested_ = true; }
+    bool isEndRequested() const { return endRequested_; }
+
+    // The phone's back key (Escape on the desktop): offered to the running scene's BackKeyHandler nodes
+    // from the frontmost drawn back, while they run and are visible; the first that takes it ends the
+    // search. False when none took it.
+    bool dispatchBackKey();
 
     // One main-loop step: main-thread tasks, timers and actions, the pending scene switch, the pool.
     void frame(double dt);
@@ -107,6 +127,7 @@ private:
     double animationInterval_ = 1.0 / 60.0;
     bool paused_ = false;
     bool animating_ = true;
+    bool endRequested_ = false;
     std::uint64_t frames_ = 0;
 };
 

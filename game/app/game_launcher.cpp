@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "game/app/app_delegate.h"
+#include "game/app/startup_hooks.h"
 #include "game/app/utils.h"
 #include "game/platform/host_bridge.h"
 
@@ -38,7 +39,10 @@ bool GameLauncher::launch() {
     setHostBridge(options_.bridge);
 
     app_ = std::make_unique<AppDelegate>();
-    return app_->applicationDidFinishLaunching();
+    startup::setFirstScene(firstScene_);
+    const bool launched = app_->applicationDidFinishLaunching();
+    startup::setFirstScene({});
+    return launched;
 }
 
 void GameLauncher::enterBackground() {

@@ -5,11 +5,16 @@
 // It does not choose the clock or make the window: those stay with the host.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 class AppDelegate;
+
+namespace engine {
+class Scene;
+}
 
 namespace vk {
 
@@ -31,6 +36,9 @@ public:
 
     // False when the writable directory cannot be used; the game is then not started.
     bool launch();
+    // The scene the next launch starts with instead of the loading screen heading for home (a quick
+    // start straight into a battle, which then draws no random number for the menus).
+    void setFirstScene(std::function<engine::Scene*()> make) { firstScene_ = std::move(make); }
     void enterBackground();
     void enterForeground();
     // The exit path (counts the run, frees the tables, reports the exit); later calls do nothing.
@@ -40,6 +48,7 @@ public:
 
 private:
     LaunchOptions options_;
+    std::function<engine::Scene*()> firstScene_;
     std::unique_ptr<AppDelegate> app_;
 };
 

@@ -1,9 +1,14 @@
 #include "game/app/quick_start.h"
 
 #include "engine/base/log.h"
+#include "engine/base/settings.h"
 #include "engine/scene/director.h"
 #include "game/app/app_delegate.h"
 #include "game/battle/game_scene.h"
+#include "game/economy/profile.h"
+#include "game/economy/profile_first_run.h"
+#include "game/economy/profile_keys.h"
+#include "game/economy/profile_mirrors.h"
 #include "game/monsters/level_playability.h"
 #include "game/monsters/level_table.h"
 
@@ -20,8 +25,13 @@ int inRange(const char* what, int value, int last) {
 
 }  // namespace
 
-bool quickStartBattle(GAME_MODE mode, int chapter, int level) {
+engine::Scene* quickStartScene(GAME_MODE mode, int chapter, int level) {
     if (!AppDelegate::tablesLoaded()) AppDelegate::loadDataFromFiles();
+    // What the home screen does on entering, which a quick start passes by.
+    profile::initializeFirstRun();
+    TIRED = profile::stamina();
+    AppDelegate::enableBGM = engine::Settings::instance().getBool(key::BGM);
+    AppDelegate::enableSoundEffectt = engine::Settings::instance().getBool(key::Sound);
 
     unsigned sceneIdx = TEACH_LEVEL_SCENE_ID;
     unsigned levelIdx = 0;
@@ -45,10 +55,15 @@ bool quickStartBattle(GAME_MODE mode, int chapter, int level) {
     if (!unplayable.empty()) {
         engine::log("quick start: the battle cannot be played: %s", unplayable.c_str());
         GameScene::endlessTierOverride = -1;
-        return false;
+        return nullptr;
     }
-    engine::Director::instance().replaceScene(GameScene::createScene(sceneIdx, levelIdx));
-    return true;
+    return GameScene::createScene(sceneIdx, levelIdx);
+}
+
+bool quickStartBattle(GAME_MODE mode, int chapter, int level) {
+    engine::Scene* battle = quickStartScene(mode, chapter, level);
+    if (battle) engine::Director::instance().replaceScene(battle);
+    return battle != nullptr;
 }
 
 }  // namespace vk

@@ -1,22 +1,31 @@
 #include "game/app/startup_hooks.h"
 
-#include "engine/base/log.h"
-#include "engine/scene/notification_center.h"
-#include "game/scenes/stand_in_scene.h"
+#include "engine/scene/scene.h"
+#include "game/platform/more_games_layer.h"
+#include "game/scenes/loading.h"
+#include "game/scenes/rate_layer.h"
 
 namespace vk::startup {
 
-engine::Scene* createFirstScene() { return StandInScene::createScene(); }
+namespace {
+std::function<engine::Scene*()> firstSceneOverride;
+}  // namespace
 
-void iconDownloadedMsgHandler(engine::Ref* payload) {
-    const auto* path = dynamic_cast<engine::TextObject*>(payload);
-    engine::log("UPDATE_ICON %s: no cross-promotion panel to show it", path ? path->text().c_str() : "");
+void setFirstScene(std::function<engine::Scene*()> make) { firstSceneOverride = std::move(make); }
+
+engine::Scene* createFirstScene() {
+    if (firstSceneOverride) {
+        if (engine::Scene* scene = firstSceneOverride()) return scene;
+    }
+    engine::Scene* scene = Loading::scene();
+    if (Loading* loading = Loading::inScene(scene)) loading->homeGame();
+    return scene;
 }
 
-// No cross-promotion records are kept before the panel exists.
-void initMoreGameData() {}
+void iconDownloadedMsgHandler(engine::Ref* payload) { MoreGamesLayer::iconDownloadedMsgHandler(payload); }
 
-// No rate prompt exists yet, so nothing has been shown in this process.
-void clearRatePromptShown() {}
+void initMoreGameData() { MoreGamesLayer::initMoreGameData(); }
+
+void clearRatePromptShown() { RateLayer::sRateLayerShowed = false; }
 
 }  // namespace vk::startup

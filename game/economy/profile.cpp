@@ -24,7 +24,6 @@ constexpr int STAMP_LAST_YEAR = 8099;
 constexpr int CAMPAIGN_CHAPTERS = 4;
 constexpr int LEVELS_PER_CHAPTER = 5;
 constexpr int MAX_ARMED_GUNS = 1 + ARMED_SLOT_COUNT;
-constexpr int RATE_PROMPT_ACCEPTED = -1;
 
 engine::Settings& store() { return engine::Settings::instance(); }
 

@@ -62,6 +62,8 @@ inline constexpr std::array<const char*, 6> today_time = {
 inline constexpr const char* GOLD_DATA_NAME = "gold";
 inline constexpr const char* GEM_DATA_NAME = "gem";
 inline constexpr const char* APP_START_TIMES = "APP_START_TIMES";
+// "APP_START_TIMES" once the player accepted the rate prompt: never counted or asked again.
+inline constexpr int RATE_PROMPT_ACCEPTED = -1;
 inline constexpr const char* LAST_RATE_SHOW_TIME = "LAST_RATE_SHOW_TIME";
 inline constexpr const char* ENDLESS_LEVEL_FIRST_TIME = "firstTimeOfEndlessLevel";
 // Numbered from 1; format with one int.

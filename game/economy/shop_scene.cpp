@@ -212,10 +212,9 @@ void ShopScene::rearrange(const std::function<bool(vk::ShopStock&)>& rule, int s
 }
 
 void ShopScene::consumptionFlutterRun(int price, engine::Vec2 at) {
-    engine::LabelAtlas* label = Utils::addFormatNum(this, convertToNodeSpace(at), price, {0.5f, 0.5f},
-                                                    vk::shop_widgets::PRICE_DIGITS);
+    engine::LabelAtlas* label =
+        Utils::addLabelAtlas(price, vk::shop_widgets::PRICE_DIGITS, this, convertToNodeSpace(at), Z_FLUTTER);
     if (!label) return;
-    label->setLocalZOrder(Z_FLUTTER);
     label->runAction(engine::SequenceAction::create(
         {engine::ParallelAction::create({engine::MoveByAction::create(0.8f, {0, 70}), engine::FadeOutAction::create(0.8f)}),
          engine::RemoveSelfAction::create()}));
@@ -224,12 +223,12 @@ void ShopScene::consumptionFlutterRun(int price, engine::Vec2 at) {
 void ShopScene::homeCloseCallback() {
     Utils::stopBGM();
     Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_LEAVE);
-    vk::scenes::goHome();
+    vk::scenes::goHomeDirectly();
 }
 
 void ShopScene::chooseCloseCallback() {
     Utils::stopBGM();
     Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_LEAVE);
     shop_choose = true;
-    vk::scenes::goToLevelSelection(false);
+    vk::scenes::loadLevelSelectionOverRunningScene(false);
 }

@@ -16,6 +16,8 @@ constexpr std::uint8_t UNLIT_MARK_OPACITY = 60;
 constexpr engine::Color3B AFFORDABLE = {255, 255, 255};
 constexpr engine::Color3B TOO_DEAR = {110, 110, 110};
 constexpr float PRICE_SCALE = 0.8f;
+// Words on the light card faces.
+constexpr engine::Color4B CARD_INK = {60, 36, 24, 255};
 
 }  // namespace
 
@@ -37,6 +39,7 @@ engine::Sprite* addPicture(engine::Node* card, const std::string& picture, engin
 
 engine::Label* addText(engine::Node* card, const std::string& text, engine::Vec2 at, float size) {
     engine::Label* label = engine::Label::create(text, size);
+    label->setTextColor(CARD_INK);
     label->setAnchorPoint({0.5f, 0.5f});
     const engine::Size cardSize = card->contentSize();
     label->setPosition(cardSize.width / 2 + at.x, cardSize.height / 2 + at.y);
@@ -66,9 +69,9 @@ ShopButton addButton(engine::Menu* menu, engine::Node* card, const std::string& 
     menu->addItem(button.item);
     // The price stands over the button, on the card, so it never covers the button's words.
     const engine::Size size = button.item->contentSize();
-    button.price = Utils::addFormatNum(card, card->convertToNodeSpace(menu->convertToWorldSpace(
-                                                 button.item->position() + engine::Vec2{0, size.height * scale / 2 + 14})),
-                                       0, {0.5f, 0.5f}, PRICE_DIGITS);
+    button.price = Utils::addLabelAtlas(0, PRICE_DIGITS, card,
+                                        card->convertToNodeSpace(menu->convertToWorldSpace(
+                                            button.item->position() + engine::Vec2{0, size.height * scale / 2 + 14})));
     if (button.price) {
         button.price->setScale(PRICE_SCALE);
         button.price->setLocalZOrder(2);
@@ -80,7 +83,7 @@ void showButton(const ShopButton& button, bool shown, int price, int gold) {
     button.item->setVisible(shown);
     if (button.price) button.price->setVisible(shown);
     if (!shown) return;
-    Utils::updateFormatNum(button.price, price);
+    Utils::updateLabelAtlas(button.price, price);
     button.item->setColor(gold >= price ? AFFORDABLE : TOO_DEAR);
 }
 

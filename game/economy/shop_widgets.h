@@ -11,6 +11,7 @@
 
 namespace vk::shop_widgets {
 
+// Ten digits, no thousands mark.
 inline constexpr const char* PRICE_DIGITS = "ShopScene/coinnumber.png";
 
 engine::Node* addCard(engine::Node* page, const std::string& background, engine::Vec2 at);

@@ -6,14 +6,19 @@
 #include "engine/scene/scene.h"
 #include "game/battle/game_scene.h"
 #include "game/economy/consume_scene.h"
+#include "game/economy/shop_scene.h"
 #include "game/monsters/choose_scene.h"
+#include "game/scenes/loading.h"
 #include "game/scenes/pause_scene.h"
 
 namespace vk {
 
 void backKeyPressed() {
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) return;
+    auto& director = engine::Director::instance();
+    engine::Scene* scene = director.runningScene();
+    if (!scene || Loading::anyUnderWay()) return;
+    // The home screen, its panels and questions, and the rate prompt answer for themselves.
+    if (director.dispatchBackKey()) return;
     if (GameScene* battle = engine::findFirstOfType<GameScene>(scene)) {
         if (PauseScene* pause = engine::findFirstOfType<PauseScene>(battle)) {
             pause->back();
@@ -23,10 +28,14 @@ void backKeyPressed() {
         return;
     }
     if (ChooseScene* selection = engine::findFirstOfType<ChooseScene>(scene)) {
-        if (selection->popupOpen() && !(selection->consume() && selection->consume()->signInDialog())) {
+        if (!selection->popupOpen()) {
+            selection->homeCloseCallback();
+        } else if (!(selection->consume() && selection->consume()->signInDialog())) {
             selection->cancelTiredLayer();
         }
+        return;
     }
+    if (ShopScene* shop = engine::findFirstOfType<ShopScene>(scene)) shop->homeCloseCallback();
 }
 
 }  // namespace vk

@@ -2,43 +2,69 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
-#include "game/app/utils.h"
+#include "engine/scene/scene.h"
 #include "game/battle/game_scene.h"
-#include "game/economy/shop_scene.h"
-#include "game/monsters/choose_scene.h"
+#include "game/scenes/home_scene.h"
+#include "game/scenes/loading.h"
 
 namespace vk::scenes {
 
+namespace {
+
+constexpr int kLoadingZ = 100;
+
+bool refusedWhileLoading(const char* what) {
+    if (!Loading::anyUnderWay()) return false;
+    engine::log("scenes: %s refused: a loading is under way", what);
+    return true;
+}
+
+// A new loading scene replaces the running one; the loader runs on it at once.
+Loading* replaceWithLoading() {
+    engine::Scene* scene = Loading::scene();
+    engine::Director::instance().replaceScene(scene);
+    return Loading::inScene(scene);
+}
+
+}  // namespace
+
 void goToLevelSelection(bool freeCaches) {
-    if (freeCaches) Utils::myRemoveArmatureAndTexture();
-    engine::Director::instance().replaceScene(ChooseScene::createScene());
+    if (refusedWhileLoading("level selection")) return;
+    if (Loading* loading = replaceWithLoading()) loading->playGame(freeCaches);
 }
 
 void goToShop(bool freeCaches) {
-    if (freeCaches) Utils::myRemoveArmatureAndTexture();
-    engine::Director::instance().replaceScene(ShopScene::createScene());
+    if (refusedWhileLoading("shop")) return;
+    if (Loading* loading = replaceWithLoading()) loading->shopGame(freeCaches);
 }
 
-void goHome() { goToLevelSelection(false); }
+void goHome() {
+    if (refusedWhileLoading("home")) return;
+    if (Loading* loading = replaceWithLoading()) loading->homeGame();
+}
 
 void startBattle(int scene, int level) {
-    Utils::myRemoveArmatureAndTexture();
-    Utils::playBGM(8, 2);
-    engine::Scene* battle = nullptr;
-    if (scene != 0 && level > 0) {
-        battle = GameScene::createScene(static_cast<unsigned>(scene - 1), static_cast<unsigned>(level - 1));
-    } else if (level == -1) {
-        battle = GameScene::createEndlessScene();
-    } else {
-        battle = GameScene::createTeachScene();
-    }
-    engine::Director::instance().replaceScene(battle);
+    if (refusedWhileLoading("battle")) return;
+    if (Loading* loading = replaceWithLoading()) loading->chooselevel(scene, level);
 }
 
 void restartBattle(unsigned sceneIdx) {
     engine::log("scenes: restart");
     engine::Director::instance().replaceScene(sceneIdx == ENDLESS_LEVEL_SCENE_ID ? GameScene::createEndlessScene()
                                                                                   : GameScene::restartScene());
+}
+
+void loadLevelSelectionOverRunningScene(bool freeCaches) {
+    engine::Scene* running = engine::Director::instance().runningScene();
+    if (!running || refusedWhileLoading("level selection")) return;
+    Loading* loading = Loading::create();
+    running->addChild(loading, kLoadingZ);
+    loading->playGame(freeCaches);
+}
+
+void goHomeDirectly() {
+    if (refusedWhileLoading("home")) return;
+    engine::Director::instance().replaceScene(HomeScene::createScene());
 }
 
 }  // namespace vk::scenes

@@ -1,6 +1,6 @@
-// Where the screens lead. Every switch between the big screens goes through here, so the loading layer
-// (and the screens still to come: home, shop) can take them over in one place.
-// Until the home screen exists "home" opens the level selection.
+// Where the screens lead. Every switch between the big screens goes through here and, from here,
+// through the loading layer, which preloads the next screen; only the shop goes home directly.
+// While a loading is under way another switch is refused with a log line, so none runs twice.
 #pragma once
 
 namespace vk::scenes {
@@ -14,5 +14,10 @@ void goHome();
 void startBattle(int scene, int level);
 // A new battle of the run just played, without the loading screen (restart from a dialog).
 void restartBattle(unsigned sceneIdx);
+
+// The level selection through a loading layer put on the running screen (the shop's way there).
+void loadLevelSelectionOverRunningScene(bool freeCaches);
+// The home screen without a loading screen (the shop's way back: the menu pictures are all loaded).
+void goHomeDirectly();
 
 }  // namespace vk::scenes

@@ -12,6 +12,7 @@
 #include "game/monsters/choose_scene.h"
 #include "host/common/autoplay.h"
 #include "host/common/autoplay_dialogs.h"
+#include "host/common/autoplay_home.h"
 
 namespace host {
 
@@ -23,6 +24,7 @@ void Campaign::step() {
     if (finished()) return;
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) return;
+    if (home::step()) return;
     if (GameScene* battle = engine::findFirstOfType<GameScene>(scene)) {
         playBattle(*battle);
         return;

@@ -1,7 +1,8 @@
 // DesktopWindow: the SDL2 window of the desktop host and its main loop. Draws the director's scene
 // through the accelerated SdlRenderer at 60 frames a second, turns window events into the application's
 // background and foreground calls, mouse and fingers into touches, F12 into a screenshot in the writable
-// directory, and closing the window into the end of the loop (the caller then runs the shutdown path).
+// directory, Escape into the back key, and closing the window or the game's own exit into the end of the
+// loop (the caller then runs the shutdown path).
 #pragma once
 
 #include <functional>

@@ -8,8 +8,10 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/media/armature_data_cache.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/sdl_renderer.h"
+#include "engine/media/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
 #include "host/common/autoplay.h"
@@ -148,8 +150,16 @@ int runHeadless(const HostOptions& options) {
                 break;
             }
         }
+        // Loads asked for in one frame complete in the next, however fast or slow the worker threads are.
+        engine::TextureCache::instance().waitUntilWorkerIdle();
+        engine::ArmatureDataCache::instance().waitUntilWorkerIdle();
         engine::Clock::instance().advance(kStep);
         director.frame(kStep);
+        if (director.isEndRequested()) {
+            engine::log("headless: the game asked to end");
+            played = f + 1;
+            break;
+        }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (autoplay) autoplay->stop();

@@ -10,9 +10,7 @@
 #include "game/app/utils.h"
 #include "game/economy/profile_keys.h"
 #include "game/monsters/monster_table.h"
-#include "engine/media/ui_lookup.h"
-#include "game/monsters/choose_scene.h"
-#include "game/scenes/stand_in_scene.h"
+#include "game/scenes/home_scene.h"
 #include "tests/game/app_fixture.h"
 
 namespace {
@@ -50,10 +48,7 @@ TEST_F(AppDelegateTest, StartUpRunsTheFirstSceneAndConnectsTheGame) {
     EXPECT_EQ(director.resolutionPolicy(), engine::ResolutionPolicy::FixedHeight);
     EXPECT_EQ(engine::Random::lastSeed(), 42);
     ASSERT_NE(director.runningScene(), nullptr);
-    // The level selection stands in for the home screen.
-    step();
-    ASSERT_NE(director.runningScene(), nullptr);
-    EXPECT_NE(engine::findFirstOfType<ChooseScene>(director.runningScene()), nullptr);
+    EXPECT_TRUE(log.contains("Loading: homeGame"));
     EXPECT_TRUE(engine::NotificationCenter::instance().hasObserver(&delegate, "UPDATE_ICON"));
     EXPECT_EQ(engine::Files::instance().searchPaths().front(), dataDir);
     EXPECT_EQ(analyticsTypes(), std::vector<std::string>{"start"});
@@ -78,6 +73,7 @@ TEST_F(AppDelegateTest, ClockSeedCombinesTheTimeOfDayWithTheNextDraw) {
 
 TEST_F(AppDelegateTest, FirstEntryWritesTheProfileAndLoadsTheSwitches) {
     launch();
+    ASSERT_TRUE(runUntil([] { return HomeScene::running() != nullptr; }));
     const auto& store = engine::Settings::instance();
     EXPECT_TRUE(store.getBool(vk::key::isONE));
     EXPECT_TRUE(AppDelegate::enableBGM);
@@ -89,7 +85,7 @@ TEST_F(AppDelegateTest, TablesAreReadOnceAcrossTwoEntries) {
     const bool loadedBefore = AppDelegate::tablesLoaded();
     const std::size_t tablesBefore = AppDelegate::_csvFiles.size();
     launch();
-    engine::Director::instance().replaceScene(StandInScene::createScene());
+    engine::Director::instance().replaceScene(HomeScene::createScene());
     step();
 
     EXPECT_TRUE(AppDelegate::tablesLoaded());

@@ -107,7 +107,7 @@ TEST_F(BetweenRunsTest, WinningALevelInBattleOpensTheNextAndTheTutorialsWinClear
     EXPECT_FALSE(engine::findByName(result, "homebtn")->isVisible());
     EXPECT_FALSE(engine::findByName(result, "settingbtn")->isVisible());
     tapWidget(result, "gobtn");
-    step();
+    runUntil([this] { return find<ShopScene>() != nullptr; });   // through the loading screen
     EXPECT_NE(find<ShopScene>(), nullptr);
 }
 
@@ -236,7 +236,7 @@ TEST_F(BetweenRunsTest, HomeInThePauseAndResultDialogsLeadsToTheLevelSelection) 
         ASSERT_NE(dialog, nullptr);
         tapWidget(dialog, "homebtn");
         tapWidget(dialog, "homebtn");
-        step();
+        runUntil([this] { return find<ChooseScene>() != nullptr; });   // through the loading screen
         EXPECT_NE(find<ChooseScene>(), nullptr) << (fromResult ? "result" : "pause");
         EXPECT_FALSE(engine::Director::instance().isPaused());
     }

@@ -46,6 +46,11 @@ protected:
     }
     ChooseScene* selection() const { return engine::findFirstOfType<ChooseScene>(engine::Director::instance().runningScene()); }
     GameScene* battleRunning() const { return engine::findFirstOfType<GameScene>(engine::Director::instance().runningScene()); }
+    // A battle starts through the loading screen: its loads, then two one-second ticks.
+    GameScene* waitForBattle() {
+        runUntil([this] { return battleRunning() != nullptr; }, 600);
+        return battleRunning();
+    }
     void tapIn(ChooseScene* s, engine::Vec2 local) { tap(s->convertToWorldSpace(local)); }
     void openCard(ChooseScene* s, int card) {
         tapIn(s, s->cardCentre(card));
@@ -79,8 +84,7 @@ TEST_F(ChooseSceneTest, AnOpenLevelStartsForOneStaminaAndALockedOneOnlyClosesThe
 
     openCard(s, 2);
     tapIn(s, s->levelCentre(2, 3));
-    step();
-    ASSERT_NE(battleRunning(), nullptr);
+    ASSERT_NE(waitForBattle(), nullptr);
     EXPECT_EQ(GameScene::_sceneIdx, 1u);
     EXPECT_EQ(GameScene::_levelIdx, 2u);
     EXPECT_EQ(vk::profile::stamina(), 5);
@@ -108,8 +112,7 @@ TEST_F(ChooseSceneTest, ANewProfileCanOnlyStartTheTutorialAndItCostsNoStamina) {
     engine::Node* tutorial = engine::findByName(s, "tutorial");
     ASSERT_NE(tutorial, nullptr);
     tap(tutorial->convertToWorldSpace({tutorial->contentSize().width / 2, tutorial->contentSize().height / 2}));
-    step();
-    ASSERT_NE(battleRunning(), nullptr);
+    ASSERT_NE(waitForBattle(), nullptr);
     EXPECT_EQ(battleRunning()->mode, GAME_MODE_TEACH);
     EXPECT_EQ(vk::profile::stamina(), 6);
 }
@@ -132,7 +135,11 @@ TEST_F(ChooseSceneTest, TheEndlessButtonAsksForRunsLeftStaminaAndAnOpenMode) {
         vk::profile::setStamina(c.stamina);
         vk::profile::setEndlessRunsLeft(c.runs);
         s->endCloseCallback();
-        step();
+        if (c.starts) {
+            waitForBattle();
+        } else {
+            step();
+        }
         EXPECT_EQ(battleRunning() != nullptr, c.starts) << c.name;
         if (c.starts) {
             EXPECT_EQ(battleRunning()->mode, GAME_MODE_ENDLESS);

@@ -1,5 +1,8 @@
 #include "tests/support/engine_fixture.h"
 
+#include <chrono>
+#include <thread>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -62,6 +65,15 @@ void EngineFixture::step(int frames) {
 }
 
 void EngineFixture::advance(double seconds) { step(static_cast<int>(seconds / kStep + 0.5)); }
+
+bool EngineFixture::runUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step();
+    }
+    return done();
+}
 
 engine::Scene* EngineFixture::runEmptyScene() {
     engine::Scene* scene = engine::Scene::create();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/base/log.h"
@@ -32,6 +33,9 @@ protected:
     // Runs the engine for whole frames of kStep (clock first, then the director).
     void step(int frames = 1);
     void advance(double seconds);
+    // Steps frames until `done` holds, waiting a millisecond between them for worker threads (async
+    // loads, HTTP); false when it still does not hold after `maxFrames`.
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 5000);
     // A new empty scene, running at once; returns it for adding children.
     engine::Scene* runEmptyScene();
 

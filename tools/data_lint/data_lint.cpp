@@ -44,6 +44,7 @@ LintReport lintAssets(const std::string& assetsDir) {
     lintTables(assetsDir, report);
     lintAssetDescriptions(assetsDir, report);
     lintPictures(assetsDir, report);
+    lintBonePictures(assetsDir, report);
     return report;
 }
 

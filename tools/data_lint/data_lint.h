@@ -2,7 +2,8 @@
 // CSV tables are checked for their layout (row and column counts, numeric and flag cells) and for the
 // roles the code gives some rows; asset descriptions for being well-formed JSON; picture declarations for
 // their sizes, and layouts for naming only declared pictures and, for the battle's, holding the widgets the
-// battle finds. It reads files only.
+// battle finds, and bones for naming only declared pictures; given the generated pack, that every named
+// picture has a file. It reads files only.
 #pragma once
 
 #include <string>
@@ -40,5 +41,8 @@ LintReport lintAssets(const std::string& assetsDir);
 void lintTables(const std::string& assetsDir, LintReport& report);
 void lintAssetDescriptions(const std::string& assetsDir, LintReport& report);
 void lintPictures(const std::string& assetsDir, LintReport& report);
+void lintBonePictures(const std::string& assetsDir, LintReport& report);
+// Not part of lintAssets: needs the generated pack (vk_data_lint ASSETS PACK).
+void lintPack(const std::string& assetsDir, const std::string& packDir, LintReport& report);
 
 }  // namespace vk

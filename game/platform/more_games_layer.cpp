@@ -1,0 +1,173 @@
+#include "game/platform/more_games_layer.h"
+
+#include <array>
+
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "engine/media/label.h"
+#include "engine/media/menu_item_image.h"
+#include "engine/media/sprite.h"
+#include "engine/scene/actions/action_call.h"
+#include "engine/scene/actions/action_delay.h"
+#include "engine/scene/actions/action_move.h"
+#include "engine/scene/actions/action_sequence.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/notification_center.h"
+#include "game/app/utils.h"
+#include "game/app/vk_animation.h"
+#include "game/economy/profile_keys.h"
+#include "game/platform/ad_and_analysis.h"
+
+namespace {
+
+constexpr const char* kRetryTimer = "initMoreGameData";
+constexpr int kPanelZ = 10;
+constexpr int kClosingMenuZ = 2;
+constexpr float kCloseSeconds = 0.2f;
+constexpr int kClickFolder = 8;   // "09_General"
+constexpr int kClickSound = 6;    // "home_button"
+
+struct EntryPlace {
+    engine::Vec2 anchor;
+    engine::Vec2 position;
+    engine::Vec2 labelOffset;
+};
+constexpr std::array<EntryPlace, MORE_GAME_MAX_APPS> kEntryPlaces = {{
+    {{1, 0}, {-30, 30}, {-80, -30}},
+    {{0, 0}, {30, 30}, {80, -30}},
+    {{1, 1}, {-30, -30}, {-80, -190}},
+    {{0, 1}, {30, -30}, {80, -190}},
+}};
+
+}  // namespace
+
+bool MoreGamesLayer::init() { return Layer::init(); }
+
+void MoreGamesLayer::onEnter() {
+    Layer::onEnter();
+    engine::NotificationCenter::instance().addObserver(this, "SHOW_MORE_GAME_MSG", [this](engine::Ref*) {
+        showMoreGameBtn();
+    });
+    if (iconsReady()) {
+        showMoreGameBtn();
+    } else {
+        scheduleOnce([](float) { initMoreGameData(); }, kRetryDelay, kRetryTimer);
+    }
+}
+
+void MoreGamesLayer::onExit() {
+    engine::NotificationCenter::instance().removeObserver(this, "SHOW_MORE_GAME_MSG");
+    Layer::onExit();
+}
+
+bool MoreGamesLayer::onBackKey() {
+    if (!isPanelOpen()) return false;
+    closePanel(true);
+    return true;
+}
+
+void MoreGamesLayer::showMoreGameBtn() {
+    engine::log("MoreGamesLayer::showMoreGameBtn");
+    if (buttonMenu_) buttonMenu_->removeFromParent();
+    const engine::Size visible = engine::Director::instance().visibleSize();
+    engine::MenuItemImage* button = engine::MenuItemImage::create("MoreGame/mores.png", "MoreGame/mores.png",
+                                                                  [this](engine::MenuItem*) { openPanel(); });
+    button->setAnchorPoint({0.5f, 0.5f});
+    button->setPosition(-5, visible.height * 0.5f);
+    buttonMenu_ = engine::Menu::create({button});
+    buttonMenu_->setPosition(0, 0);
+    addChild(buttonMenu_);
+}
+
+void MoreGamesLayer::openPanel() {
+    if (panel_) return;
+    AdAndAnalysis::onEvent("show_more_game");
+    if (buttonMenu_) {
+        buttonMenu_->setVisible(false);
+        buttonMenu_->setEnabled(false);
+    }
+    const engine::Size visible = engine::Director::instance().visibleSize();
+    panel_ = engine::Sprite::create("MoreGame/more.png");
+    panel_->setAnchorPoint({1, 0.5f});
+    panel_->setPosition(0, visible.height * 0.5f);
+    addChild(panel_, kPanelZ);
+    gMoreGamesLocalInfo = installedList();
+    chinese_ = engine::Settings::instance().getBool(vk::key::china);
+
+    const engine::Size panelSize = panel_->contentSize();
+    const engine::Vec2 centre{panelSize.width * 0.5f, panelSize.height * 0.5f};
+    // Swallows touches on the panel itself, so only the entries and the outside answer.
+    engine::MenuItemImage* background = engine::MenuItemImage::create("MoreGame/bg.png", "MoreGame/bg.png");
+    background->setAnchorPoint({0, 0});
+    background->setPosition(0, 0);
+    engine::Menu* backgroundMenu = engine::Menu::create({background});
+    backgroundMenu->setPosition(0, 0);
+    panel_->addChild(backgroundMenu);
+
+    engine::Menu* items = engine::Menu::create();
+    items->setPosition(centre);
+    items->setAnchorPoint({0, 0});
+    engine::Node* labels = engine::Node::create();
+    labels->setPosition(centre);
+    const int shown = std::min<int>(static_cast<int>(gMoreGamesLocalInfo.size()), MORE_GAME_MAX_APPS);
+    for (int i = 0; i < shown; ++i) {
+        const auto& entry = gMoreGamesLocalInfo[static_cast<std::size_t>(i)];
+        if (!entry) continue;
+        const EntryPlace& place = kEntryPlaces[static_cast<std::size_t>(i)];
+        engine::MenuItemImage* icon = engine::MenuItemImage::create(ICON_NAMES[i], ICON_NAMES[i],
+                                                                    [this, i](engine::MenuItem*) { oneMoreGame(i); });
+        icon->setTag(i);
+        icon->setAnchorPoint(place.anchor);
+        icon->setPosition(place.position);
+        items->addItem(icon);
+        engine::Label* title = engine::Label::create(chinese_ ? entry->titleCn : entry->titleEn, 26);
+        title->setAnchorPoint({0.5f, 0.5f});
+        title->setPosition(place.position + place.labelOffset);
+        labels->addChild(title);
+    }
+    panel_->addChild(items, 1);
+    panel_->addChild(labels, 1);
+    panel_->runAction(VkAnimation::getLeftSideFlyInSeq());
+
+    engine::MenuItem* outside = engine::MenuItem::create([this](engine::MenuItem*) { closePanel(true); });
+    outside->setContentSize(visible);
+    outside->setAnchorPoint({0, 0});
+    closingMenu_ = engine::Menu::create({outside});
+    closingMenu_->setPosition(0, 0);
+    addChild(closingMenu_, kClosingMenuZ);
+}
+
+void MoreGamesLayer::closePanel(bool animated) {
+    if (!panel_) return;
+    engine::Sprite* panel = panel_;
+    engine::Menu* closing = closingMenu_;
+    panel_ = nullptr;
+    closingMenu_ = nullptr;
+    auto finish = [this, panel, closing] {
+        if (buttonMenu_) {
+            buttonMenu_->setVisible(true);
+            buttonMenu_->setEnabled(true);
+        }
+        Utils::myRemoveFromParentAndCleanup(panel);
+        Utils::myRemoveFromParentAndCleanup(closing);
+    };
+    if (!animated) {
+        finish();
+        return;
+    }
+    closing->setEnabled(false);
+    const float y = engine::Director::instance().visibleSize().height * 0.5f;
+    panel->stopAllActions();
+    panel->runAction(engine::MoveToAction::create(kCloseSeconds, {0, y}));
+    runAction(engine::SequenceAction::create({engine::DelayAction::create(kCloseSeconds), engine::CallAction::create(finish)}));
+}
+
+void MoreGamesLayer::oneMoreGame(int index) {
+    engine::log("MoreGamesLayer::oneMoreGame index:%d", index);
+    if (index < 0 || index >= static_cast<int>(gMoreGamesLocalInfo.size()) || !gMoreGamesLocalInfo[static_cast<std::size_t>(index)]) return;
+    const MORE_GAME_APP_INFO entry = *gMoreGamesLocalInfo[static_cast<std::size_t>(index)];
+    AdAndAnalysis::onEvent("click_more_game", entry.titleCn);
+    Utils::playEffect(kClickFolder, kClickSound);
+    closePanel(false);
+    AdAndAnalysis::viewAppInStore(entry.appId);
+}

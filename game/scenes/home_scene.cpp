@@ -1,0 +1,222 @@
+#include "game/scenes/home_scene.h"
+
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "engine/media/armature.h"
+#include "engine/media/armature_data_cache.h"
+#include "engine/media/audio_engine.h"
+#include "engine/media/picture_button.h"
+#include "engine/media/sprite.h"
+#include "engine/scene/actions/action_scale.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/touch.h"
+#include "game/app/app_delegate.h"
+#include "game/app/scene_tags.h"
+#include "game/app/utils.h"
+#include "game/economy/consume_scene.h"
+#include "game/economy/profile.h"
+#include "game/economy/profile_first_run.h"
+#include "game/economy/profile_keys.h"
+#include "game/economy/profile_mirrors.h"
+#include "game/monsters/choose_scene.h"
+#include "game/platform/more_games_layer.h"
+#include "game/scenes/exit_question.h"
+#include "game/scenes/loading.h"
+#include "game/scenes/scene_sounds.h"
+
+namespace {
+
+constexpr const char* kShakeTimer = "playExercise";
+constexpr std::array<float, 4> kButtonY = {529.5f, 409.5f, 299.0f, 194.0f};
+constexpr std::array<const char*, 4> kShakes = {"shake1", "shake2", "shake3", "shake4"};
+constexpr int kLoadingZ = 100;
+constexpr int kMoreGamesZ = 5;
+constexpr int kConsumeZ = 100;
+
+}  // namespace
+
+engine::Scene* HomeScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->setTag(HOME_SCENE_TAG);
+    if (HomeScene* layer = create()) {
+        layer->setPosition(0, 0);
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+HomeScene* HomeScene::running() {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene || scene->tag() != HOME_SCENE_TAG) return nullptr;
+    for (engine::Node* child : scene->children()) {
+        if (auto* home = dynamic_cast<HomeScene*>(child)) return home;
+    }
+    return nullptr;
+}
+
+bool HomeScene::init() {
+    if (!Layer::init()) return false;
+    rateButton_ = nullptr;
+    feedbackButton_ = nullptr;
+    shop_choose = false;
+    onSign = false;
+    visible_ = engine::Director::instance().visibleSize();
+    const float cx = visible_.width * 0.5f;
+
+    engine::Sprite* background = engine::Sprite::create("HomeScene/homebg.jpg");
+    background->setPosition(cx, visible_.height * 0.5f);
+    addChild(background, 1);
+    engine::Sprite* rush = engine::Sprite::create("HomeScene/rush.png");
+    rush->setPosition(cx - 255, 554);
+    addChild(rush, 4);
+
+    auto& armatures = engine::ArmatureDataCache::instance();
+    armatures.addArmatureFile("game/fire/fire.csb");
+
+    InitializeData();
+    buttonFunction();
+    touchToMonitor();
+
+    armatures.addArmatureFile("HomeScene/HomeAmmo_CN/HomeAmmo_CN.ExportJson");
+    armatures.addArmatureFile("HomeScene/HomeAmmo/HomeAmmo.csb");
+    boardCn_ = engine::Armature::create("HomeAmmo_CN");
+    boardEn_ = engine::Armature::create("HomeAmmo");
+    for (engine::Armature* board : {boardCn_, boardEn_}) {
+        if (!board) continue;
+        board->setVisible(false);
+        addChild(board, 3);
+    }
+
+    armatures.addArmatureFile("monster/IceDragon/IceDragon.csb");
+    if (engine::Armature* dragon = engine::Armature::create("IceDragon")) {
+        dragon->setPosition(cx - 157, 694);
+        dragon->play("walk", 1);
+        addChild(dragon, 3);
+    }
+
+    if_china = engine::Settings::instance().getBool(vk::key::china);
+    boardChinese_ = if_china;
+    homeVisit(boardChinese_);
+
+    consume_ = ConsumeScene::create();
+    addChild(consume_, kConsumeZ);
+    consume_->timerTired(false);
+    return true;
+}
+
+void HomeScene::onEnter() {
+    Layer::onEnter();
+    AppDelegate::loadDataFromFiles();
+    if (!getChildByTag(MoreGamesLayer::kLayerTag)) {
+        if (MoreGamesLayer* more = MoreGamesLayer::create()) addChild(more, kMoreGamesZ, MoreGamesLayer::kLayerTag);
+    }
+}
+
+void HomeScene::InitializeData() {
+    auto& store = engine::Settings::instance();
+    vk::profile::initializeFirstRun();
+    TIRED = vk::profile::stamina();
+    AppDelegate::enableBGM = store.getBool(vk::key::BGM);
+    AppDelegate::enableSoundEffectt = store.getBool(vk::key::Sound);
+    if (!engine::Audio::instance().isMusicPlaying()) Utils::playBGM(GENERAL_SOUND_FOLDER, BGM_HOME_MUSIC);
+
+    panelOpen_ = false;
+    const float cx = visible_.width * 0.5f;
+    areas_[SOUND_ON] = {cx + 1, 512, 66, 60};
+    areas_[SOUND_OFF] = {cx + 172, 512, 66, 60};
+    areas_[MUSIC_ON] = {cx + 1, 392, 66, 60};
+    areas_[MUSIC_OFF] = {cx + 172, 392, 66, 60};
+    areas_[ENGLISH] = {cx - 43, 273, 66, 60};
+    areas_[CHINESE] = {cx + 158, 273, 66, 60};
+    areas_[WHOLE_PANEL] = {cx - 258.5f, 215, 517, 420};
+}
+
+void HomeScene::buttonFunction() {
+    for (int i = PLAY; i <= EXIT; ++i) {
+        engine::Button* button = engine::createPictureButton("HomeScene/play.png", "HomeScene/play.png");
+        button->setPosition(visible_.width * kBoardX, kButtonY[static_cast<std::size_t>(i)]);
+        const auto which = static_cast<Button>(i);
+        button->addTouchEventListener(
+            [this, which](engine::Widget* widget, engine::TouchEventType type) { buttonTouchEvent(which, widget, type); });
+        addChild(button, 2);
+        buttons_[static_cast<std::size_t>(i)] = button;
+    }
+}
+
+void HomeScene::touchToMonitor() {
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(false);
+    listener->onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
+    addTouchListener(listener);
+}
+
+void HomeScene::homeVisit(bool chinese) {
+    if (engine::Armature* shown = board(chinese)) {
+        shown->setVisible(true);
+        shown->play("appear");
+        shown->setPosition(visible_.width * kBoardX, 530);
+    }
+    schedule([this](float) { playExercise(); }, kShakeInterval, kShakeTimer);
+}
+
+void HomeScene::playExercise() {
+    if (engine::Armature* shown = currentBoard()) shown->play("shake1");
+}
+
+bool HomeScene::isShaking() const { return isScheduled(kShakeTimer); }
+
+void HomeScene::buttonTouchEvent(Button which, engine::Widget* widget, engine::TouchEventType type) {
+    switch (type) {
+        case engine::TouchEventType::Began:
+            if (engine::Armature* shown = currentBoard()) shown->play(kShakes[static_cast<std::size_t>(which)]);
+            widget->runAction(engine::ScaleToAction::create(0.2f, 1.4f));
+            return;
+        case engine::TouchEventType::Cancelled:
+            widget->stopAllActions();
+            widget->setScale(1.0f);
+            return;
+        case engine::TouchEventType::Moved:
+            return;
+        case engine::TouchEventType::Ended:
+            break;
+    }
+    Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_HOME_BUTTON);
+    switch (which) {
+        case PLAY:
+        case SHOP: {
+            if (Loading::anyUnderWay()) {
+                engine::log("HomeScene: a loading is under way; the %s button waits", which == PLAY ? "play" : "shop");
+                return;
+            }
+            Loading* loading = Loading::create();
+            addChild(loading, kLoadingZ);
+            if (which == PLAY) {
+                loading->playGame(false);
+            } else {
+                loading->shopGame(false);
+            }
+            return;
+        }
+        case SETTINGS:
+            openSettings();
+            return;
+        case EXIT:
+            engine::log("HomeScene: exit");
+            engine::Director::instance().end();
+            return;
+    }
+}
+
+void HomeScene::setButtonsEnabled(bool enabled) {
+    for (engine::Button* button : buttons_) button->setTouchEnabled(enabled);
+}
+
+bool HomeScene::onBackKey() {
+    if (panelOpen_) {
+        clearSetting();
+    } else if (!getChildByTag(ExitQuestion::kTag)) {
+        addChild(ExitQuestion::create(), ExitQuestion::kZ, ExitQuestion::kTag);
+    }
+    return true;
+}

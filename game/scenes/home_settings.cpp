@@ -1,0 +1,171 @@
+// The settings panel of the home screen: built anew each time it opens, routed touches while open, and
+// every switch written to the profile as it changes.
+#include "engine/base/settings.h"
+#include "engine/media/armature.h"
+#include "engine/media/audio_engine.h"
+#include "engine/media/label.h"
+#include "engine/media/picture_button.h"
+#include "engine/media/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/touch.h"
+#include "game/app/app_delegate.h"
+#include "game/app/utils.h"
+#include "game/app/vk_menu_item_image.h"
+#include "game/economy/profile_keys.h"
+#include "game/platform/ad_and_analysis.h"
+#include "game/scenes/home_scene.h"
+#include "game/scenes/scene_sounds.h"
+
+namespace {
+
+constexpr int kPanelZ = 11;
+
+struct MarkPlace {
+    float x, y;
+};
+// In the order of HomeScene's areas: sound on, sound off, music on, music off, English, Chinese.
+constexpr std::array<MarkPlace, 6> kMarkPlaces = {{{290, 365}, {461, 365}, {290, 246}, {461, 246}, {245, 127}, {448, 127}}};
+
+void click() { Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_HOME_BUTTON); }
+
+engine::Button* panelButton(const char* normal, const char* pressed, engine::Vec2 at,
+                            std::function<void()> action) {
+    engine::Button* button = engine::createPictureButton(normal, pressed);
+    button->setAnchorPoint({0, 0});
+    button->setPosition(at);
+    button->addTouchEventListener([action = std::move(action)](engine::Widget*, engine::TouchEventType type) {
+        if (type == engine::TouchEventType::Began) click();
+        if (type == engine::TouchEventType::Ended) action();
+    });
+    return button;
+}
+
+}  // namespace
+
+void HomeScene::openSettings() {
+    setButtonsEnabled(false);
+    panelOpen_ = true;
+    unschedule("playExercise");
+    buildPanel();
+    showMarks();
+}
+
+void HomeScene::buildPanel() {
+    if (panel_) panel_->removeFromParent();
+    const engine::Vec2 origin = engine::Director::instance().visibleOrigin();
+    panel_ = engine::Sprite::create("setting/settingbannerHome.png");
+    panel_->setPosition(origin.x + visible_.width * 0.5f, origin.y + visible_.height * 0.5f);
+    addChild(panel_, kPanelZ);
+
+    panelTitleCn_ = engine::Sprite::create("setting/settingbannerHomeCN.png");
+    panelTitleCn_->setAnchorPoint({0, 0});
+    panelTitleCn_->setPosition(17, 211);
+    panelTitleCn_->setVisible(if_china);
+    panel_->addChild(panelTitleCn_);
+
+    feedbackButton_ = panelButton(if_china ? "setting/FeedbackBtnCn.png" : "setting/FeedbackBtn.png",
+                                  if_china ? "setting/FeedbackBtnDownCn.png" : "setting/FeedbackBtnDown.png",
+                                  {30, 17}, [] { showFeedbackInC(); });
+    panel_->addChild(feedbackButton_, 2);
+    rateButton_ = panelButton(if_china ? "setting/RateCn.png" : "setting/Rate.png",
+                              if_china ? "setting/RateDownCn.png" : "setting/RateDown.png", {280, 17},
+                              [] { viewAppInMarketInC(); });
+    panel_->addChild(rateButton_, 2);
+
+    for (std::size_t i = 0; i < kMarkPlaces.size(); ++i) {
+        engine::Sprite* box = engine::Sprite::create("ShopScene2/checkbox.png");
+        box->setPosition(kMarkPlaces[i].x, kMarkPlaces[i].y);
+        panel_->addChild(box);
+        engine::Sprite* mark = engine::Sprite::create("ShopScene2/equip.png");
+        mark->setPosition(kMarkPlaces[i].x, kMarkPlaces[i].y);
+        panel_->addChild(mark, 2);
+        marks_[i] = mark;
+    }
+
+    VkMenuItemImage* close = VkMenuItemImage::create("publish/pausebanner/Xbtn.png", [this](engine::MenuItem*) {
+        clearSetting();
+    });
+    close->setPosition(512, 460);
+    engine::Menu* closeMenu = engine::Menu::create({close});
+    closeMenu->setPosition(0, 0);
+    panel_->addChild(closeMenu, 25);
+
+    if (const std::string version = AdAndAnalysis::getCurVersion(); !version.empty()) {
+        engine::Label* label = engine::Label::createWithTTF(version, "fonts/Marker Felt.ttf", 24);
+        label->setPosition(715, -125);
+        panel_->addChild(label, 2);
+    }
+}
+
+void HomeScene::showMarks() {
+    marks_[SOUND_ON]->setVisible(AppDelegate::enableSoundEffectt);
+    marks_[SOUND_OFF]->setVisible(!AppDelegate::enableSoundEffectt);
+    marks_[MUSIC_ON]->setVisible(AppDelegate::enableBGM);
+    marks_[MUSIC_OFF]->setVisible(!AppDelegate::enableBGM);
+    marks_[ENGLISH]->setVisible(!if_china);
+    marks_[CHINESE]->setVisible(if_china);
+}
+
+// Only while the panel is open; the first matching row acts, and a box acts only when it changes a state.
+bool HomeScene::onTouchBegan(const engine::Touch& touch) {
+    if (!panelOpen_) return false;
+    const engine::Vec2 at = touch.location;
+    auto& store = engine::Settings::instance();
+    auto in = [&](Area area) { return Utils::isPointInRect(at, areas_[area]); };
+    if (in(ENGLISH) && if_china) {
+        click();
+        if_china = false;
+        store.setBool(vk::key::china, false);
+    } else if (in(CHINESE) && !if_china) {
+        click();
+        if_china = true;
+        store.setBool(vk::key::china, true);
+    } else if (in(SOUND_ON) && !AppDelegate::enableSoundEffectt) {
+        click();   // still off, so it is silent: the switch is heard from the next sound on
+        AppDelegate::enableSoundEffectt = true;
+        store.setBool(vk::key::Sound, true);
+    } else if (in(SOUND_OFF) && AppDelegate::enableSoundEffectt) {
+        click();
+        store.setBool(vk::key::Sound, false);
+        AppDelegate::enableSoundEffectt = false;
+    } else if (in(MUSIC_ON) && !AppDelegate::enableBGM) {
+        click();
+        store.setBool(vk::key::BGM, true);
+        AppDelegate::enableBGM = true;
+        Utils::playBGM(GENERAL_SOUND_FOLDER, BGM_HOME_MUSIC);
+    } else if (in(MUSIC_OFF) && AppDelegate::enableBGM) {
+        click();
+        store.setBool(vk::key::BGM, false);
+        engine::Audio::instance().stopMusic();
+        AppDelegate::enableBGM = false;
+    } else if (!in(WHOLE_PANEL)) {
+        clearSetting();
+        return false;
+    }
+    showMarks();
+    return false;
+}
+
+void HomeScene::clearSetting() {
+    if (!panelOpen_) return;
+    click();
+    if (if_china != boardChinese_) {
+        if (engine::Armature* old = board(boardChinese_)) old->setVisible(false);
+        homeVisit(if_china);
+    }
+    buttons_[SETTINGS]->stopAllActions();
+    buttons_[SETTINGS]->setScale(1.0f);
+    if (panel_) {
+        panel_->setVisible(false);
+        panel_->removeFromParent();
+        panel_ = nullptr;
+        panelTitleCn_ = nullptr;
+        rateButton_ = nullptr;
+        feedbackButton_ = nullptr;
+        marks_ = {};
+    }
+    setButtonsEnabled(true);
+    panelOpen_ = false;
+    boardChinese_ = if_china;
+}

@@ -1,0 +1,15 @@
+#include "game/scenes/loading_targets.h"
+
+#include "game/economy/shop_scene.h"
+#include "game/monsters/choose_scene.h"
+#include "game/scenes/home_scene.h"
+
+namespace vk::targets {
+
+engine::Scene* homeScene() { return HomeScene::createScene(); }
+
+engine::Scene* levelSelectionScene() { return ChooseScene::createScene(); }
+
+engine::Scene* shopScene() { return ShopScene::createScene(); }
+
+}  // namespace vk::targets
