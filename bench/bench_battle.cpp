@@ -35,7 +35,8 @@ BenchBattle::BenchBattle() : dataDir_(vktest::makeTempDir("vk-bench")) {
     engine::Log::setEchoToStderr(false);
     auto& files = engine::Files::instance();
     files.setWritableDir(dataDir_);
-    files.setSearchPaths({dataDir_, vktest::assetsDir()});
+    // As the hosts search: the assets, then the generated pictures and sounds.
+    files.setSearchPaths({dataDir_, vktest::assetsDir(), VK_PACK_DIR});
     engine::Settings::instance().close();
     engine::Settings::instance().open(dataDir_ + "/settings.sqlite");
     engine::Clock::instance().useSimulated(vktest::kStartUnixTime);

@@ -1,5 +1,6 @@
 // BenchBattle: one battle run the way the headless host runs it (simulated clock, seed 1, recording
-// audio, the packaged assets, a fresh profile in a temporary directory), for the frame-cost benchmarks.
+// audio, the packaged assets and the generated pack, a fresh profile in a temporary directory), for the
+// frame-cost benchmarks.
 // A battle can be kept busy: its own waves stopped, a fixed crowd of monsters topped up as they die,
 // the car kept alive, and the autoplay player shooting and picking up coins as a person would.
 #pragma once

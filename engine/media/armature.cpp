@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/base/log.h"
 #include "engine/media/armature_data_cache.h"
@@ -17,6 +18,18 @@ constexpr std::int64_t kEndToleranceNs = 1000;
 // A huge step after a stall ends at most this many loops, each with its event.
 constexpr int kMaxLoopsPerUpdate = 60;
 constexpr float kCaptionFontSize = 11;
+
+constexpr std::size_t kCaptionCacheLimit = 512;
+
+// One caption picture per text, shared by every armature that shows it.
+Texture* captionFor(const std::string& text) {
+    static std::unordered_map<std::string, RefPtr<Texture>> cache;
+    if (const auto it = cache.find(text); it != cache.end()) return it->second.get();
+    if (cache.size() >= kCaptionCacheLimit) cache.clear();
+    Texture* made = Renderer::makeTextTexture(text, kCaptionFontSize);
+    cache.emplace(text, RefPtr<Texture>(made));
+    return made;
+}
 
 std::int64_t toNanos(double seconds) { return std::llround(seconds * 1e9); }
 
@@ -283,9 +296,15 @@ void Armature::draw(Renderer& renderer, const AffineTransform& world, const Draw
                              b->showsPlaceholder() && at.mirrors());
     }
     if (captionsOn) {
-        const std::string caption = currentName_.empty() ? data_->name : data_->name + ": " + currentName_;
-        renderer.drawText(caption, world, {contentSize().width / 2, -kCaptionFontSize - 2}, kCaptionFontSize,
-                          {255, 255, 255, state.opacity}, TextAlign::Center);
+        // The caption's picture is found once per movement name, not looked up by its text every frame.
+        if (!captionTexture_ || captionMovement_ != currentName_) {
+            captionMovement_ = currentName_;
+            captionTexture_ = captionFor(currentName_.empty() ? data_->name : data_->name + ": " + currentName_);
+        }
+        if (captionTexture_) {
+            renderer.drawTextTexture(*captionTexture_, world, {contentSize().width / 2, -kCaptionFontSize - 2},
+                                     {255, 255, 255, state.opacity}, TextAlign::Center);
+        }
     }
 }
 

@@ -16,8 +16,11 @@
 #include "engine/media/armature_bone.h"
 #include "engine/media/armature_data.h"
 #include "engine/scene/node.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
+
+class Texture;
 
 enum class MovementEventType { Start = 0, Complete = 1, LoopComplete = 2 };
 
@@ -94,6 +97,8 @@ private:
     std::vector<std::unique_ptr<ArmatureBone>> bones_;
     std::vector<ArmatureBone*> drawOrder_;   // by z, then list order
     MovementEventCallback callback_;
+    RefPtr<Texture> captionTexture_;   // "name: movement" under a placeholder armature
+    std::string captionMovement_;
 
     const MovementData* movement_ = nullptr;
     // The running movement's key frames by bone index (null: the bone rests), and per bone the key the

@@ -45,25 +45,32 @@ Vec2 Renderer::toPixels(Vec2 design) const {
     return {design.x * view_.scaleX + view_.offsetX, outputPixels().height - (design.y * view_.scaleY + view_.offsetY)};
 }
 
+Texture* Renderer::makeTextTexture(const std::string& text, float fontSize) {
+    if (text.empty()) return nullptr;
+    const int points = static_cast<int>(std::lround(fontSize));
+    return Texture::createWithSurface(FontCache::instance().renderWhite(text, "", points, 0, TextHAlignment::Left),
+                                      "text:" + std::to_string(points) + "|" + text);
+}
+
 void Renderer::drawText(const std::string& text, const AffineTransform& world, Vec2 at, float fontSize,
                         Color4B color, TextAlign align) {
     if (text.empty()) return;
-    const int points = static_cast<int>(std::lround(fontSize));
-    const std::string key = std::to_string(points) + "|" + text;
+    const std::string key = std::to_string(static_cast<int>(std::lround(fontSize))) + "|" + text;
     auto it = textCache_.find(key);
     if (it == textCache_.end()) {
         if (textCache_.size() >= kTextCacheLimit) textCache_.clear();
-        Texture* made = Texture::createWithSurface(
-            FontCache::instance().renderWhite(text, "", points, 0, TextHAlignment::Left), "text:" + key);
-        it = textCache_.emplace(key, RefPtr<Texture>(made)).first;
+        it = textCache_.emplace(key, RefPtr<Texture>(makeTextTexture(text, fontSize))).first;
     }
-    Texture* texture = it->second.get();
-    if (!texture) return;
-    const Size size = texture->contentSize();
+    if (Texture* texture = it->second.get()) drawTextTexture(*texture, world, at, color, align);
+}
+
+void Renderer::drawTextTexture(Texture& texture, const AffineTransform& world, Vec2 at, Color4B color,
+                               TextAlign align) {
+    const Size size = texture.contentSize();
     const float dx = align == TextAlign::Left ? 0 : align == TextAlign::Center ? -size.width / 2 : -size.width;
     const AffineTransform placed = AffineTransform::multiply(AffineTransform::translation(at.x + dx, at.y), world);
     // The engine's own captions read normally even under a mirroring parent.
-    drawTexture(*texture, Rect{0, 0, size.width, size.height}, false, placed, size, color, placed.mirrors());
+    drawTexture(texture, Rect{0, 0, size.width, size.height}, false, placed, size, color, placed.mirrors());
 }
 
 void installSceneDrawHooks() {

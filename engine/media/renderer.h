@@ -66,6 +66,11 @@ public:
     // every frame costs one upload.
     void drawText(const std::string& text, const AffineTransform& world, Vec2 at, float fontSize, Color4B color,
                   TextAlign align = TextAlign::Left);
+    // The same in two steps, for a caller that keeps its text's picture: white text in the default font
+    // (null when it cannot be rendered), then that picture placed as drawText places it.
+    static Texture* makeTextTexture(const std::string& text, float fontSize);
+    void drawTextTexture(Texture& texture, const AffineTransform& world, Vec2 at, Color4B color,
+                         TextAlign align = TextAlign::Left);
 
     // Called when a texture dies, so back ends can drop what they uploaded for it.
     virtual void forgetTexture(std::uint64_t textureId) = 0;

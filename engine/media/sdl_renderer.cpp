@@ -9,7 +9,6 @@
 
 #include "engine/base/log.h"
 #include "engine/media/png_writer.h"
-#include "engine/media/surface_blit.h"
 #include "engine/media/texture.h"
 
 namespace engine {
@@ -72,7 +71,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : rendere
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, uploaded] : uploads_) release(uploaded);
+    for (auto& [id, uploaded] : uploads_) SDL_DestroyTexture(uploaded.texture);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -92,7 +91,7 @@ void SdlRenderer::clear(Color4B color) {
 
 void SdlRenderer::present() { SDL_RenderPresent(renderer_); }
 
-SdlRenderer::Upload* SdlRenderer::upload(Texture& texture) {
+const SdlRenderer::Upload* SdlRenderer::upload(Texture& texture) {
     if (auto it = uploads_.find(texture.id()); it != uploads_.end()) return &it->second;
     SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, texture.surface());
     if (!made) {
@@ -103,15 +102,10 @@ SdlRenderer::Upload* SdlRenderer::upload(Texture& texture) {
     return &(uploads_[texture.id()] = Upload{made, everyPixelOpaque(texture.surface())});
 }
 
-void SdlRenderer::release(Upload& uploaded) {
-    SDL_DestroyTexture(uploaded.texture);
-    if (uploaded.targetCopy) SDL_FreeSurface(uploaded.targetCopy);
-}
-
 void SdlRenderer::forgetTexture(std::uint64_t textureId) {
     auto it = uploads_.find(textureId);
     if (it == uploads_.end()) return;
-    release(it->second);
+    SDL_DestroyTexture(it->second.texture);
     uploads_.erase(it);
 }
 
@@ -159,7 +153,7 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& source, bool rotated
 // the triangle rasteriser.
 void SdlRenderer::copyUpright(Texture& texture, const Rect& source, const AffineTransform& world, Size size,
                               Color4B tint, bool flipX, bool flipY) {
-    Upload* up = upload(texture);
+    const Upload* up = upload(texture);
     if (!up) return;
     SDL_Texture* uploaded = up->texture;
     const Vec2 p0 = toPixels(world.apply(Vec2{0, 0}));
@@ -192,13 +186,9 @@ bool SdlRenderer::copyTurned(Texture& texture, const Rect& source, const AffineT
     const float lengthY = std::hypot(world.c, world.d);
     if (v.scaleX != v.scaleY || lengthX == 0 || lengthY == 0) return false;
     if (std::abs(world.a * world.c + world.b * world.d) > 1e-4f * lengthX * lengthY) return false;
-    Upload* up = upload(texture);
+    const Upload* up = upload(texture);
     if (!up) return true;
     SDL_Texture* uploaded = up->texture;
-    const SDL_Rect piece{static_cast<int>(std::lround(source.minX())), static_cast<int>(std::lround(source.minY())),
-                         static_cast<int>(std::lround(source.size.width)),
-                         static_cast<int>(std::lround(source.size.height))};
-    if (blitTurnedOffscreen(texture, *up, piece, world, size, tint, flipX, flipY)) return true;
     const bool mirrored = world.a * world.d - world.b * world.c < 0;
     // With the x axis mirrored back, the remaining turn is a rotation; clockwise in design space is
     // clockwise on screen too.
@@ -221,56 +211,10 @@ bool SdlRenderer::copyTurned(Texture& texture, const Rect& source, const AffineT
     return true;
 }
 
-bool SdlRenderer::blitTurnedOffscreen(Texture& texture, Upload& uploaded, const SDL_Rect& source,
-                                      const AffineTransform& world, Size size, Color4B tint, bool flipX, bool flipY) {
-    if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888 || !texture.surface()) return false;
-    if (source.w <= 0 || source.h <= 0 || size.width <= 0 || size.height <= 0) return true;
-    if (!uploaded.targetCopy) {
-        uploaded.targetCopy = SDL_ConvertSurfaceFormat(texture.surface(), SDL_PIXELFORMAT_ARGB8888, 0);
-        if (!uploaded.targetCopy) return false;
-    }
-    // Queued copies must land before pixels are written directly.
-    SDL_RenderFlush(renderer_);
-    const RenderView& v = view();
-    const float height = static_cast<float>(surface_->h);
-    const AffineTransform pixelToDesign{1 / v.scaleX, 0, 0, -1 / v.scaleY, -v.offsetX / v.scaleX,
-                                        (height - v.offsetY) / v.scaleY};
-    // Node space (y up, the picture's top at size.height) to texels (y down), flips included.
-    const float kx = static_cast<float>(source.w) / size.width;
-    const float ky = static_cast<float>(source.h) / size.height;
-    const AffineTransform nodeToTexel{flipX ? -kx : kx,
-                                      0,
-                                      0,
-                                      flipY ? ky : -ky,
-                                      static_cast<float>(source.x) + (flipX ? static_cast<float>(source.w) : 0),
-                                      static_cast<float>(source.y) + (flipY ? 0 : static_cast<float>(source.h))};
-    TurnedCopy copy;
-    copy.targetToSource =
-        AffineTransform::multiply(AffineTransform::multiply(pixelToDesign, world.inverted()), nodeToTexel);
-    const Vec2 corners[4] = {toPixels(world.apply(Vec2{0, 0})), toPixels(world.apply(Vec2{size.width, 0})),
-                             toPixels(world.apply(Vec2{0, size.height})),
-                             toPixels(world.apply(Vec2{size.width, size.height}))};
-    copy.minX = copy.maxX = corners[0].x;
-    copy.minY = copy.maxY = corners[0].y;
-    for (const Vec2& c : corners) {
-        copy.minX = std::min(copy.minX, c.x);
-        copy.maxX = std::max(copy.maxX, c.x);
-        copy.minY = std::min(copy.minY, c.y);
-        copy.maxY = std::max(copy.maxY, c.y);
-    }
-    copy.sourceX0 = source.x;
-    copy.sourceY0 = source.y;
-    copy.sourceX1 = source.x + source.w;
-    copy.sourceY1 = source.y + source.h;
-    copy.tint = tint;
-    blitTurned(*uploaded.targetCopy, *surface_, copy);
-    return true;
-}
-
 void SdlRenderer::drawTexturedTriangles(Texture& texture, const TexturedVertex* vertices, int count,
                                         const AffineTransform& world, Color4B tint) {
     if (tint.a == 0 || count < 3) return;
-    Upload* up = upload(texture);
+    const Upload* up = upload(texture);
     if (!up) return;
     SDL_Texture* uploaded = up->texture;
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);

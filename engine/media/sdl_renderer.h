@@ -12,7 +12,6 @@
 
 #include "engine/media/renderer.h"
 
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -50,18 +49,13 @@ public:
 private:
     struct Upload {
         SDL_Texture* texture = nullptr;
-        bool opaque = false;              // every pixel has full alpha
-        SDL_Surface* targetCopy = nullptr;   // offscreen: the pixels in the target's format, made on first turn
+        bool opaque = false;   // every pixel has full alpha
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
-    Upload* upload(Texture& texture);
+    const Upload* upload(Texture& texture);
     bool copyTurned(Texture& texture, const Rect& source, const AffineTransform& world, Size size, Color4B tint,
                     bool flipX, bool flipY);
-    // The offscreen target's turned copy, drawn straight into its surface; false when it cannot be.
-    bool blitTurnedOffscreen(Texture& texture, Upload& uploaded, const SDL_Rect& source, const AffineTransform& world,
-                             Size size, Color4B tint, bool flipX, bool flipY);
-    static void release(Upload& uploaded);
     void copyUpright(Texture& texture, const Rect& source, const AffineTransform& world, Size size, Color4B tint,
                      bool flipX, bool flipY);
     // The current target as a surface: the offscreen surface itself, or an RGBA32 copy read back.
