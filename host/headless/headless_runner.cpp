@@ -96,6 +96,10 @@ int runHeadless(const HostOptions& options) {
     } else {
         game = startGame(options, &bridge);
         if (!game) {
+            // A refused battle leaves what the launch asked for (pictures still decoding): freed as at exit.
+            engine::TextureCache::instance().waitUntilWorkerIdle();
+            engine::ArmatureDataCache::instance().waitUntilWorkerIdle();
+            director.reset();
             tearDownEngine(setup);
             return 1;
         }
