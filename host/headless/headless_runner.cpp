@@ -91,6 +91,7 @@ int runHeadless(const HostOptions& options) {
     } else {
         game = startGame(options, &bridge);
         if (!game) {
+            director.reset();
             tearDownEngine(setup);
             return 1;
         }
