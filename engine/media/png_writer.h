@@ -1,6 +1,6 @@
 // Writes a 32-bit SDL surface as an 8-bit RGBA PNG file. Screenshots are compressed by libdeflate at
-// its fastest level without row filters: about eight times faster than zlib's default, for files about a fifth
-// larger.
+// its fastest level without row filters: about eight times faster than zlib's default level, for files
+// about a fifth larger.
 #pragma once
 
 #include <string>
