@@ -11,6 +11,7 @@
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/monsters/monster.h"
+#include "game/monsters/monster_damage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,4 +105,15 @@ bool GameScene::blockLandMonsters(int index) {
         told = told || (monster->blockedByRoadblock && monster->roadblockIndex == index);
     }
     return told;
+}
+
+void GameScene::unblockLandMonsters(int) {
+    // Later roadblocks have moved down one place, so every monster plans its way again from where it is;
+    // but the monkey never walks, and a wild boar already charging would run back to its stop.
+    const std::vector<engine::RefPtr<Monster>> monsters = liveMonsters;
+    for (const engine::RefPtr<Monster>& monster : monsters) {
+        if (monster->type == MONSTER_MONKEY) continue;
+        if (vk::isWildBoarKind(monster->type) && (monster->state == 1 || monster->boarAttacking)) continue;
+        monster->unblockHandler();
+    }
 }

@@ -1,6 +1,6 @@
 // GameScene: the layer of one run (a campaign level, the tutorial or the endless mode). It builds the
 // battlefield and HUD, owns every piece of battle state and drives the run with its own timers and
-// actions. Waves (game/monsters/wave_scheduler.cpp) and guns (game/guns/game_scene_guns.cpp) are member
+// actions. Waves (game/battle/wave_scheduler.cpp) and guns (game/guns/game_scene_guns.cpp) are member
 // functions implemented beside the parts they belong to.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "game/battle/battle_z_order.h"
 #include "game/battle/fired_shot.h"
 #include "game/battle/game_mode.h"
+#include "game/battle/run_over_flag.h"
 #include "game/equipment/battle_services.h"
 #include "game/equipment/equip_tables.h"
 #include "game/guns/gun_constants.h"
@@ -41,8 +42,6 @@ class Monster;
 struct GUN_INFO;
 struct FLY_SCORE_INFO;
 
-// True from the end of a run until a continue; monsters read it.
-extern bool if_game_over;
 
 // How genOneWaveMonsters picks the kinds of a wave.
 enum NEW_WAVE_TYPE : int {
@@ -66,14 +65,6 @@ struct PanelEquipCount {
     bool isNew = false;    // came from a drop in this run
 };
 
-// A stop sign standing on the road, in placing order; monsters read the node's x.
-struct RoadblockRecord {
-    engine::WeakRef<engine::Node> node;
-    engine::WeakRef<engine::Sprite> bloodBar;   // empty until its first hit
-    int hitPoints = 0;
-    engine::WeakRef<engine::Node> item;         // the equipment item that placed it
-};
-
 }  // namespace vk
 
 class GameScene : public engine::Layer, public vk::BattleRun, public vk::BattleServices {
@@ -85,8 +76,8 @@ public:
     // Used once.
     static int endlessTierOverride;
     // Where the monsters' projectiles land: the front of the car, and the hero behind it.
-    static constexpr engine::Vec2 CAR_POS{300, 150};
-    static constexpr engine::Vec2 HERO_POS{130, 320};
+    static constexpr engine::Vec2 CAR_POS = vk::CAR_POS;
+    static constexpr engine::Vec2 HERO_POS = vk::HERO_POS;
 
     static GameScene* create(unsigned sceneIdx, unsigned levelIdx);
     static engine::Scene* createScene(unsigned sceneIdx, unsigned levelIdx);
@@ -111,9 +102,9 @@ public:
     // The scene index the dialogs are given: the chapter, or the tutorial's or the endless mode's id.
     unsigned dialogSceneIdx() const;
     // A live monster's removal emptied the field: start the next wave, or win the level when none is left.
-    void fieldClearedHandler();
+    void fieldClearedHandler() override;
     // Drops the monster from liveMonsters; true when the list is now empty.
-    bool eraseLiveMonster(Monster* monster);
+    bool eraseLiveMonster(Monster* monster) override;
     // Monsters are still to come (later groups of a wave, a boss, minions): the level is not won yet.
     bool spawnsPending() const;
 
@@ -147,7 +138,7 @@ public:
 
     // --- Coins and score (game/battle/coins.cpp, game/battle/score.cpp) ---
     void genCoin(engine::Vec2 point, int value);
-    void genCoinRandom(engine::Vec2 point, int value);
+    void genCoinRandom(engine::Vec2 point, int value) override;
     void coinJump(engine::Node* coin, engine::Vec2 point);
     void coinDrop2GroundAndJump(engine::Node* coin, int x);
     // Collects the first coin under point; at most one per touch event.
@@ -161,7 +152,7 @@ public:
     void updateScore();
     void showScore(engine::Vec2 point, int value, int bonus);
     // A monster died by the player's hand (not by its own attack); each death counts once.
-    void countKill();
+    void countKill() override;
     // What a run summary reports.
     int getScore() const { return score; }
     int getGoldEarned() const { return goldEarned; }
@@ -190,7 +181,6 @@ public:
     bool freezeArea(const engine::Rect& area, float seconds) override { return freezeLandMonsters(area, seconds); }
     bool placeRoadblock(engine::Node* sign, int hitPoints, engine::Node* item) override;
     void healCar(unsigned life) override { increaseHeroBlood(life); }
-    engine::Vec2 carPosition() const override { return CAR_POS; }
     float carLifeFraction() const override;
     int carFullLife() const override;
     engine::Vec2 lifeBarPosition() const override { return getBloodBarPos(); }
@@ -201,6 +191,11 @@ public:
     void dropGun(GUN_TYPE type, int bullets, engine::Vec2 at) override;
     AttackEquipPanel* equipPanel() override { return attackEquipPanel.get(); }
     void bonusMonsterGone(BonusMonster* monster) override { eraseBonusMonster(monster); }
+    unsigned sceneIndex() const override { return _sceneIdx; }
+    unsigned levelIndex() const override { return _levelIdx; }
+    std::int64_t runStartSeconds() const override { return startTime; }
+    bool flameActive() const override { return activeGunType == GUN_FLAME; }
+    std::vector<vk::RoadblockRecord>& roadblockList() override { return roadblocks; }
 
     // --- Equipment panel, mines, missiles and area effects (game/battle/game_scene_equipment.cpp,
     // land_mines.cpp, missile_turret.cpp, area_effects.cpp) ---
@@ -224,7 +219,7 @@ public:
     bool freezeLandMonsters(const engine::Rect& area, float seconds);
     bool blockLandMonsters(int index);
 
-    // --- Waves (game/monsters/wave_scheduler.cpp) ---
+    // --- Waves (game/battle/wave_scheduler.cpp) ---
     std::vector<int> initRoundData(int scene, int level);
     std::vector<int> initTeachRoundData();
     bool addNewWaveMonsters(float dt);
@@ -234,15 +229,15 @@ public:
     void genOneWaveMonsters4Endless(float dt);
     void initOneMonster2Scene(MONSTER_TYPE type, float delay, int y);
     void addOneMonster2Scene(MONSTER_TYPE type, int y);
-    void summonMonsters(MONSTER_TYPE boss, engine::Vec2 at, bool bossDied);
+    void summonMonsters(MONSTER_TYPE boss, engine::Vec2 at, bool bossDied) override;
     void addSummonMonster2Scene(MONSTER_TYPE type, engine::Vec2 at);
     void addOneBoss4Endless(long startSeconds);
     static int getCurEndlessLevel();
     int getCurWaveStartIndex() const;
     static std::vector<int> getMonsterYArray(int k);
-    void bossDieHandler();
-    // A roadblock is gone: every live monster plans its way again (game/monsters/monster_attack.cpp).
-    void unblockLandMonsters(int index);
+    void bossDieHandler() override;
+    // A roadblock is gone: every live monster plans its way again (game/battle/area_effects.cpp).
+    void unblockLandMonsters(int index) override;
     void initBonusMonster();
     void genBonusMonster(float dt);
     void eraseBonusMonster(BonusMonster* monster);
@@ -292,13 +287,13 @@ public:
                             bool fire);
     bool bulletDetectForBonusMonster(const engine::Rect& area);
     void update(float dt) override;
-    void showNumWhenBeenHit(engine::Vec2 point, int n);
+    void showNumWhenBeenHit(engine::Vec2 point, int n) override;
     // Every hero movement starts here; `loop` as Armature::play takes it.
     void playHeroMovement(const std::string& movement, int loop);
     void playHeroShootAnim();
     void playThrowAnim() override;
     void heroAnimationEvent(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
-    void freezeHero(float seconds);
+    void freezeHero(float seconds) override;
     void freezeHeroTimeOut(float dt);
     bool isHeroFrozen() const;
     void updateGunBulletCnt();

@@ -1,12 +1,14 @@
-// BattleServices: what the equipment and the bonus monsters may ask of the running battle, without
-// knowing the battle scene: hurt the car, strike, freeze or block an area, pay coins, drop a gun, reach
-// the equipment panel and the hero's life. The battle scene implements it; its users hold it for as
+// BattleServices: what the monsters and the equipment may ask of the running battle, without knowing the
+// battle scene: hurt the car, strike, freeze or block an area, pay coins, drop a gun, reach the equipment
+// panel, the roadblocks and the hero's life, and report kills, summons and a field left empty. The battle scene implements it; its users hold it for as
 // long as the node they live on, which the battle owns.
 #pragma once
 
 #include "engine/scene/geometry.h"
 #include "game/battle/game_mode.h"
+#include "game/equipment/roadblock_record.h"
 #include "game/guns/gun_constants.h"
+#include "game/monsters/monster_type.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,8 +19,13 @@ class Node;
 
 class AttackEquipPanel;
 class BonusMonster;
+class Monster;
 
 namespace vk {
+
+// Where the monsters' projectiles land: the front of the car, and the hero behind it.
+inline constexpr engine::Vec2 CAR_POS{300, 150};
+inline constexpr engine::Vec2 HERO_POS{130, 320};
 
 class BattleServices {
 public:
@@ -37,8 +44,6 @@ public:
 
     // --- The car and the hero ---
     virtual void hurtCar(int damage) = 0;
-    // Where things thrown at the car land.
-    virtual engine::Vec2 carPosition() const = 0;
     virtual void healCar(unsigned life) = 0;
     // Full life is 1; a destroyed car 0.
     virtual float carLifeFraction() const = 0;
@@ -59,6 +64,28 @@ public:
     virtual AttackEquipPanel* equipPanel() = 0;
     // A bonus monster has left the field or died.
     virtual void bonusMonsterGone(BonusMonster* monster) = 0;
+
+    // --- Monsters ---
+    virtual unsigned sceneIndex() const = 0;
+    virtual unsigned levelIndex() const = 0;
+    // Engine-clock seconds at the start of the run.
+    virtual std::int64_t runStartSeconds() const = 0;
+    // The hero's active gun is the flame thrower: its hits burn.
+    virtual bool flameActive() const = 0;
+    virtual std::vector<RoadblockRecord>& roadblockList() = 0;
+    // A roadblock is gone: every live monster plans its way again.
+    virtual void unblockLandMonsters(int index) = 0;
+    virtual void summonMonsters(MONSTER_TYPE boss, engine::Vec2 at, bool bossDied) = 0;
+    virtual void bossDieHandler() = 0;
+    // A monster died by the player's hand (not by its own attack).
+    virtual void countKill() = 0;
+    virtual void genCoinRandom(engine::Vec2 at, int value) = 0;
+    virtual void showNumWhenBeenHit(engine::Vec2 at, int n) = 0;
+    virtual void freezeHero(float seconds) = 0;
+    // Drops the monster from the live list; true when the list is now empty.
+    virtual bool eraseLiveMonster(Monster* monster) = 0;
+    // A live monster's removal emptied the field.
+    virtual void fieldClearedHandler() = 0;
 
 protected:
     ~BattleServices() = default;

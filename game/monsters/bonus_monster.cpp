@@ -71,7 +71,7 @@ void BonusMonster::startRock() {
                             static_cast<float>(250 + engine::Random::below(251))};
     body->setPosition(from);
     body->play("walk", 1);
-    body->runAction(Utils::createParabolaAction(from, scene->carPosition(), body->contentSize().height, ROCK_FLIGHT_SECONDS));
+    body->runAction(Utils::createParabolaAction(from, vk::CAR_POS, body->contentSize().height, ROCK_FLIGHT_SECONDS));
     body->runAction(engine::SequenceAction::create({
         engine::RotateByAction::create(ROCK_FLIGHT_SECONDS, ROCK_TURN_DEGREES),
         engine::CallAction::create([self = engine::WeakRef<BonusMonster>(this)] {

@@ -6,7 +6,7 @@
 #include "game/app/app_delegate.h"
 #include "game/app/utils.h"
 #include "game/battle/battle_z_order.h"
-#include "game/battle/game_scene.h"
+#include "game/equipment/battle_services.h"
 #include "game/monsters/monster_armature.h"
 #include "game/monsters/monster_constants.h"
 
@@ -30,9 +30,9 @@ bool isWildBoar(MONSTER_TYPE kind) { return kind == MONSTER_WILD_BOAR || kind ==
 
 }  // namespace
 
-Monster* Monster::create(GameScene* scene, MONSTER_TYPE type, int y) { return create(scene, type, -1, y); }
+Monster* Monster::create(vk::BattleServices* scene, MONSTER_TYPE type, int y) { return create(scene, type, -1, y); }
 
-Monster* Monster::create(GameScene* scene, MONSTER_TYPE type, int x, int y) {
+Monster* Monster::create(vk::BattleServices* scene, MONSTER_TYPE type, int x, int y) {
     if (!isMonsterType(type)) {
         engine::log("Monster::create: no monster kind %d (kinds are 0 to %d); none is created", type,
                     MONSTER_TYPE_COUNT - 1);
@@ -45,12 +45,17 @@ Monster* Monster::create(GameScene* scene, MONSTER_TYPE type, int x, int y) {
     return engine::createObject<Monster>(scene, type, x, y);
 }
 
-Monster::Monster(GameScene* scene, MONSTER_TYPE type, int x, int y)
-    : type(type), boarAttackKind(-1), scene(scene), startX_(x), startY_(y) {}
+Monster::Monster(vk::BattleServices* scene, MONSTER_TYPE type, int x, int y)
+    : type(type),
+      boarAttackKind(-1),
+      battle_(scene),
+      battleLayer_(scene ? scene->battleLayer() : nullptr),
+      startX_(x),
+      startY_(y) {}
 
 bool Monster::init() {
     if (!Node::init()) return false;
-    GameScene* layer = scene.get();
+    vk::BattleServices* layer = battle();
     const MONSTER_INFO& info = monsterInfo[static_cast<std::size_t>(type)];
 
     std::string armatureName = info.armatureName ? info.armatureName : "";
@@ -77,7 +82,7 @@ bool Monster::init() {
     zOrder_ = Z_ORDER_GAME_MONSTER_MIN + laneIndex;
     armature->setPosition(static_cast<float>(x), static_cast<float>(y));
     armature->setVisible(false);
-    layer->addChild(armature.get(), zOrder_);
+    layer->battleLayer()->addChild(armature.get(), zOrder_);
 
     if (const engine::MovementData* attack = armature->movementData("attack")) {
         attackInterval = Utils::getStudioMovementLength(attack->frameCount, attack->speedScale());
@@ -89,7 +94,7 @@ bool Monster::init() {
         if (deathArmature) {
             deathArmature->setVisible(false);
             deathArmature->setPosition(screenWidth + DEATH_ARMATURE_OFFSET_X, 0);
-            layer->addChild(deathArmature.get(), zOrder_ + 1);
+            layer->battleLayer()->addChild(deathArmature.get(), zOrder_ + 1);
         }
     }
     return true;

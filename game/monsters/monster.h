@@ -26,7 +26,9 @@ class Sprite;
 enum class MovementEventType;
 }  // namespace engine
 
-class GameScene;
+namespace vk {
+class BattleServices;
+}
 
 // Tag of the ground walk, so that a howl can stop it alone.
 inline constexpr int MONSTER_WALK_ACTION_TAG = 110;
@@ -67,10 +69,10 @@ public:
     // A monster on lane y, just beyond the right edge (wave monsters and bosses), or at (x, y) (summoned
     // minions). Its armature is already on the battle layer, hidden; enter() starts it. Null, with a log
     // line, for a kind outside the table or a missing scene.
-    static Monster* create(GameScene* scene, MONSTER_TYPE type, int y);
-    static Monster* create(GameScene* scene, MONSTER_TYPE type, int x, int y);
+    static Monster* create(vk::BattleServices* scene, MONSTER_TYPE type, int y);
+    static Monster* create(vk::BattleServices* scene, MONSTER_TYPE type, int x, int y);
 
-    Monster(GameScene* scene, MONSTER_TYPE type, int x, int y);
+    Monster(vk::BattleServices* scene, MONSTER_TYPE type, int x, int y);
     bool init() override;
     // Leaving the field takes the armatures along, so nothing of a removed monster keeps moving.
     void cleanup() override;
@@ -191,7 +193,8 @@ public:
     int flickerCount = 0;
     std::uint32_t lastHitNumTime = 0;
     int pendingHitTotal = 0;
-    engine::WeakRef<GameScene> scene;
+    // The battle it fights in; null once the battle has gone.
+    vk::BattleServices* battle() const { return battleLayer_ ? battle_ : nullptr; }
     engine::WeakRef<engine::Sprite> bloodBar;       // child of its frame, which hangs in the armature
     engine::WeakRef<engine::Sprite> boneBloodBar;
     engine::WeakRef<engine::Armature> fireArmature;
@@ -213,7 +216,7 @@ private:
     void stopAttackTimers();
     // Takes the projectiles still flying off the field.
     void removeFlyBullets();
-    void hitRoadblock(GameScene& layer, int damage);
+    void hitRoadblock(vk::BattleServices& layer, int damage);
     void startFire();
     void startBoarCharge();
     // The roadblock a ground monster at x meets first, or -1.
@@ -221,6 +224,8 @@ private:
     void showAndPlay(const char* movement, int loop);
     void removeArmature(engine::RefPtr<engine::Armature>& node);
 
+    vk::BattleServices* battle_;
+    engine::WeakRef<engine::Node> battleLayer_;
     int startX_;
     int startY_;
     int zOrder_ = 0;

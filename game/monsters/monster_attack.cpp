@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
-#include "game/battle/game_scene.h"
+#include "game/equipment/battle_services.h"
 #include "game/economy/profile.h"
 #include "game/equipment/equip_tables.h"
 #include "game/monsters/monster_callbacks.h"
@@ -82,7 +82,7 @@ void Monster::stopAttackTimers() {
 }
 
 void Monster::attack(float) {
-    GameScene* layer = scene.get();
+    vk::BattleServices* layer = battle();
     if (!layer) return;
     const int damage = infoOf(type).damage;
     if (blockedByRoadblock) {
@@ -92,14 +92,14 @@ void Monster::attack(float) {
     layer->hurtCar(damage);
 }
 
-void Monster::hitRoadblock(GameScene& layer, int damage) {
-    if (roadblockIndex < 0 || roadblockIndex >= static_cast<int>(layer.roadblocks.size())) return;
+void Monster::hitRoadblock(vk::BattleServices& layer, int damage) {
+    if (roadblockIndex < 0 || roadblockIndex >= static_cast<int>(layer.roadblockList().size())) return;
     const int index = roadblockIndex;
-    vk::RoadblockRecord& record = layer.roadblocks[static_cast<std::size_t>(index)];
+    vk::RoadblockRecord& record = layer.roadblockList()[static_cast<std::size_t>(index)];
     if (record.hitPoints - damage < 1) {
         record.hitPoints = 0;
         if (engine::Node* sign = record.node.get()) sign->removeFromParent();
-        layer.roadblocks.erase(layer.roadblocks.begin() + index);
+        layer.roadblockList().erase(layer.roadblockList().begin() + index);
         engine::log("monster: kind %d breaks roadblock %d", type, index);
         layer.unblockLandMonsters(index);
         return;
@@ -112,17 +112,6 @@ void Monster::hitRoadblock(GameScene& layer, int damage) {
                     static_cast<float>(record.hitPoints) / static_cast<float>(full), true);
     if (record.hitPoints <= full / 2) {
         if (auto* picture = dynamic_cast<engine::Sprite*>(sign)) picture->setTexture(DAMAGED_ROADBLOCK_PATH);
-    }
-}
-
-void GameScene::unblockLandMonsters(int) {
-    // Later roadblocks have moved down one place, so every monster plans its way again from where it is;
-    // but the monkey never walks, and a wild boar already charging would run back to its stop.
-    const std::vector<engine::RefPtr<Monster>> monsters = liveMonsters;
-    for (const engine::RefPtr<Monster>& monster : monsters) {
-        if (monster->type == MONSTER_MONKEY) continue;
-        if (vk::isWildBoarKind(monster->type) && (monster->state == 1 || monster->boarAttacking)) continue;
-        monster->unblockHandler();
     }
 }
 

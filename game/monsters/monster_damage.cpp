@@ -7,7 +7,7 @@
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
-#include "game/battle/game_scene.h"
+#include "game/equipment/battle_services.h"
 #include "game/guns/gun_constants.h"
 #include "game/monsters/monster_callbacks.h"
 #include "game/monsters/monster_damage.h"
@@ -25,8 +25,8 @@ bool Monster::beHitExt(int damage, bool fire) { return beHitExt(damage, fire, fa
 bool Monster::beHit(int damage) { return beHit(damage, false); }
 
 bool Monster::beHit(int damage, bool keepBurnTime) {
-    const GameScene* layer = scene.get();
-    const bool flame = layer && layer->activeGunType == GUN_FLAME;
+    const vk::BattleServices* layer = battle();
+    const bool flame = layer && layer->flameActive();
     return beHitExt(damage, flame, keepBurnTime);
 }
 
@@ -111,7 +111,7 @@ void Monster::showHitNumWhenMeetConditions(int n) {
 }
 
 void Monster::showHitNum(int n) {
-    GameScene* layer = scene.get();
+    vk::BattleServices* layer = battle();
     if (layer) {
         engine::Vec2 at = getStartPos() + engine::Vec2{0, armature->contentSize().height / 2};
         if (type == MONSTER_EAGLE) at.y -= EAGLE_HIT_NUM_DROP;

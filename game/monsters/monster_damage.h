@@ -102,12 +102,12 @@ inline constexpr const char* BANANA_PATH = "game/banana.png";
 inline constexpr const char* BANANA_SPLAT_ARMATURE_NAME = "Banana";
 inline constexpr float BANANA_SPIN_DEGREES = 720;
 
-class GameScene;
-
 namespace vk {
 
+class BattleServices;
+
 // Chance that a dying normal monster drops equipment in this battle, at this moment.
-float equipDropChance(const GameScene& battle);
+float equipDropChance(const BattleServices& battle);
 
 inline bool isWildBoarKind(MONSTER_TYPE kind) { return kind == MONSTER_WILD_BOAR || kind == MONSTER_WILD_BOAR_2; }
 inline bool isWolfKind(MONSTER_TYPE kind) { return kind == MONSTER_WOLF || kind == MONSTER_TEACH_WOLF; }

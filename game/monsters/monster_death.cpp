@@ -9,7 +9,7 @@
 #include "engine/media/armature.h"
 #include "engine/scene/actions/actions.h"
 #include "game/app/utils.h"
-#include "game/battle/game_scene.h"
+#include "game/equipment/battle_services.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/equipment/drop_rate_table.h"
 #include "game/monsters/monster_callbacks.h"
@@ -40,22 +40,22 @@ int deathSoundOf(MONSTER_TYPE kind) {
     }
 }
 
-float dropPercent(const GameScene& layer) {
-    if (layer.mode == GAME_MODE_ENDLESS) {
-        const auto seconds = static_cast<long>(engine::Clock::instance().unixTime()) - layer.startTime;
+float dropPercent(const vk::BattleServices& layer) {
+    if (layer.runMode() == GAME_MODE_ENDLESS) {
+        const auto seconds = static_cast<long>(engine::Clock::instance().unixTime() - layer.runStartSeconds());
         const long steps = std::max(0L, seconds) / std::max(1, ENDLESS_EQUIPS_PERCENT_CHANGE_STEP_TIME);
         return std::max(EQUIPS_DROP_PERCENT_ENDLESS_ORIGIN - static_cast<float>(steps) * EQUIPS_DROP_PERCENT_ENDLESS_STEP,
                         EQUIPS_DROP_PERCENT_ENDLESS_MIN);
     }
-    if (GameScene::_levelIdx == BOSS_LEVEL_INDEX) return EQUIPS_DROP_PERCENT_BOSS_LEVEL;
+    if (layer.levelIndex() == BOSS_LEVEL_INDEX) return EQUIPS_DROP_PERCENT_BOSS_LEVEL;
     // The last chapter has no value of its own; it keeps the third chapter's.
-    const std::size_t chapter = std::min<std::size_t>(GameScene::_sceneIdx, EQUIPS_DROP_PERCENT.size() - 1);
+    const std::size_t chapter = std::min<std::size_t>(layer.sceneIndex(), EQUIPS_DROP_PERCENT.size() - 1);
     return EQUIPS_DROP_PERCENT[chapter];
 }
 
 }  // namespace
 
-float vk::equipDropChance(const GameScene& battle) { return DROP_CHANCE_TIMES * dropPercent(battle); }
+float vk::equipDropChance(const BattleServices& battle) { return DROP_CHANCE_TIMES * dropPercent(battle); }
 
 void Monster::die() {
     if (state == 2) return;
@@ -63,7 +63,7 @@ void Monster::die() {
     stopAttack();
     armature->stopAnimation();
     state = 2;
-    GameScene* layer = scene.get();
+    vk::BattleServices* layer = battle();
 
     if (vk::isWolfKind(type)) unschedule(vk::MONSTER_HOWL_TIMER);
     if (infoOf(type).isBoss && layer) {
@@ -117,21 +117,21 @@ void Monster::removeMonsterHandler(engine::Armature* played) {
     if (played && played != armature.get()) removeArmature(deathArmature);
     removeArmature(armature);
     const bool fieldEmpty = removeFromMonsterArray();
-    GameScene* layer = scene.get();
-    if (fieldEmpty && layer && layer->mode != GAME_MODE_ENDLESS) layer->fieldClearedHandler();
+    vk::BattleServices* layer = battle();
+    if (fieldEmpty && layer && layer->runMode() != GAME_MODE_ENDLESS) layer->fieldClearedHandler();
     removeFromParent();
 }
 
 bool Monster::removeFromMonsterArray() {
-    GameScene* layer = scene.get();
+    vk::BattleServices* layer = battle();
     return layer ? layer->eraseLiveMonster(this) : false;
 }
 
 void Monster::genEquipsAfterNormalMonsterDie(engine::Vec2 at, int order) {
-    GameScene* layer = scene.get();
+    vk::BattleServices* layer = battle();
     if (!layer) return;
     const double r = engine::Random::real();
     if (r < vk::equipDropChance(*layer)) {
-        AttackEquipPanel::dropEquip4NormalMonster(at, order, *layer, layer->mode == GAME_MODE_ENDLESS);
+        AttackEquipPanel::dropEquip4NormalMonster(at, order, *layer, layer->runMode() == GAME_MODE_ENDLESS);
     }
 }

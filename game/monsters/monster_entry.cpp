@@ -9,7 +9,7 @@
 #include "engine/scene/actions/actions.h"
 #include "game/app/app_delegate.h"
 #include "game/app/utils.h"
-#include "game/battle/game_scene.h"
+#include "game/equipment/battle_services.h"
 #include "game/monsters/monster_callbacks.h"
 #include "game/monsters/monster_constants.h"
 
@@ -79,13 +79,13 @@ void Monster::enter() {
 }
 
 int Monster::roadblockAhead() const {
-    GameScene* layer = scene.get();
+    vk::BattleServices* layer = battle();
     if (!layer) return -1;
     const float reach = armature->positionX() + ROADBLOCK_AHEAD_TOLERANCE;
     float bestX = 0;
     int best = -1;
-    for (std::size_t i = 0; i < layer->roadblocks.size(); ++i) {
-        const engine::Node* node = layer->roadblocks[i].node.get();
+    for (std::size_t i = 0; i < layer->roadblockList().size(); ++i) {
+        const engine::Node* node = layer->roadblockList()[i].node.get();
         if (!node) continue;
         const float x = node->positionX();
         if (x <= reach && x >= bestX && x > 0) {
@@ -142,12 +142,12 @@ void Monster::howlEndEvent(engine::Armature*, engine::MovementEventType event, c
 void Monster::roadblockHandler(int index) {
     const MONSTER_INFO& info = infoOf(type);
     if (type == MONSTER_MONKEY || state == 2 || info.isFlying || info.isBoss) return;
-    GameScene* layer = scene.get();
-    if (!layer || index < 0 || index >= static_cast<int>(layer->roadblocks.size())) {
+    vk::BattleServices* layer = battle();
+    if (!layer || index < 0 || index >= static_cast<int>(layer->roadblockList().size())) {
         engine::log("monster: kind %d: no roadblock %d to stop at; it walks on", type, index);
         return;
     }
-    const engine::Node* node = layer->roadblocks[static_cast<std::size_t>(index)].node.get();
+    const engine::Node* node = layer->roadblockList()[static_cast<std::size_t>(index)].node.get();
     if (!node) return;
     const int stopX = static_cast<int>(node->positionX() + ROADBLOCK_STOP_OFFSET);
     if (armature->positionX() < static_cast<float>(stopX)) return;
@@ -261,7 +261,7 @@ void Monster::bossWalk2EndPos() {
 }
 
 void Monster::bossSummonChildren(float) {
-    GameScene* layer = scene.get();
+    vk::BattleServices* layer = battle();
     if (state == 2 || !layer || armature->positionX() >= BOSS_SUMMON_MAX_X) return;
     bossShielded = false;
     armature->setOpacity(255);

@@ -11,7 +11,7 @@
 #include "engine/scene/actions/actions.h"
 #include "game/app/app_delegate.h"
 #include "game/app/utils.h"
-#include "game/battle/game_scene.h"
+#include "game/equipment/battle_services.h"
 #include "game/equipment/throw_motion.h"
 #include "game/monsters/monster_callbacks.h"
 #include "game/monsters/monster_damage.h"
@@ -59,9 +59,9 @@ void Monster::flyAttackEndEvent(engine::Armature*, engine::MovementEventType eve
 }
 
 void Monster::flyBulletHandler(float) {
-    GameScene* layer = scene.get();
+    vk::BattleServices* layer = battle();
     if (!layer || state == 2) return;
-    const engine::Vec2 car = GameScene::CAR_POS;
+    const engine::Vec2 car = vk::CAR_POS;
     const engine::Vec2 from = armature->position();
     const float wholeWay = Utils::getDistanceBetween2Points({AppDelegate::_ScreenSize.width, car.y}, car);
     const float ratio = wholeWay > 0 ? Utils::getDistanceBetween2Points(from, car) / wholeWay : 1;
@@ -80,7 +80,7 @@ void Monster::flyBulletHandler(float) {
             bullet = flying;
         }
         if (type == MONSTER_ICE_DRAGON) {
-            target = GameScene::HERO_POS;
+            target = vk::HERO_POS;
             Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_ICE_DRAGON_ATTACK);
         } else if (type == MONSTER_FIRE_DRAGON) {
             Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_FIRE_DRAGON_ATTACK);
@@ -95,8 +95,7 @@ void Monster::flyBulletHandler(float) {
     flyBullets.emplace_back(bullet);
     bullet->runAction(engine::SequenceAction::create({
         engine::MoveToAction::create(seconds, target),
-        engine::CallAction::create([weak = engine::WeakRef<Monster>(this), layerRef = engine::WeakRef<GameScene>(layer),
-                                    node = engine::WeakRef<engine::Node>(bullet)] {
+        engine::CallAction::create([weak = engine::WeakRef<Monster>(this), node = engine::WeakRef<engine::Node>(bullet)] {
             engine::Node* landed = node.get();
             if (!landed) return;
             if (Monster* self = weak.get()) {
@@ -109,19 +108,19 @@ void Monster::flyBulletHandler(float) {
 }
 
 void Monster::initMonsterBullet(engine::Node* bullet, int length) {
-    GameScene* layer = scene.get();
+    vk::BattleServices* layer = battle();
     if (!layer) return;
-    const float angle = Utils::ajustOrientation(bullet, getPosition(), GameScene::CAR_POS);
+    const float angle = Utils::ajustOrientation(bullet, getPosition(), vk::CAR_POS);
     bullet->setPosition(Utils::getOffsetStartPos(angle, static_cast<float>(length), getbulletPosition()));
     bullet->setAnchorPoint({0, 0.5f});
-    layer->addChild(bullet, drawingOrder());
+    layer->battleLayer()->addChild(bullet, drawingOrder());
 }
 
 void Monster::poisonAnimOverHandler(engine::Node* bullet) {
-    GameScene* layer = scene.get();
+    vk::BattleServices* layer = battle();
     if (type == MONSTER_ICE_DRAGON) {
         Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_ICE_DRAGON_HIT_TARGET);
-        if (layer) playEffectOnce(layer, SNOW_EFFECT_ARMATURE_NAME, "effect_2s", bullet->position(), bullet->localZOrder());
+        if (layer) playEffectOnce(layer->battleLayer(), SNOW_EFFECT_ARMATURE_NAME, "effect_2s", bullet->position(), bullet->localZOrder());
         bullet->setVisible(false);
         removeOneFromStoredFlyBullets(bullet);
         Utils::myRemoveFromParentAndCleanup(bullet);
@@ -129,8 +128,8 @@ void Monster::poisonAnimOverHandler(engine::Node* bullet) {
     } else if (type != MONSTER_BEE) {
         if (type == MONSTER_FIRE_DRAGON) {
             Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_FIRE_DRAGON_HIT_TARGET);
-            const int x = static_cast<int>(GameScene::CAR_POS.x - FIRE_BURST_LEFT) + engine::Random::below(FIRE_BURST_X_SPAN + 1);
-            const int y = static_cast<int>(GameScene::CAR_POS.y + FIRE_BURST_UP) + engine::Random::below(FIRE_BURST_Y_SPAN + 1);
+            const int x = static_cast<int>(vk::CAR_POS.x - FIRE_BURST_LEFT) + engine::Random::below(FIRE_BURST_X_SPAN + 1);
+            const int y = static_cast<int>(vk::CAR_POS.y + FIRE_BURST_UP) + engine::Random::below(FIRE_BURST_Y_SPAN + 1);
             bullet->setRotation(0);
             bullet->setPosition(static_cast<float>(x), static_cast<float>(y));
         }
@@ -203,16 +202,16 @@ void Monster::monkeyAttackLoop() {
 }
 
 void Monster::monkeyBulletHandler(float) {
-    GameScene* layer = scene.get();
+    vk::BattleServices* layer = battle();
     if (!layer || state == 2) return;
     engine::Sprite* banana = engine::Sprite::create(BANANA_PATH);
     if (!banana) return;
     const engine::Vec2 from = getbulletPosition();
     banana->setPosition(from);
-    layer->addChild(banana, drawingOrder());
+    layer->battleLayer()->addChild(banana, drawingOrder());
     flyBullets.emplace_back(banana);
     vk::runThrowAndRotateAction(
-        banana, from, GameScene::CAR_POS, true,
+        banana, from, vk::CAR_POS, true,
         [weak = engine::WeakRef<Monster>(this), node = engine::WeakRef<engine::Sprite>(banana)] {
             engine::Sprite* landed = node.get();
             if (!landed) return;
@@ -226,8 +225,8 @@ void Monster::monkeyBulletHandler(float) {
 }
 
 void Monster::monkeyBulletHitTarget(engine::Sprite* banana) {
-    if (GameScene* layer = scene.get()) {
-        playEffectOnce(layer, BANANA_SPLAT_ARMATURE_NAME, "banana", banana->position(), banana->localZOrder());
+    if (vk::BattleServices* layer = battle()) {
+        playEffectOnce(layer->battleLayer(), BANANA_SPLAT_ARMATURE_NAME, "banana", banana->position(), banana->localZOrder());
     }
     removeOneFromStoredFlyBullets(banana);
     Utils::myRemoveFromParentAndCleanup(banana);

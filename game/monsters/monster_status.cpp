@@ -6,7 +6,8 @@
 #include "engine/base/random.h"
 #include "engine/media/armature.h"
 #include "game/app/utils.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/run_over_flag.h"
+#include "game/equipment/battle_services.h"
 #include "game/economy/profile.h"
 #include "game/monsters/monster_damage.h"
 

@@ -305,20 +305,20 @@ TEST_F(BattleSceneTest, FreezingTheFieldStopsThawsAndBurns) {
     }
 }
 
-struct EndCase {
+struct RunEndCase {
     unsigned sceneIdx;
     bool lastWave;
     int life;   // of HERO_TOTAL_LIFE
     const char* result;
 };
 // Printed by name in test lists and failures, not as raw bytes.
-[[maybe_unused]] static void PrintTo(const EndCase& c, std::ostream* out) { *out << "{" << "sceneIdx=" << c.sceneIdx << ", lastWave=" << c.lastWave << ", life=" << c.life << ", result=" << c.result << "}"; }
+[[maybe_unused]] static void PrintTo(const RunEndCase& c, std::ostream* out) { *out << "{" << "sceneIdx=" << c.sceneIdx << ", lastWave=" << c.lastWave << ", life=" << c.life << ", result=" << c.result << "}"; }
 
 
-class BattleEndTest : public BattleFixture, public ::testing::WithParamInterface<EndCase> {};
+class BattleEndTest : public BattleFixture, public ::testing::WithParamInterface<RunEndCase> {};
 
 TEST_P(BattleEndTest, WinningNeedsTheLastWaveAndTheCarStanding) {
-    const EndCase c = GetParam();
+    const RunEndCase c = GetParam();
     startBattle(c.sceneIdx, 0);
     if (c.lastWave) battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
     Hero::_life = c.life;
@@ -329,10 +329,10 @@ TEST_P(BattleEndTest, WinningNeedsTheLastWaveAndTheCarStanding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, BattleEndTest,
-                         ::testing::Values(EndCase{0, true, HERO_TOTAL_LIFE, "won"}, EndCase{0, true, 0, "lost"},
-                                           EndCase{0, true, 4, "won"}, EndCase{0, false, HERO_TOTAL_LIFE, "lost"},
-                                           EndCase{TEACH_LEVEL_SCENE_ID, true, HERO_TOTAL_LIFE / 2, "won"},
-                                           EndCase{ENDLESS_LEVEL_SCENE_ID, true, HERO_TOTAL_LIFE, "lost"}));
+                         ::testing::Values(RunEndCase{0, true, HERO_TOTAL_LIFE, "won"}, RunEndCase{0, true, 0, "lost"},
+                                           RunEndCase{0, true, 4, "won"}, RunEndCase{0, false, HERO_TOTAL_LIFE, "lost"},
+                                           RunEndCase{TEACH_LEVEL_SCENE_ID, true, HERO_TOTAL_LIFE / 2, "won"},
+                                           RunEndCase{ENDLESS_LEVEL_SCENE_ID, true, HERO_TOTAL_LIFE, "lost"}));
 
 TEST_F(BattleSceneTest, TheOwnedRockAndFenceStandInFrontOfTheCar) {
     struct Case {

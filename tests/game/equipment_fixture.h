@@ -39,7 +39,6 @@ public:
         return true;
     }
     void hurtCar(int damage) override { life -= damage; }
-    engine::Vec2 carPosition() const override { return {300, 150}; }
     void healCar(unsigned amount) override { life += static_cast<int>(amount); }
     float carLifeFraction() const override { return static_cast<float>(life) / 1000.0f; }
     int carFullLife() const override { return 1000; }
@@ -53,6 +52,21 @@ public:
     void dropGun(GUN_TYPE type, int, engine::Vec2) override { droppedGuns.push_back(type); }
     AttackEquipPanel* equipPanel() override { return panel; }
     void bonusMonsterGone(BonusMonster*) override {}
+    // No monsters fight in this battle.
+    unsigned sceneIndex() const override { return 0; }
+    unsigned levelIndex() const override { return 0; }
+    std::int64_t runStartSeconds() const override { return 0; }
+    bool flameActive() const override { return false; }
+    std::vector<vk::RoadblockRecord>& roadblockList() override { return roadblockRecords; }
+    void unblockLandMonsters(int) override {}
+    void summonMonsters(MONSTER_TYPE, engine::Vec2, bool) override {}
+    void bossDieHandler() override {}
+    void countKill() override {}
+    void genCoinRandom(engine::Vec2, int) override {}
+    void showNumWhenBeenHit(engine::Vec2, int) override {}
+    void freezeHero(float) override {}
+    bool eraseLiveMonster(Monster*) override { return true; }
+    void fieldClearedHandler() override {}
 
     engine::Node* layer = nullptr;
     AttackEquipPanel* panel = nullptr;
@@ -65,6 +79,7 @@ public:
     std::vector<Strike> strikes;
     std::vector<std::pair<engine::Rect, float>> freezes;
     std::vector<std::pair<engine::Node*, int>> roadblocks;
+    std::vector<vk::RoadblockRecord> roadblockRecords;
     std::vector<int> coins;
     std::vector<GUN_TYPE> droppedGuns;
 };

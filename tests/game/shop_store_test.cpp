@@ -6,6 +6,8 @@
 #include "game/economy/shop.h"
 #include "game/economy/shop_prices.h"
 #include "game/economy/shop_stock_store.h"
+#include "game/equipment/attack_equip.h"
+#include "game/equipment/attack_equip_panel.h"
 #include "game/guns/gun.h"
 #include "tests/game/battle_fixture.h"
 
@@ -236,6 +238,10 @@ TEST_F(ShopBattleTest, TheNextBattleCarriesWhatWasBought) {
     shop.purchase([](vk::ShopStock& s) { return vk::buyAmmunition(s, GUN_SHOTGUN); });
     shop.rearrange([](vk::ShopStock& s) { return vk::moveArmedGun(s, 0, 1); });
     shop.purchase([](vk::ShopStock& s) { return vk::unlockDefence(s, 1); });
+    for (int prop : {0, 3}) shop.purchase([prop](vk::ShopStock& s) { return vk::unlockProp(s, prop); });
+    for (int i = 0; i < 3; ++i) shop.purchase([](vk::ShopStock& s) { return vk::buyPropItem(s, 3); });
+    shop.purchase([](vk::ShopStock& s) { return vk::upgradeProp(s, 3); });
+    shop.rearrange([](vk::ShopStock& s) { return vk::movePropSlot(s, 1, 0); });
 
     ASSERT_NE(startBattle(0, 0), nullptr);
     ASSERT_EQ(battle->gunInfos.size(), 3u);
@@ -247,6 +253,14 @@ TEST_F(ShopBattleTest, TheNextBattleCarriesWhatWasBought) {
     EXPECT_EQ(battle->gunInfos[2].bullets, 90);
     EXPECT_EQ(battle->gunInfos[2].damage, gunDamageRangeInfos[GUN_MP5][1].damage);
     EXPECT_TRUE(battle->ironPlateFitted);
+    ASSERT_NE(battle->equipPanel(), nullptr);
+    const auto& items = battle->equipPanel()->getItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->getType(), 3) << "the gas cylinder was moved into the first slot";
+    EXPECT_EQ(items[0]->getCount(), 3);
+    EXPECT_EQ(items[0]->getLevel(), 1);
+    EXPECT_EQ(items[1]->getType(), 0);
+    EXPECT_TRUE(items[1]->isEmptyItem()) << "the exploder was unlocked without items";
 }
 
 }  // namespace
