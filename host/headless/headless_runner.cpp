@@ -96,7 +96,7 @@ int runHeadless(const HostOptions& options) {
     } else {
         game = startGame(options, &bridge);
         if (!game) {
-            // A refused battle leaves what the launch asked for (pictures still decoding): freed as at exit.
+            // Pictures still decoding arrive first, so the reset drops and frees them with the scene.
             engine::TextureCache::instance().waitUntilWorkerIdle();
             engine::ArmatureDataCache::instance().waitUntilWorkerIdle();
             director.reset();
