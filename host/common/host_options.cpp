@@ -1,5 +1,7 @@
 #include "host/common/host_options.h"
 
+#include "game/economy/profile_presets.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -156,6 +158,17 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             o.quiet = true;
         } else if (a == "--captions") {
             o.captions = true;
+        } else if (a == "--profile-set") {
+            const std::string problem = hasValue ? vk::checkProfileSetting(value) : "a KEY=VALUE";
+            if (!problem.empty()) o.errors.push_back("--profile-set: " + problem);
+            if (hasValue) ++i;
+            o.profileSets.push_back(value);
+        } else if (a == "--input") {
+            takeValue(!value.empty());
+            o.inputFile = value;
+        } else if (a == "--record") {
+            takeValue(!value.empty());
+            o.recordFile = value;
         } else if (a == "--pack") {
             takeValue(!value.empty());
             o.packDir = value;
@@ -169,11 +182,15 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
         for (const std::string& mode : battleModes) given += (given.empty() ? "" : " and ") + mode;
         o.errors.push_back(given + " each start a battle; give only one of them");
     }
+    if (!o.inputFile.empty()) mergeInputScript(o);
     return o;
 }
 
 double runSeconds(const HostOptions& options) {
     if (options.seconds) return *options.seconds;
+    if (options.scriptEnd) return *options.scriptEnd;
+    // A scripted run without a length plays its battle to the end, as the autoplay does.
+    if (!options.inputFile.empty()) return kAutoplayLimitSeconds;
     if (options.campaign > 0) return kAutoplayLimitSeconds * options.campaign;
     return options.autoplay ? kAutoplayLimitSeconds : kDefaultSeconds;
 }
@@ -184,7 +201,7 @@ std::string hostUsage() {
            "         --shop  --autoplay  --demo  --quiet\n"
            "         --autoplay-continue  --autoplay-no-shop  --campaign N  --profile-snapshots DIR\n"
            "         --clock \"YYYY-MM-DD HH:MM:SS\"  --clock-jump-at T:SECONDS\n"
-           "         --captions  --pack DIR\n";
+           "         --captions  --pack DIR  --profile-set KEY=VALUE  --input FILE  --record FILE\n";
 }
 
 }  // namespace host
