@@ -98,7 +98,11 @@ TEST_F(LoadingTest, APictureThatNeverLoadsStillCountsAndIsNamed) {
     EXPECT_EQ(loading->completed(), Loading::kHomeLoads);
     const auto& failed = loading->failedLoads();
     EXPECT_NE(std::find(failed.begin(), failed.end(), MENU_TEXTURES[0]), failed.end());
-    EXPECT_TRUE(log.contains("loads failed and show placeholders: ChooseScene/coinicon.png"));
+    const auto named = std::find_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+        return line.find("loads failed and show placeholders") != std::string::npos &&
+               line.find(MENU_TEXTURES[0]) != std::string::npos;
+    });
+    EXPECT_NE(named, log.lines().end());
 }
 
 TEST_F(LoadingTest, ASecondLoaderWhileOneIsUnderWayIsRefused) {
