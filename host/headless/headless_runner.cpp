@@ -96,6 +96,9 @@ int runHeadless(const HostOptions& options) {
     } else {
         game = startGame(options, &bridge);
         if (!game) {
+            // Pictures still decoding arrive first, so the reset drops and frees them with the scene.
+            engine::TextureCache::instance().waitUntilWorkerIdle();
+            director.reset();
             tearDownEngine(setup);
             return 1;
         }
