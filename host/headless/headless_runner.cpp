@@ -96,6 +96,10 @@ int runHeadless(const HostOptions& options) {
     } else {
         game = startGame(options, &bridge);
         if (!game) {
+            // Pictures still decoding arrive first, so the reset drops and frees them with the scene.
+            engine::TextureCache::instance().waitUntilWorkerIdle();
+            engine::ArmatureDataCache::instance().waitUntilWorkerIdle();
+            director.reset();
             tearDownEngine(setup);
             return 1;
         }

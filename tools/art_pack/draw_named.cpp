@@ -295,7 +295,7 @@ void drawByCategory(cairo_t* cr, const std::string& path, double w, double h, co
     const bool backdrop = endsWith(stem, "bg") || has(stem, "background") || has(stem, "frame");
     const auto initials = [&text] { return text.substr(0, std::min<std::size_t>(text.size(), 3)); };
     if (w >= 900 && h >= 500) { drawBackground(cr, static_cast<int>(nameHash(path) % 4), w, h); return; }
-    if (stem.rfind("tab", 0) == 0) { drawTab(cr, w, h, hex(0x7a6ab0), text, lookOf(name)); return; }
+    if (has(stem, "tab")) { drawTab(cr, w, h, hex(0x7a6ab0), text, lookOf(name)); return; }
     if (has(stem, "check")) { drawCheckBox(cr, w, h, endsWith(stem, "on") || has(stem, "checked")); return; }
     if (has(name, "btn") || has(name, "button")) {
         const bool no = has(name, "no") || has(name, "cancel") || has(name, "close");
