@@ -113,6 +113,7 @@ bool GameOverScene::init() {
     if (sceneIdx_ == TEACH_LEVEL_SCENE_ID) vk::dialogs::keepOnlyGoButton(root_, BUTTONS_TAG);
     Utils::runWindowsPopupAction(root_);
     engine::log("result: %s, %u coins", finished ? "finished" : "lost", coins_);
+    if (finished) RateLayer::showRateLayerIfNeeded(this, RATE_PROMPT_Z);
     return true;
 }
 
