@@ -77,9 +77,11 @@ void Autoplay::step() {
         return;
     }
     if (battle->paused) return;
-    if (switchEmptyGun(*battle)) return;
-    if (equipment_.step(*battle, [this] { lift(); })) return;
-    if (pickUpCoin(*battle)) return;
+    // One thing at a time: whatever else the player does, it looks back to the monsters afterwards.
+    if (switchEmptyGun(*battle) || equipment_.step(*battle, [this] { lift(); }) || pickUpCoin(*battle)) {
+        reflexes_.lookedAway();
+        return;
+    }
     aimAndFire(*battle);
 }
 
@@ -100,8 +102,10 @@ void Autoplay::aimAndFire(GameScene& battle) {
         lift();
         return;
     }
+    // Until the player has turned to a new target, the finger stays where it was.
+    if (!reflexes_.turnedTo(target, static_cast<double>(engine::Clock::instance().nowMicros()) * 1e-6)) return;
     const engine::Rect box = target->armature->boundingBox();
-    engine::Vec2 aim = middleOf(box);
+    engine::Vec2 aim = reflexes_.aimAt(middleOf(box));
     // A finger slid over the car ends the burst: a player aims at the part of a monster beyond it.
     if (aim.x < kLeftmostAimX) {
         aim.x = std::max(static_cast<float>(MONSTER_MIN_X), std::min(box.maxX() - 1, kLeftmostAimX));
@@ -133,6 +137,7 @@ bool Autoplay::switchEmptyGun(GameScene& battle) {
     if (next == active) return false;
     Gun& button = *battle.gunButtons[next];
     engine::log("autoplay: gun %zu is empty; taps gun %zu", active, next);
+    lift();
     tapWithSecondFinger(button.convertToWorldSpace({button.contentSize().width / 2, button.contentSize().height / 2}));
     return true;
 }

@@ -2,10 +2,12 @@
 // acts through the engine's touch dispatcher at design coordinates, as a finger would: it holds fire at
 // the live monster nearest the car, taps a gun button when the active magazine is empty, taps coins
 // lying on the field, and answers a continue offer with a tap (host/common/autoplay_dialogs.cpp). It
-// reads the battle's state but never changes it directly, and draws no random numbers, so a seeded run
-// stays repeatable.
+// reads the battle's state but never changes it directly. It plays as a person would, with a reaction
+// time, a small aiming error and one thing at a time (host/common/autoplay_reflexes.h); its randomness is
+// its own, seeded by the run's seed, so a seeded run stays repeatable.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 #include "host/common/autoplay_equipment.h"
+#include "host/common/autoplay_reflexes.h"
 #include "host/common/battle_result.h"
 
 class GameScene;
@@ -22,7 +25,9 @@ namespace host {
 class Autoplay {
 public:
     // takeContinue: a continue offer is bought with a gem when one is there, instead of declined.
-    explicit Autoplay(bool takeContinue = false) : takeContinue_(takeContinue) {}
+    // seed: the player's own randomness (its reaction times and aiming errors).
+    explicit Autoplay(bool takeContinue = false, std::uint64_t seed = 1)
+        : takeContinue_(takeContinue), reflexes_(seed) {}
 
     // One look and the touches it leads to; call before each frame.
     void step();
@@ -45,6 +50,7 @@ private:
 
     bool takeContinue_ = false;
     BattleResult result_;
+    Reflexes reflexes_;
 
     EquipmentPlayer equipment_;
     bool fingerDown_ = false;

@@ -47,7 +47,7 @@ void Campaign::step() {
 void Campaign::playBattle(GameScene& battle) {
     if (battle_.get() != &battle) {
         battle_ = &battle;
-        autoplay_ = std::make_unique<Autoplay>(takeContinue_);
+        autoplay_ = std::make_unique<Autoplay>(takeContinue_, playerSeed + static_cast<std::uint64_t>(played_));
         answered_ = false;
         waiting_ = false;
         if (battleStarting)

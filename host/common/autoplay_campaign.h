@@ -6,6 +6,7 @@
 // autoplay's result line; the last line sums the campaign up.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ public:
     // clock jumps on instead of the level selection waiting ten minutes frame by frame. Same profile,
     // far fewer frames; for long campaigns such as the balance report's.
     bool comesBackLater = false;
+    // The player's own randomness: each battle's autoplay is seeded with this plus the battles played.
+    std::uint64_t playerSeed = 1;
 
 private:
     void playBattle(GameScene& battle);

@@ -113,16 +113,19 @@ int runHeadless(const HostOptions& options) {
     std::unique_ptr<Autoplay> autoplay;
     std::unique_ptr<Campaign> campaign;
     ShopAutoplay shopper(!options.autoplayNoShop);
+    // The player's randomness follows the run's seed, so a seeded run is played the same way every time.
+    const auto playerSeed = static_cast<std::uint64_t>(options.seed.value_or(engine::Clock::instance().unixTime()));
     if (options.campaign > 0 && game) {
         campaign = std::make_unique<Campaign>(options.campaign, options.autoplayContinue);
         campaign->comesBackLater = options.autoplayAway;
+        campaign->playerSeed = playerSeed;
         campaign->betweenBattles = [&shopper] { return shopper.step(); };
         if (!options.profileSnapshots.empty())
             campaign->battleStarting = [dir = options.profileSnapshots](const std::string& name) {
                 balance::writeFirstSnapshot(dir, name);
             };
     } else if (options.autoplay && game) {
-        autoplay = std::make_unique<Autoplay>(options.autoplayContinue);
+        autoplay = std::make_unique<Autoplay>(options.autoplayContinue, playerSeed);
     }
     // F12 from a script saves its picture in the writable directory, named after the step.
     long step = 0;

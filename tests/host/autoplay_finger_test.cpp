@@ -41,6 +41,8 @@ TEST_F(AutoplayFingerTest, AMonsterAtTheCarIsShotWithTheFingerHeldRightOfTheCar)
     zombie->life = 1000000;
     battle->liveMonsters.emplace_back(zombie);
 
+    // The player presses once it has reacted to the zombie, and then holds on.
+    int firstHeld = -1;
     int framesHeld = 0;
     int framesFiring = 0;
     zombie->armature->setPositionX(endX + 60);
@@ -48,10 +50,13 @@ TEST_F(AutoplayFingerTest, AMonsterAtTheCarIsShotWithTheFingerHeldRightOfTheCar)
         zombie->armature->setPositionX(std::max(endX, zombie->armature->positionX() - 0.5f));
         player.step();
         step();
+        if (battle->fingerDown && firstHeld < 0) firstHeld = frame;
         if (battle->fingerDown) ++framesHeld;
         if (battle->heroState == 1) ++framesFiring;
     }
-    EXPECT_GE(framesHeld, 599) << "the finger is never lifted or slid over the car";
+    ASSERT_GE(firstHeld, 0);
+    EXPECT_LE(firstHeld, 30) << "the player reacts within half a second";
+    EXPECT_GE(framesHeld, 600 - firstHeld - 1) << "the finger is never lifted or slid over the car";
     EXPECT_GT(framesFiring, 60);
     EXPECT_LT(zombie->armature->boundingBox().midX(), MONSTER_MIN_X);
     EXPECT_LT(zombie->life, 1000000);

@@ -1,0 +1,39 @@
+#include "host/common/autoplay_reflexes.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace host {
+namespace {
+
+constexpr double kFastestReaction = 0.25;
+constexpr double kSlowestReaction = 0.4;
+constexpr double kSmallestAimError = 3;
+constexpr double kLargestAimError = 20;
+
+}  // namespace
+
+std::uint64_t PlayerRandom::next() {
+    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+double PlayerRandom::between(double low, double high) {
+    const double unit = static_cast<double>(next() >> 11) * 0x1.0p-53;
+    return low + (high - low) * unit;
+}
+
+bool Reflexes::turnedTo(const void* target, double now) {
+    if (target != target_) {
+        target_ = target;
+        readyAt_ = now + random_.between(kFastestReaction, kSlowestReaction);
+        const double distance = random_.between(kSmallestAimError, kLargestAimError);
+        const double angle = random_.between(0, 2 * std::numbers::pi);
+        error_ = {static_cast<float>(distance * std::cos(angle)), static_cast<float>(distance * std::sin(angle))};
+    }
+    return now >= readyAt_;
+}
+
+}  // namespace host
