@@ -91,6 +91,8 @@ int runHeadless(const HostOptions& options) {
     } else {
         game = startGame(options, &bridge);
         if (!game) {
+            // Settles what the start had asked for (pictures decoded meanwhile are freed), as the end of a run does.
+            director.reset();
             tearDownEngine(setup);
             return 1;
         }

@@ -11,6 +11,7 @@
 #include "engine/base/files.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/texture_cache.h"
+#include "engine/scene/ref.h"
 #include "host/common/engine_setup.h"
 #include "tests/support/engine_fixture.h"
 
@@ -44,6 +45,7 @@ protected:
         options.quiet = true;
     }
     void TearDown() override {
+        engine::ReleasePool::instance().drain();   // no frame ran to release the pictures made here
         host::tearDownEngine(setup);
         engine::Files::instance().setSearchPaths({});
         vktest::removeTree(root);
