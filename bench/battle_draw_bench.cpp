@@ -1,7 +1,8 @@
 // Drawing whole battle frames into the software surface the headless host uses for screenshots: a
 // crowded endless field (about 220 monsters in combat, as the combat benchmark plays it) and a light
 // frame of level 1-1 a few seconds in. The battle stands still while it is drawn; one iteration clears,
-// draws the scene and presents. Saving one such frame as PNG is measured beside them.
+// draws the scene and presents. A combat frame updated and drawn, and saving one frame as PNG, are
+// measured beside them.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -63,6 +64,33 @@ void BM_DrawLightFirstLevelFrame(benchmark::State& state) {
     drawFrames(state);
 }
 BENCHMARK(BM_DrawLightFirstLevelFrame)->Unit(benchmark::kMillisecond);
+
+// A window's whole frame in combat: the battle's frame, then drawing it (bones are posed when drawn).
+void BM_CombatFrameUpdatedAndDrawn(benchmark::State& state) {
+    vkbench::BenchBattle bench;
+    vkbench::BenchBattle::carryMinigun();
+    if (!bench.start(0, 0)) {
+        state.SkipWithError("the battle scene could not be built");
+        return;
+    }
+    bench.stopWaves();
+    bench.keepCrowd(static_cast<int>(state.range(0)));
+    bench.startShooting();
+    vkbench::BenchBattle::keepCarAlive();
+    bench.frames(900);
+    auto renderer = drawOnce();
+    auto& director = engine::Director::instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.playerLooks();
+        state.ResumeTiming();
+        bench.gameFrame();
+        renderer->clear({0, 0, 0, 255});
+        director.drawScene(*renderer);
+        renderer->present();
+    }
+}
+BENCHMARK(BM_CombatFrameUpdatedAndDrawn)->Arg(200)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void BM_SaveScreenshotPng(benchmark::State& state) {
     vkbench::BenchBattle bench;

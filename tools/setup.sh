@@ -8,7 +8,7 @@ build_dir=$1
 shift
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libpng-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libdeflate-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core libcairo2-dev libpango1.0-dev fonts-wqy-microhei)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
-// Writes a 32-bit SDL surface as an 8-bit RGBA PNG file. Screenshots are written at zlib's fastest
-// level without row filters: several times faster than the default, and for our flat art no larger.
+// Writes a 32-bit SDL surface as an 8-bit RGBA PNG file. Screenshots are compressed by libdeflate at
+// its fastest level without row filters: about eight times faster than zlib's default level, for files
+// about a fifth larger.
 #pragma once
 
 #include <string>

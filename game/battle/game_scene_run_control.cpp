@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/app/utils.h"
 #include "game/battle/hero.h"
+#include "game/equipment/attack_equip_panel.h"
 #include "game/battle/shooting.h"
 #include "game/guns/clip.h"
 #include "game/economy/profile_commit.h"
@@ -31,6 +32,8 @@ void GameScene::pauseBtnTouchEvent(engine::Widget*, engine::TouchEventType event
 void GameScene::pauseGame() {
     if (paused) return;
     paused = true;
+    // A drag the pause (or the trip to the background) broke off puts its prop back.
+    if (AttackEquipPanel* panel = attackEquipPanel.get()) panel->cancelDrags();
     Utils::playEffect(8, 9);
     engine::log("battle: paused");
     addChild(PauseScene::create(dialogSceneIdx(), _levelIdx, this), Z_ORDER_GAME_PAUSE_LAYER);

@@ -21,12 +21,6 @@ constexpr int SOUND_UPGRADE = 2;
 constexpr int SOUND_AMMUNITION = 3;
 constexpr int SOUND_ARM = 4;
 
-std::string gunPicture(const char* format, int gun) {
-    char path[64];
-    std::snprintf(path, sizeof path, format, gun + 1);
-    return path;
-}
-
 std::string ammunitionText(const vk::ShopStock& stock, int gun) {
     const int bullets = stock.guns[gun].bullets;
     if (gun == GUN_SHOTGUN) return "Magazine " + std::to_string(bullets) + "/" + std::to_string(vk::SHOTGUN_MAGAZINE_MAX);
@@ -43,10 +37,10 @@ void ShopScene::weaponID(engine::Node* page) {
         const engine::Vec2 at = {layout::GUN_CARD_X[gun % 3], layout::CARD_ROW_Y[gun / 3]};
         card.root = widgets::addCard(page, "ShopScene/cardbg.png", at);
         widgets::addPicture(card.root,
-                            vk::localised(gunPicture("ShopScene/gun%dname.png", gun),
-                                          gunPicture("ShopSceneC/gun%dname_CN.png", gun)),
+                            vk::localised(widgets::numberedPicture("ShopScene/gun%dname.png", gun),
+                                          widgets::numberedPicture("ShopSceneC/gun%dname_CN.png", gun)),
                             {0, 105}, 0.8f);
-        widgets::addPicture(card.root, gunPicture("ShopScene/gun%d.png", gun), {0, 35}, 0.8f);
+        widgets::addPicture(card.root, widgets::numberedPicture("ShopScene/gun%d.png", gun), {0, 35}, 0.8f);
         card.lock = widgets::addPicture(card.root, "ShopScene/lock.png", {0, 35});
         card.marks = widgets::addLevelMarks(card.root, GUN_LEVEL_COUNT, -45);
         card.ammunition = widgets::addText(card.root, "", {0, -18}, 16);
@@ -73,7 +67,7 @@ void ShopScene::weaponID(engine::Node* page) {
     engine::Sprite* shotgunSlot = engine::Sprite::create("ShopScene/slotbg.png");
     shotgunSlot->setPosition(areaX, layout::SHOTGUN_SLOT_Y);
     page->addChild(shotgunSlot);
-    engine::Sprite* shotgunIcon = engine::Sprite::create(gunPicture("ShopScene/littlegun%d.png", GUN_SHOTGUN));
+    engine::Sprite* shotgunIcon = engine::Sprite::create(widgets::numberedPicture("ShopScene/littlegun%d.png", GUN_SHOTGUN));
     shotgunIcon->setPosition(areaX, layout::SHOTGUN_SLOT_Y);
     page->addChild(shotgunIcon, 1);
     for (int slot = 0; slot < vk::ARMED_SLOT_COUNT; ++slot) {
@@ -81,7 +75,7 @@ void ShopScene::weaponID(engine::Node* page) {
         engine::Sprite* frame = engine::Sprite::create("ShopScene/slotbg.png");
         frame->setPosition(centre);
         page->addChild(frame);
-        armedIcons_[static_cast<std::size_t>(slot)] = engine::Sprite::create(gunPicture("ShopScene/littlegun%d.png", 1));
+        armedIcons_[static_cast<std::size_t>(slot)] = engine::Sprite::create(widgets::numberedPicture("ShopScene/littlegun%d.png", 1));
         armedIcons_[static_cast<std::size_t>(slot)]->setPosition(centre);
         page->addChild(armedIcons_[static_cast<std::size_t>(slot)], 1);
     }
@@ -108,7 +102,7 @@ void ShopScene::weaBulletVisite() {
         engine::Sprite* icon = armedIcons_[static_cast<std::size_t>(slot)];
         const int gun = stock.armedSlots[static_cast<std::size_t>(slot)];
         icon->setVisible(gun != vk::NO_GUN);
-        if (gun != vk::NO_GUN) icon->setTexture(gunPicture("ShopScene/littlegun%d.png", gun));
+        if (gun != vk::NO_GUN) icon->setTexture(widgets::numberedPicture("ShopScene/littlegun%d.png", gun));
     }
 }
 

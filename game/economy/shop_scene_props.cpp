@@ -24,12 +24,6 @@ constexpr int SOUND_SLOT = 4;
 constexpr const char* CHECKBOX_OFF = "ShopScene/propcheck.png";
 constexpr const char* CHECKBOX_ON = "ShopScene/propcheck_on.png";
 
-std::string propPicture(const char* format, int prop) {
-    char path[64];
-    std::snprintf(path, sizeof path, format, prop + 1);
-    return path;
-}
-
 }  // namespace
 
 void ShopScene::boomID(engine::Node* page) {
@@ -40,7 +34,7 @@ void ShopScene::boomID(engine::Node* page) {
         const engine::Vec2 at = {layout::PROP_CARD_X[static_cast<std::size_t>(prop % 4)],
                                  layout::CARD_ROW_Y[static_cast<std::size_t>(prop / 4)]};
         card.root = widgets::addCard(page, "ShopScene/propcardbg.png", at);
-        widgets::addPicture(card.root, propPicture("ShopScene/prop/prop%d.png", prop), {0, 50}, 0.8f);
+        widgets::addPicture(card.root, widgets::numberedPicture("ShopScene/prop/prop%d.png", prop), {0, 50}, 0.8f);
         card.lock = widgets::addPicture(card.root, "ShopScene/lock.png", {0, 50});
         card.marks = widgets::addLevelMarks(card.root, prop_max_up[static_cast<std::size_t>(prop)], -15);
         card.count = widgets::addText(card.root, "", {0, 12}, 16);
@@ -75,7 +69,7 @@ void ShopScene::boomID(engine::Node* page) {
         engine::Sprite* frame = engine::Sprite::create("ShopScene/propslotbg.png");
         frame->setPosition(centre);
         page->addChild(frame);
-        engine::Sprite* icon = engine::Sprite::create(propPicture("ShopScene/littleprop%d.png", 0));
+        engine::Sprite* icon = engine::Sprite::create(widgets::numberedPicture("ShopScene/littleprop%d.png", 0));
         icon->setPosition(centre);
         page->addChild(icon, 1);
         propSlotIcons_[static_cast<std::size_t>(slot)] = icon;
@@ -109,7 +103,7 @@ void ShopScene::refreshProps() {
         engine::Sprite* icon = propSlotIcons_[static_cast<std::size_t>(slot)];
         const int prop = stock.propSlots[static_cast<std::size_t>(slot)];
         icon->setVisible(prop != vk::EMPTY_PROP_SLOT);
-        if (prop != vk::EMPTY_PROP_SLOT) icon->setTexture(propPicture("ShopScene/littleprop%d.png", prop));
+        if (prop != vk::EMPTY_PROP_SLOT) icon->setTexture(widgets::numberedPicture("ShopScene/littleprop%d.png", prop));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/economy/profile_keys.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_scene.h"
+#include "game/economy/shop_widgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,12 +20,6 @@ namespace layout = vk::shop_layout;
 namespace {
 
 constexpr int Z_GHOST = 50;
-
-std::string littlePicture(const char* format, int index) {
-    char path[64];
-    std::snprintf(path, sizeof path, format, index + 1);
-    return path;
-}
 
 }  // namespace
 
@@ -87,7 +82,7 @@ void ShopScene::startGhost(const char* picture) {
     int shown = drag_.index;
     if (drag_.source == DragSource::ArmedSlot) shown = stock.armedSlots[static_cast<std::size_t>(drag_.index)];
     if (drag_.source == DragSource::PropSlot) shown = stock.propSlots[static_cast<std::size_t>(drag_.index)];
-    drag_.ghost = engine::Sprite::create(littlePicture(picture, shown));
+    drag_.ghost = engine::Sprite::create(vk::shop_widgets::numberedPicture(picture, shown));
     drag_.ghost->setOpacity(200);
     addChild(drag_.ghost, Z_GHOST);
 }

@@ -7,6 +7,8 @@
 #include "game/app/utils.h"
 #include "game/app/vk_menu_item_image.h"
 
+#include <cstdio>
+
 namespace vk::shop_widgets {
 namespace {
 
@@ -20,6 +22,12 @@ constexpr float PRICE_SCALE = 0.8f;
 constexpr engine::Color4B CARD_INK = {60, 36, 24, 255};
 
 }  // namespace
+
+std::string numberedPicture(const char* format, int index) {
+    char path[64];
+    std::snprintf(path, sizeof path, format, index + 1);
+    return path;
+}
 
 engine::Node* addCard(engine::Node* page, const std::string& background, engine::Vec2 at) {
     engine::Sprite* card = engine::Sprite::create(background);

@@ -14,6 +14,9 @@ namespace vk::shop_widgets {
 // Ten digits, no thousands mark.
 inline constexpr const char* PRICE_DIGITS = "ShopScene/coinnumber.png";
 
+// A picture numbered from 1 for the index from 0 ("ShopScene/gun%d.png", 0 → "ShopScene/gun1.png").
+std::string numberedPicture(const char* format, int index);
+
 engine::Node* addCard(engine::Node* page, const std::string& background, engine::Vec2 at);
 engine::Sprite* addPicture(engine::Node* card, const std::string& picture, engine::Vec2 at, float scale = 1);
 engine::Label* addText(engine::Node* card, const std::string& text, engine::Vec2 at, float size);

@@ -120,11 +120,13 @@ AttackEquip* AttackEquipPanel::itemOfType(int type) const {
     return nullptr;
 }
 
+void AttackEquipPanel::cancelDrags() {
+    for (const engine::RefPtr<AttackEquip>& item : items) item->cancelDrag();
+}
+
 void AttackEquipPanel::pausePanel() {
-    for (const engine::RefPtr<AttackEquip>& item : items) {
-        item->cancelDrag();
-        item->pause();
-    }
+    cancelDrags();
+    for (const engine::RefPtr<AttackEquip>& item : items) item->pause();
     pause();
 }
 

@@ -57,6 +57,8 @@ public:
     AttackEquip* itemOfType(int type) const;
     // Frozen with the run: drags end, rains stop ticking; a continue resumes them.
     void pausePanel();
+    // Every drag in progress ends as a cancelled touch would.
+    void cancelDrags();
     void resumePanel();
 
     // --- Arrow rains ---

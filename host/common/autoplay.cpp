@@ -30,7 +30,6 @@ constexpr float kLeftmostAimX = MONSTER_MIN_X + 10;
 // Coins are picked up only while no monster is nearer the car than this.
 constexpr float kSafeCoinDistanceX = 520;
 
-double nowSeconds() { return static_cast<double>(engine::Clock::instance().nowMicros()) / 1e6; }
 
 engine::TouchDispatcher& touches() { return engine::Director::instance().touchDispatcher(); }
 
@@ -62,29 +61,16 @@ bool onMenu(const GameScene& battle, engine::Vec2 at) {
 
 }  // namespace
 
-GameScene* Autoplay::findBattle() const {
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* battle = dynamic_cast<GameScene*>(child)) return battle;
-    }
-    return nullptr;
-}
-
 void Autoplay::step() {
-    if (finished_) return;
-    GameScene* battle = battle_.get();
-    if (!battle) {
-        battle = findBattle();
-        if (!battle) return;
-        battle_ = battle;
-        startSeconds_ = nowSeconds();
-        engine::log("autoplay: playing");
-    }
-    if (battle->battleState == 3) {
-        finish(*battle);
+    if (result_.finished()) return;
+    const bool wasFound = result_.found();
+    GameScene* battle = result_.watch();
+    if (result_.finished()) {
+        finish();
         return;
     }
+    if (!battle) return;
+    if (!wasFound) engine::log("autoplay: playing");
     if (battle->continueDialog) {
         lift();
         dialogs::answerContinueOffer(*battle, takeContinue_);
@@ -97,33 +83,15 @@ void Autoplay::step() {
     aimAndFire(*battle);
 }
 
-void Autoplay::finish(GameScene& battle) {
+void Autoplay::finish() {
     lift();
-    finished_ = true;
-    won_ = battle.runWon;
-    record(battle);
     engine::log("%s", resultLine().c_str());
 }
 
-void Autoplay::stop() {
-    if (finished_) return;
-    if (const GameScene* battle = battle_.get()) record(*battle);
-}
-
-void Autoplay::record(const GameScene& battle) {
-    seconds_ = nowSeconds() - startSeconds_;
-    kills_ = battle.getKills();
-    score_ = battle.getScore();
-    gold_ = battle.getGoldEarned();
-    life_ = battle.getCarLifeLeft();
-}
-
 std::string Autoplay::resultLine() const {
-    char line[200];
-    std::snprintf(line, sizeof line, "result: %s time=%.1f kills=%d score=%d gold=%d life=%d items=%d drops=%d",
-                  finished_ ? (won_ ? "won" : "lost") : "unfinished", seconds_, kills_, score_, gold_, life_,
-                  equipment_.items(), equipment_.drops());
-    return line;
+    char counts[64];
+    std::snprintf(counts, sizeof counts, " items=%d drops=%d", equipment_.items(), equipment_.drops());
+    return result_.line() + counts;
 }
 
 void Autoplay::aimAndFire(GameScene& battle) {

@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 #include "host/common/autoplay_equipment.h"
+#include "host/common/battle_result.h"
 
 class GameScene;
 
@@ -26,17 +27,15 @@ public:
     // One look and the touches it leads to; call before each frame.
     void step();
     // The battle it played has ended.
-    bool finished() const { return finished_; }
+    bool finished() const { return result_.finished(); }
     // The run stops with the battle still going: the result line reports the battle as it stands.
-    void stop();
-    // "result: won|lost time=<s> kills=<n> score=<n> gold=<earned> life=<left> items=<used> drops=<collected>";
-    // "unfinished" in place of won or lost while the battle is still running (or none was found).
+    void stop() { result_.stop(); }
+    // The battle's result line (BattleResult) with "items=<used> drops=<collected>"; "unfinished" in place
+    // of won or lost while the battle is still running (or none was found).
     std::string resultLine() const;
 
 private:
-    GameScene* findBattle() const;
-    void finish(GameScene& battle);
-    void record(const GameScene& battle);
+    void finish();
     void aimAndFire(GameScene& battle);
     bool switchEmptyGun(GameScene& battle);
     bool pickUpCoin(GameScene& battle);
@@ -45,15 +44,7 @@ private:
     void tapWithSecondFinger(engine::Vec2 at);
 
     bool takeContinue_ = false;
-    engine::WeakRef<GameScene> battle_;
-    double startSeconds_ = 0;
-    bool finished_ = false;
-    bool won_ = false;
-    double seconds_ = 0;
-    int kills_ = 0;
-    int score_ = 0;
-    int gold_ = 0;
-    int life_ = 0;
+    BattleResult result_;
 
     EquipmentPlayer equipment_;
     bool fingerDown_ = false;

@@ -83,11 +83,7 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
     }
     engine::Armature::setCaptionsShown(options.captions);
 
-    if (time == TimeSource::Simulated) {
-        engine::Clock::instance().useSimulated(options.clockStart ? *options.clockStart : std::time(nullptr));
-    } else {
-        engine::Clock::instance().useWallClock();
-    }
+    engine::Clock::instance().useSimulated(options.clockStart ? *options.clockStart : std::time(nullptr));
     if (options.seed) engine::Random::seed(*options.seed);
     engine::Settings::instance().open(out.dataDir + "/settings.sqlite");
     return true;

@@ -9,7 +9,10 @@
 
 namespace host {
 
-enum class TimeSource { Wall, Simulated };
+// Both hosts run the game on simulated time in fixed steps, started at the wall clock (or --clock). The
+// headless host's steps come as fast as they can and use a fresh temporary directory unless --data-dir
+// names one; the window's steps follow the wall clock and use the player's own directory.
+enum class TimeSource { WindowSteps, Simulated };
 
 struct EngineSetup {
     std::string dataDir;

@@ -1,5 +1,7 @@
 #include "host/common/host_options.h"
 
+#include "game/economy/profile_presets.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -139,6 +141,8 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             takeValue(parseInt(value, integer) && integer >= 1 && integer <= 1000);
             o.campaign = static_cast<int>(integer);
             o.autoplay = true;
+        } else if (a == "--autoplay-away") {
+            o.autoplayAway = true;
         } else if (a == "--profile-snapshots") {
             takeValue(!value.empty());
             o.profileSnapshots = value;
@@ -156,6 +160,17 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             o.quiet = true;
         } else if (a == "--captions") {
             o.captions = true;
+        } else if (a == "--profile-set") {
+            const std::string problem = hasValue ? vk::checkProfileSetting(value) : "a KEY=VALUE";
+            if (!problem.empty()) o.errors.push_back("--profile-set: " + problem);
+            if (hasValue) ++i;
+            o.profileSets.push_back(value);
+        } else if (a == "--input") {
+            takeValue(!value.empty());
+            o.inputFile = value;
+        } else if (a == "--record") {
+            takeValue(!value.empty());
+            o.recordFile = value;
         } else if (a == "--pack") {
             takeValue(!value.empty());
             o.packDir = value;
@@ -169,11 +184,15 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
         for (const std::string& mode : battleModes) given += (given.empty() ? "" : " and ") + mode;
         o.errors.push_back(given + " each start a battle; give only one of them");
     }
+    if (!o.inputFile.empty()) mergeInputScript(o);
     return o;
 }
 
 double runSeconds(const HostOptions& options) {
     if (options.seconds) return *options.seconds;
+    if (options.scriptEnd) return *options.scriptEnd;
+    // A scripted run without a length plays its battle to the end, as the autoplay does.
+    if (!options.inputFile.empty()) return kAutoplayLimitSeconds;
     if (options.campaign > 0) return kAutoplayLimitSeconds * options.campaign;
     return options.autoplay ? kAutoplayLimitSeconds : kDefaultSeconds;
 }
@@ -182,9 +201,10 @@ std::string hostUsage() {
     return "options: --help  --seconds N  --seed S  --data-dir DIR  --assets DIR  --screenshot-at T:FILE.png\n"
            "         --background-at T  --foreground-at T  --level C-L  --tutorial  --endless T\n"
            "         --shop  --autoplay  --demo  --quiet\n"
-           "         --autoplay-continue  --autoplay-no-shop  --campaign N  --profile-snapshots DIR\n"
+           "         --autoplay-continue  --autoplay-no-shop  --campaign N  --autoplay-away\n"
+           "         --profile-snapshots DIR\n"
            "         --clock \"YYYY-MM-DD HH:MM:SS\"  --clock-jump-at T:SECONDS\n"
-           "         --captions  --pack DIR\n";
+           "         --captions  --pack DIR  --profile-set KEY=VALUE  --input FILE  --record FILE\n";
 }
 
 }  // namespace host

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+
+#include "host/common/input_script.h"
 #include <string>
 #include <vector>
 
@@ -44,19 +46,32 @@ struct HostOptions {
     bool autoplayContinue = false;       // the autoplay buys a continue with a gem instead of declining
     std::string profileSnapshots;        // a campaign writes the profile each level first starts with here
     bool autoplayNoShop = false;         // a campaign's autoplay goes straight on without shopping
+    bool autoplayAway = false;           // a campaign out of stamina comes back when a point is due
     int campaign = 0;                    // battles the autoplay plays in a row from the level selection
-    std::optional<long long> clockStart; // headless: the wall clock at the start (Unix seconds)
+    std::optional<long long> clockStart; // the game clock's start (Unix seconds); default: the wall clock
     std::vector<ClockJump> clockJumps;
     bool shop = false;                   // straight into the shop, for trying it
     bool demo = false;                   // the engine demo scene instead of the game
     bool quiet = false;                  // no log lines on stderr (the log file still gets them)
     bool captions = false;               // debug captions under armatures
     std::string packDir;                 // the generated pictures and sounds; default: "pack" beside the program
+    // Profile values written before the game starts, after the first-run values: "KEY=VALUE", typed by
+    // the profile catalogue. A recording's start values come first, quietly; --profile-set after them.
+    std::vector<std::string> startProfile;
+    std::vector<std::string> profileSets;
+    std::string inputFile;               // --input: the script played at step boundaries
+    std::vector<ScriptedInput> inputs;
+    std::optional<double> scriptEnd;     // a recording's length: a replay runs exactly that long
+    std::string recordFile;              // window: --record writes the run's inputs there
     bool help = false;                   // --help: print the usage and exit 0
     std::vector<std::string> errors;
 };
 
 HostOptions parseHostOptions(const std::vector<std::string>& args);
+// Reads options.inputFile into the options (host/common/replay_options.cpp); problems go to `errors`.
+void mergeInputScript(HostOptions& options);
+// The host arguments a recording keeps, so a replay starts the same run (host/common/replay_options.cpp).
+std::vector<std::string> recordedArguments(const HostOptions& options);
 // The simulated seconds a headless run lasts at most.
 double runSeconds(const HostOptions& options);
 std::string hostUsage();

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/media/sdl_renderer.h"
 #include "engine/scene/director.h"
+#include "host/common/host_keys.h"
 
 namespace host {
 namespace {
@@ -18,7 +19,10 @@ constexpr int kBackgroundWaitMs = 100;   // nothing is drawn in the background; 
 
 }  // namespace
 
-DesktopWindow::DesktopWindow() = default;
+DesktopWindow::DesktopWindow()
+    : input_([this](const std::string& key) { pressHostKey(key, [this] { screenshotAsked_ = true; }); }) {
+    touches_.setSink(&input_);
+}
 
 DesktopWindow::~DesktopWindow() {
     renderer_.reset();
@@ -59,10 +63,13 @@ void DesktopWindow::setBackground(bool background, const Lifecycle& lifecycle) {
     background_ = background;
     if (background) {
         touches_.cancelAll();
+        wentAway_ = std::chrono::steady_clock::now();
         if (lifecycle.enterBackground) lifecycle.enterBackground();
     } else {
         redraw_.redrawNext();
         pacer_.beginFrame();   // the time spent away is not one long frame
+        // No steps ran while away, but the game's clock still tells how long the player was gone.
+        engine::Clock::instance().jump(std::chrono::duration<double>(std::chrono::steady_clock::now() - wentAway_).count());
         if (lifecycle.enterForeground) lifecycle.enterForeground();
     }
 }
@@ -75,9 +82,9 @@ void DesktopWindow::handle(const SDL_Event& event, const Lifecycle& lifecycle) {
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
-            if (event.key.keysym.sym == SDLK_F12) screenshotAsked_ = true;
-            if (event.key.keysym.sym == SDLK_v && lifecycle.rewardedVideoWatched) lifecycle.rewardedVideoWatched();
-            if (event.key.keysym.sym == SDLK_ESCAPE && lifecycle.backPressed) lifecycle.backPressed();
+            if (event.key.keysym.sym == SDLK_F12) input_.queueKey("f12");
+            if (event.key.keysym.sym == SDLK_v) input_.queueKey("v");
+            if (event.key.keysym.sym == SDLK_ESCAPE) input_.queueKey("escape");
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -142,18 +149,16 @@ void DesktopWindow::run(const Lifecycle& lifecycle) {
     auto& director = engine::Director::instance();
     running_ = true;
     pacer_ = FramePacer(director.animationInterval());
-    double secondsRunning = 0;
     while (running_) {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, background_ ? kBackgroundWaitMs : pacer_.millisecondsUntilDue())) {
             handle(event, lifecycle);
             while (running_ && SDL_PollEvent(&event)) handle(event, lifecycle);
         }
+        if (director.isEndRequested()) running_ = false;   // the game's exit: the caller runs the shutdown path
         if (!running_ || background_ || pacer_.millisecondsUntilDue() > 0) continue;
-        const double dt = pacer_.beginFrame();
-        secondsRunning += dt;
-        director.frame(dt);
-        drawFrame(secondsRunning);
+        steps_.advance(pacer_.beginFrame());
+        drawFrame(steps_.simulatedSeconds());
     }
     touches_.cancelAll();
 }

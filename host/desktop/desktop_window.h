@@ -5,12 +5,16 @@
 // loop (the caller then runs the shutdown path).
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/common/fixed_step_loop.h"
 #include "host/common/host_options.h"
+#include "host/common/input_recorder.h"
+#include "host/common/step_input.h"
 #include "host/desktop/frame_pacer.h"
 #include "host/desktop/redraw_gate.h"
 #include "host/desktop/touch_input.h"
@@ -24,13 +28,10 @@ class SdlRenderer;
 
 namespace host {
 
-// What the window reports to the game: lifecycle changes, and the V key standing in for a rewarded
-// video watched to the end (the phone's video network has no desktop counterpart).
+// What the window reports to the game: lifecycle changes. Keys go through host/common/host_keys.h.
 struct Lifecycle {
     std::function<void()> enterBackground;
     std::function<void()> enterForeground;
-    std::function<void()> rewardedVideoWatched;
-    std::function<void()> backPressed;   // Escape, the phone's back key
 };
 
 class DesktopWindow {
@@ -48,6 +49,11 @@ public:
     // Screenshots at seconds since the loop started (the --screenshot-at option), saved where named.
     void setTimedScreenshots(std::vector<Screenshot> shots) { timedShots_ = std::move(shots); }
     bool timedScreenshotsSaved() const { return timedShotsSaved_; }
+    // An --input script, played at the step boundaries as the mouse is.
+    void setInputScript(std::vector<ScriptedInput> inputs) { input_.setScript(std::move(inputs)); }
+    // --record: the mouse's and keys' inputs are written there as they are applied.
+    void setRecorder(InputRecorder* recorder) { input_.setRecorder(recorder); }
+    double simulatedSeconds() const { return steps_.simulatedSeconds(); }
     // Runs until the window is closed.
     void run(const Lifecycle& lifecycle);
 
@@ -60,8 +66,11 @@ private:
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::SdlRenderer> renderer_;
+    StepInput input_;
+    FixedStepLoop steps_{input_};
     TouchInput touches_;
     FramePacer pacer_;
+    std::chrono::steady_clock::time_point wentAway_;
     RedrawGate redraw_;
     std::vector<Screenshot> timedShots_;
     bool timedShotsSaved_ = true;

@@ -1,4 +1,5 @@
-// FramePacer: 60 frames a second from the engine's wall clock. It tells the loop how long it may wait
+// FramePacer: 60 frames a second from the machine's steady clock (the engine's clock is the game's
+// simulated time, which the frames themselves move). It tells the loop how long it may wait
 // for events before the next frame is due, and how much time the frame covers (bounded, so a stall or
 // a clock jump does not fling every action to its end).
 #pragma once

@@ -1,6 +1,7 @@
-// The desktop host: a resizable SDL2 window on the wall clock, running the game (or, with --demo, the
+// The desktop host: a resizable SDL2 window stepping the game at the wall clock's pace, running the game (or, with --demo, the
 // engine demo scene). The store page and the feedback channel are logged, not opened.
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,16 +11,16 @@
 #include "engine/net/http_client.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
-#include "game/scenes/back_key.h"
-#include "game/platform/native_exports.h"
+#include "game/economy/profile_presets.h"
 #include "host/common/demo_scene.h"
 #include "host/common/engine_setup.h"
 #include "host/common/game_session.h"
 #include "host/common/host_options.h"
+#include "host/common/input_recorder.h"
 #include "host/desktop/desktop_window.h"
 
 int main(int argc, char** argv) {
-    const host::HostOptions options = host::parseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
+    host::HostOptions options = host::parseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
         std::printf("usage: vormak [options]\n%s", host::hostUsage().c_str());
         return 0;
@@ -29,8 +30,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s", host::hostUsage().c_str());
         return 2;
     }
+    // A recording names the seed and the clock's start, so its replay draws the same numbers.
+    if (!options.clockStart) options.clockStart = std::time(nullptr);
+    if (!options.seed) options.seed = static_cast<long>(*options.clockStart);
+    host::InputRecorder recorder;
+    if (!options.recordFile.empty()) {
+        std::string error;
+        if (!recorder.open(options.recordFile, error)) {
+            std::fprintf(stderr, "--record %s\n", error.c_str());
+            return 1;
+        }
+    }
     host::EngineSetup setup;
-    if (!host::setUpEngine(options, host::TimeSource::Wall, setup)) return 1;
+    if (!host::setUpEngine(options, host::TimeSource::WindowSteps, setup)) return 1;
     engine::Audio::instance().useMixerBackend();
 
     int status = 0;
@@ -41,19 +53,22 @@ int main(int argc, char** argv) {
         vk::RecordingHostBridge bridge(true);
         if (window.open("Vormak Game")) {
             window.setTimedScreenshots(options.screenshots);
+            window.setInputScript(options.inputs);
+            if (!options.recordFile.empty()) window.setRecorder(&recorder);
             std::unique_ptr<vk::GameLauncher> game;
             if (options.demo) {
                 director.runWithScene(host::createDemoScene());
             } else {
-                game = host::startGame(options, &bridge);
+                game = host::startGame(options, &bridge, [&] {
+                    if (options.recordFile.empty()) return;
+                    recorder.writeStart(*options.seed, *options.clockStart, host::recordedArguments(options));
+                    recorder.writeProfile(vk::profileSnapshot());
+                });
             }
             if (options.demo || game) {
                 window.run({[&] { game ? game->enterBackground() : director.stopAnimation(); },
-                            [&] { game ? game->enterForeground() : director.startAnimation(); },
-                            [] { VungleSucc(); },
-                            [&] {
-                                if (game) vk::backKeyPressed();
-                            }});
+                            [&] { game ? game->enterForeground() : director.startAnimation(); }});
+                recorder.finish(window.simulatedSeconds());
                 if (!window.timedScreenshotsSaved()) status = 1;
             } else {
                 status = 1;

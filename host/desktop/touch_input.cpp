@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/scene/director.h"
-#include "engine/scene/touch.h"
 
 namespace host {
 namespace {
@@ -25,19 +24,22 @@ int TouchInput::fingerId(std::int64_t sdlFinger, bool allocate) {
     return id;
 }
 
+void TouchInput::queue(TouchPhase phase, std::vector<engine::TouchPoint> points) {
+    if (sink_) sink_->queueTouches(phase, std::move(points));
+}
+
 bool TouchInput::handle(const SDL_Event& event) {
-    auto& touches = engine::Director::instance().touchDispatcher();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
             mouseDown_ = true;
             lastPixels_[0] = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
-            touches.touchesBegan({pointAt(0, event.button.x, event.button.y)});
+            queue(TouchPhase::Began, {pointAt(0, event.button.x, event.button.y)});
             return true;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return false;
             lastPixels_[0] = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
-            touches.touchesMoved({pointAt(0, event.motion.x, event.motion.y)});
+            queue(TouchPhase::Moved, {pointAt(0, event.motion.x, event.motion.y)});
             return true;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) {
@@ -45,7 +47,7 @@ bool TouchInput::handle(const SDL_Event& event) {
             }
             mouseDown_ = false;
             lastPixels_.erase(0);
-            touches.touchesEnded({pointAt(0, event.button.x, event.button.y)});
+            queue(TouchPhase::Ended, {pointAt(0, event.button.x, event.button.y)});
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -56,14 +58,14 @@ bool TouchInput::handle(const SDL_Event& event) {
             const float py = event.tfinger.y * height_;
             if (event.type == SDL_FINGERDOWN) {
                 lastPixels_[id] = {px, py};
-                touches.touchesBegan({pointAt(id, px, py)});
+                queue(TouchPhase::Began, {pointAt(id, px, py)});
             } else if (event.type == SDL_FINGERMOTION) {
                 lastPixels_[id] = {px, py};
-                touches.touchesMoved({pointAt(id, px, py)});
+                queue(TouchPhase::Moved, {pointAt(id, px, py)});
             } else {
                 fingers_.erase(event.tfinger.fingerId);
                 lastPixels_.erase(id);
-                touches.touchesEnded({pointAt(id, px, py)});
+                queue(TouchPhase::Ended, {pointAt(id, px, py)});
             }
             return true;
         }
@@ -78,7 +80,7 @@ void TouchInput::cancelAll() {
     lastPixels_.clear();
     fingers_.clear();
     mouseDown_ = false;
-    if (!down.empty()) engine::Director::instance().touchDispatcher().touchesCancelled(down);
+    if (!down.empty()) queue(TouchPhase::Cancelled, std::move(down));
 }
 
 }  // namespace host

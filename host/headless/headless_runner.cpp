@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/media/armature_data_cache.h"
 #include "engine/media/audio_engine.h"
@@ -16,6 +17,10 @@
 #include "game/platform/host_bridge.h"
 #include "host/common/autoplay.h"
 #include "host/balance/profile_snapshots.h"
+#include "host/common/battle_result.h"
+#include "host/common/fixed_step_loop.h"
+#include "host/common/host_keys.h"
+#include "host/common/step_input.h"
 #include "host/common/autoplay_campaign.h"
 #include "host/common/autoplay_shop.h"
 #include "host/common/demo_scene.h"
@@ -25,7 +30,7 @@
 namespace host {
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
+constexpr double kStep = kStepSeconds;
 
 // Frame number at which something planned at `seconds` happens: the first frame that reaches it.
 long frameAt(double seconds) { return static_cast<long>(std::ceil(seconds / kStep - 1e-9)); }
@@ -91,7 +96,9 @@ int runHeadless(const HostOptions& options) {
     } else {
         game = startGame(options, &bridge);
         if (!game) {
-            // Settles what the start had asked for (pictures decoded meanwhile are freed), as the end of a run does.
+            // Pictures still decoding arrive first, so the reset drops and frees them with the scene.
+            engine::TextureCache::instance().waitUntilWorkerIdle();
+            engine::ArmatureDataCache::instance().waitUntilWorkerIdle();
             director.reset();
             tearDownEngine(setup);
             return 1;
@@ -108,6 +115,7 @@ int runHeadless(const HostOptions& options) {
     ShopAutoplay shopper(!options.autoplayNoShop);
     if (options.campaign > 0 && game) {
         campaign = std::make_unique<Campaign>(options.campaign, options.autoplayContinue);
+        campaign->comesBackLater = options.autoplayAway;
         campaign->betweenBattles = [&shopper] { return shopper.step(); };
         if (!options.profileSnapshots.empty())
             campaign->battleStarting = [dir = options.profileSnapshots](const std::string& name) {
@@ -116,9 +124,22 @@ int runHeadless(const HostOptions& options) {
     } else if (options.autoplay && game) {
         autoplay = std::make_unique<Autoplay>(options.autoplayContinue);
     }
+    // F12 from a script saves its picture in the writable directory, named after the step.
+    long step = 0;
+    StepInput input([&](const std::string& key) {
+        pressHostKey(key, [&] {
+            takeScreenshot(renderer, engine::Files::instance().confine("screenshot-" + std::to_string(step) + ".png"));
+        });
+    });
+    input.setScript(options.inputs);
+    FixedStepLoop steps(input);
+    BattleResult result;
+    // A script without a length plays its battle to the end.
+    const bool untilTheBattleEnds = !options.inputFile.empty() && !options.seconds && !options.scriptEnd;
     long played = frames;
     bool screenshotsSaved = true;
     for (long f = 0; f <= frames; ++f) {
+        step = f;
         for (; nextEvent != events.end() && nextEvent->frame == f; ++nextEvent) {
             switch (nextEvent->kind) {
                 case PlannedEvent::Kind::Background:
@@ -152,11 +173,14 @@ int runHeadless(const HostOptions& options) {
                 break;
             }
         }
-        // Loads asked for in one frame complete in the next, however fast or slow the worker threads are.
-        engine::TextureCache::instance().waitUntilWorkerIdle();
-        engine::ArmatureDataCache::instance().waitUntilWorkerIdle();
-        engine::Clock::instance().advance(kStep);
-        director.frame(kStep);
+        if (!autoplay && !campaign) {
+            result.watch();
+            if (untilTheBattleEnds && result.finished()) {
+                played = f;
+                break;
+            }
+        }
+        steps.runStep();
         if (director.isEndRequested()) {
             engine::log("headless: the game asked to end");
             played = f + 1;
@@ -165,13 +189,18 @@ int runHeadless(const HostOptions& options) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (autoplay) autoplay->stop();
+    result.stop();
     std::string campaignLine = campaign ? campaign->summaryLine() : std::string();
     if (campaign && !options.autoplayNoShop) campaignLine += ", " + shopper.boughtLine();
 
     if (game) game->shutdown();
     director.reset();
     renderer.reset();
-    if (autoplay) std::printf("%s\n", autoplay->resultLine().c_str());
+    if (autoplay) {
+        std::printf("%s\n", autoplay->resultLine().c_str());
+    } else if (!campaign && result.found()) {
+        std::printf("%s\n", result.line().c_str());
+    }
     if (campaign) std::printf("%s\n", campaignLine.c_str());
     std::printf("headless: %.2f s simulated, %ld frames, %.3f s wall\n", played * kStep, played, wall);
     tearDownEngine(setup);

@@ -107,6 +107,17 @@ TEST_F(AttackEquipTest, ACancelledDragPutsThePropBackAndGivesShootingBack) {
     EXPECT_EQ(shootMessages.back(), "enableShoot");
     advance(2);
     EXPECT_TRUE(battle.strikes.empty());
+
+    // Broken off by a pause: the same, and the finger's later lift releases nothing.
+    touchDown(iconCentre(item));
+    touchMove({500, 300});
+    battle.panel->cancelDrags();
+    EXPECT_EQ(item.getCount(), 5);
+    touchUp({500, 300});
+    advance(2);
+    EXPECT_EQ(item.getCount(), 5);
+    EXPECT_TRUE(battle.strikes.empty());
+    EXPECT_EQ(shootMessages.back(), "enableShoot");
 }
 
 struct LaneCase {

@@ -17,21 +17,21 @@ namespace vktest {
 
 class SettlementTest : public BattleFixture {};
 
-struct EndCase {
+struct SettlementEndCase {
     const char* name;
     unsigned sceneIdx;
     bool writesBullets;
     int ends;   // how often the end is reached: GameOver, its timer form, and the settlement again
 };
 // Printed by name in test lists and failures, not as raw bytes.
-[[maybe_unused]] static void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+[[maybe_unused]] static void PrintTo(const SettlementEndCase& c, std::ostream* out) { *out << c.name; }
 
 
-class SettlementEndTest : public SettlementTest, public ::testing::WithParamInterface<EndCase> {};
+class SettlementEndTest : public SettlementTest, public ::testing::WithParamInterface<SettlementEndCase> {};
 
 // Gold is paid in every mode; the magazines are written back only from a campaign level.
 TEST_P(SettlementEndTest, EachCountIsWrittenOnceHoweverOftenTheEndIsReached) {
-    const EndCase c = GetParam();
+    const SettlementEndCase c = GetParam();
     vk::profile::setGold(10);
     vk::profile::setArmedSlotGun(0, GUN_MP5);
     vk::profile::setSpareBullets(GUN_MP5, 150);
@@ -64,9 +64,9 @@ TEST_P(SettlementEndTest, EachCountIsWrittenOnceHoweverOftenTheEndIsReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, SettlementEndTest,
-                         ::testing::Values(EndCase{"campaign", 0, true, 1}, EndCase{"campaignTwice", 0, true, 4},
-                                           EndCase{"tutorial", TEACH_LEVEL_SCENE_ID, false, 4},
-                                           EndCase{"endless", ENDLESS_LEVEL_SCENE_ID, false, 4}),
+                         ::testing::Values(SettlementEndCase{"campaign", 0, true, 1}, SettlementEndCase{"campaignTwice", 0, true, 4},
+                                           SettlementEndCase{"tutorial", TEACH_LEVEL_SCENE_ID, false, 4},
+                                           SettlementEndCase{"endless", ENDLESS_LEVEL_SCENE_ID, false, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettlementTest, ACampaignRunCarriesTheArmedGunsMagazineIntoTheProfile) {

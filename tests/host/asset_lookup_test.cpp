@@ -45,7 +45,8 @@ protected:
         options.quiet = true;
     }
     void TearDown() override {
-        engine::ReleasePool::instance().drain();   // no frame ran to release the pictures made here
+        // No frame runs here, so the pictures the cache let go of are freed by draining the pool at once.
+        engine::ReleasePool::instance().drain();
         host::tearDownEngine(setup);
         engine::Files::instance().setSearchPaths({});
         vktest::removeTree(root);

@@ -143,6 +143,45 @@ TEST_F(HeadlessRun, ABattleItsTablesCannotMakePlayableIsRefused) {
     EXPECT_EQ(occurrences(readFile(dir + "/data/vormak.log"), "the battle cannot be played"), 1) << run.output;
 }
 
+TEST_F(HeadlessRun, AFingerHeldFromOneSecondFiresThroughTheWholeLevel) {
+    std::ofstream(dir + "/hold.txt") << "# put the finger on the road and never lift it\n1 down 600 150\n";
+    const RunResult run = runHeadless("--level 1-1 --seed 1 --input " + dir + "/hold.txt --data-dir " + dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("result: "), std::string::npos) << "every battle run ends in its result line\n" << run.output;
+    const std::string log = readFile(dir + "/vormak.log");
+    // Monsters die in every wave: the held finger never stops firing.
+    for (const char* wave : {"wave 1 of 3 cleared", "wave 2 of 3 cleared"}) {
+        EXPECT_NE(log.find(wave), std::string::npos) << wave << "\n" << log;
+    }
+    const auto lastWave = log.find("wave 3 of 3 starts");
+    ASSERT_NE(lastWave, std::string::npos) << log;
+    EXPECT_NE(log.find("dies", lastWave), std::string::npos) << log;
+}
+
+TEST_F(HeadlessRun, ABadInputLineIsRefusedWithItsNumber) {
+    std::ofstream(dir + "/bad.txt") << "1 down 600 150\n2 tap 600 150\n";
+    const RunResult run = runHeadless("--level 1-1 --input " + dir + "/bad.txt --data-dir " + dir);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find(dir + "/bad.txt:2: unknown input \"tap\""), std::string::npos) << run.output;
+}
+
+TEST_F(HeadlessRun, ProfileValuesAreSetBeforeTheGameStartsWithTheirOwnType) {
+    for (const char* refused : {"nosuchkey=1", "gold=lots", "china=maybe", "gold"}) {
+        const RunResult run = runHeadless(std::string("--seconds 1 --profile-set ") + refused + " --data-dir " + dir);
+        EXPECT_EQ(run.exitCode, 2) << refused << "\n" << run.output;
+    }
+    const RunResult run = runHeadless("--level 1-1 --seconds 1 --profile-set def_lv_1=2 --profile-set china=true "
+                                      "--profile-set gold=150 --data-dir " + dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("result: unfinished"), std::string::npos) << run.output;
+    auto& settings = engine::Settings::instance();
+    ASSERT_TRUE(settings.open(dir + "/settings.sqlite"));
+    EXPECT_EQ(settings.getInt("def_lv_1", -1), 2);
+    EXPECT_TRUE(settings.getBool("china", false));
+    EXPECT_EQ(settings.getInt("gold", -1), 150);
+    settings.close();
+}
+
 }  // namespace
 
 // Between battles the campaign's autoplay shops through the shop's buttons and says what it bought; told

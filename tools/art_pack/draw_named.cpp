@@ -43,17 +43,9 @@ ButtonLook lookOf(const std::string& name) {
     return ButtonLook::Normal;
 }
 
-// Digit pictures the game reads cell by cell, with the cells the game uses.
+// A digit picture without declared cells: the ten digits (the manifest's "glyphs" gives other cells).
 std::string knownGlyphs(const std::string& base) {
-    if (base == "hitnum.png" || base == "hitnumadd.png") return "0123456789-+";
-    if (base == "herobloodnum.png") return "0123456789,/";
-    if (base == "time.png") return "0123456789:";
-    if (base == "54321.png") return "012345";
-    // Grouped by thousands: the glyph after 9 is the separator.
-    if (base == "scorenumber.png" || base == "coinnum.png") return "0123456789,";
-    if (has(base, "num") || has(base, "number") || base == "level123.png" || base == "monster_score.png") {
-        return "0123456789";
-    }
+    if (has(base, "num") || has(base, "number") || has(base, "digit")) return "0123456789";
     return {};
 }
 
@@ -112,7 +104,13 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         drawForegroundStrip(cr, n, w, h, has(base, "topr") ? 2.0 : 0.5);
         return true;
     }
-    if (is("play.png")) { drawButton(cr, w, h, hex(0x5ab04a), text, ButtonLook::Normal); return true; }
+    // The home menu's touch areas under the board's entries: a faint glow, the board shows the words.
+    if (is("play.png") && has(name, "homescene/")) {
+        roundedRect(cr, w * 0.04, h * 0.1, w * 0.92, h * 0.8, h * 0.3);
+        setColour(cr, {1, 1, 1}, 0.06);
+        cairo_fill(cr);
+        return true;
+    }
     if (key == "rate") { drawButton(cr, w, h, hex(0x9a5ad0), text, lookOf(base)); return true; }
     if (is("continue.png")) { drawRibbon(cr, w, h, hex(0xc8502e), isChineseVariant(path) ? "继续?" : "Continue?"); return true; }
     if (is("car.png") && has(name, "demo/")) { drawCreaturePart(cr, "Car", "body", w, h, false); return true; }
@@ -297,7 +295,7 @@ void drawByCategory(cairo_t* cr, const std::string& path, double w, double h, co
     const bool backdrop = endsWith(stem, "bg") || has(stem, "background") || has(stem, "frame");
     const auto initials = [&text] { return text.substr(0, std::min<std::size_t>(text.size(), 3)); };
     if (w >= 900 && h >= 500) { drawBackground(cr, static_cast<int>(nameHash(path) % 4), w, h); return; }
-    if (stem.rfind("tab", 0) == 0) { drawTab(cr, w, h, hex(0x7a6ab0), text, lookOf(name)); return; }
+    if (has(stem, "tab")) { drawTab(cr, w, h, hex(0x7a6ab0), text, lookOf(name)); return; }
     if (has(stem, "check")) { drawCheckBox(cr, w, h, endsWith(stem, "on") || has(stem, "checked")); return; }
     if (has(name, "btn") || has(name, "button")) {
         const bool no = has(name, "no") || has(name, "cancel") || has(name, "close");

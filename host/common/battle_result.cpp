@@ -1,0 +1,66 @@
+#include "host/common/battle_result.h"
+
+#include <cstdio>
+
+#include "engine/base/clock.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "game/battle/game_scene.h"
+
+namespace host {
+namespace {
+
+double nowSeconds() { return static_cast<double>(engine::Clock::instance().nowMicros()) / 1e6; }
+
+}  // namespace
+
+GameScene* findRunningBattle() {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->children()) {
+        if (auto* battle = dynamic_cast<GameScene*>(child)) return battle;
+    }
+    return nullptr;
+}
+
+GameScene* BattleResult::watch() {
+    if (finished_) return nullptr;
+    GameScene* battle = battle_.get();
+    if (!battle) {
+        battle = findRunningBattle();
+        if (!battle) return nullptr;
+        battle_ = battle;
+        found_ = true;
+        startSeconds_ = nowSeconds();
+    }
+    if (battle->battleState == 3) {
+        finished_ = true;
+        won_ = battle->runWon;
+        record(*battle);
+        return nullptr;
+    }
+    return battle;
+}
+
+void BattleResult::stop() {
+    if (finished_) return;
+    if (const GameScene* battle = battle_.get()) record(*battle);
+}
+
+void BattleResult::record(const GameScene& battle) {
+    seconds_ = nowSeconds() - startSeconds_;
+    kills_ = battle.getKills();
+    score_ = battle.getScore();
+    gold_ = battle.getGoldEarned();
+    life_ = battle.getCarLifeLeft();
+    wave_ = battle.waveIndex + 1;
+}
+
+std::string BattleResult::line() const {
+    char text[192];
+    std::snprintf(text, sizeof text, "result: %s time=%.1f kills=%d score=%d gold=%d life=%d wave=%d",
+                  finished_ ? (won_ ? "won" : "lost") : "unfinished", seconds_, kills_, score_, gold_, life_, wave_);
+    return text;
+}
+
+}  // namespace host

@@ -1,0 +1,43 @@
+// BattleResult: watches the battle a host runs and sums it up in one line, whoever plays it (the
+// autoplay, a script, a person): "result: won|lost time=<s> kills=<n> score=<n> gold=<earned>
+// life=<left> wave=<the wave reached, from 1>", with "unfinished" while the battle still runs. It only reads the battle.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/ref.h"
+
+class GameScene;
+
+namespace host {
+
+// The battle layer of the running scene, or null.
+GameScene* findRunningBattle();
+
+class BattleResult {
+public:
+    // One look, before each frame: finds the battle and notes its end. Returns the battle while it runs.
+    GameScene* watch();
+    bool found() const { return found_; }
+    bool finished() const { return finished_; }
+    // The run stops with the battle still going: the line reports the battle as it stands.
+    void stop();
+    std::string line() const;
+
+private:
+    void record(const GameScene& battle);
+
+    engine::WeakRef<GameScene> battle_;
+    bool found_ = false;
+    double startSeconds_ = 0;
+    bool finished_ = false;
+    bool won_ = false;
+    double seconds_ = 0;
+    int kills_ = 0;
+    int score_ = 0;
+    int gold_ = 0;
+    int life_ = 0;
+    int wave_ = 0;
+};
+
+}  // namespace host

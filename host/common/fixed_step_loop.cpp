@@ -1,0 +1,38 @@
+#include "host/common/fixed_step_loop.h"
+
+#include <algorithm>
+
+#include "engine/base/clock.h"
+#include "engine/media/armature_data_cache.h"
+#include "engine/media/texture_cache.h"
+#include "engine/scene/director.h"
+
+namespace host {
+
+int FixedStepLoop::advance(double wallSeconds) {
+    owed_ += std::max(0.0, wallSeconds);
+    int ran = 0;
+    // A hair of tolerance, so 1/60 s of wall time after 1/60 s of wall time is two steps, not one.
+    while (owed_ >= kStepSeconds * (1 - 1e-6) && ran < kMaxCatchUpSteps) {
+        owed_ -= kStepSeconds;
+        runStep();
+        ++ran;
+    }
+    // What a stall left beyond the catch-up is dropped rather than run later.
+    if (ran == kMaxCatchUpSteps) owed_ = std::min(owed_, kStepSeconds);
+    owed_ = std::max(owed_, 0.0);
+    return ran;
+}
+
+void FixedStepLoop::runStep() {
+    // Loads asked for in one step complete before the next, however fast or slow the worker threads are,
+    // so the window's run is the headless one step for step.
+    engine::TextureCache::instance().waitUntilWorkerIdle();
+    engine::ArmatureDataCache::instance().waitUntilWorkerIdle();
+    input_.applyAt(steps_);
+    engine::Clock::instance().advance(kStepSeconds);
+    engine::Director::instance().frame(kStepSeconds);
+    ++steps_;
+}
+
+}  // namespace host

@@ -1,0 +1,121 @@
+// A run played in the window's fixed steps with its mouse and keys recorded replays headless with the
+// same log, byte for byte. The window's loop is driven here with synthetic events arriving between frames
+// of uneven wall time (late frames catch up), exactly as the window feeds it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/media/audio_engine.h"
+#include "engine/scene/director.h"
+#include "game/economy/profile_presets.h"
+#include "game/platform/host_bridge.h"
+#include "host/common/engine_setup.h"
+#include "host/common/fixed_step_loop.h"
+#include "host/common/game_session.h"
+#include "host/common/host_keys.h"
+#include "host/common/input_recorder.h"
+#include "host/common/step_input.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct WindowEvent {
+    double wallSeconds;
+    host::TouchPhase phase;
+    engine::Vec2 at;
+    const char* key;   // non-null: a key instead of a touch
+};
+
+class RecordReplay : public ::testing::Test {
+protected:
+    void SetUp() override { root = vktest::makeTempDir("vk-replay"); }
+    void TearDown() override { if (!std::getenv("VK_KEEP")) vktest::removeTree(root); }
+
+    // The window's side: its options, the recorder, and the loop fed with `events` over `wallSeconds`.
+    void playInWindow(const std::vector<WindowEvent>& events, double wallSeconds) {
+        host::HostOptions options = host::parseHostOptions(
+            {"--level", "1-1", "--seed", "5", "--quiet", "--profile-set", "def_lv_1=1", "--assets",
+             std::string(VK_SOURCE_DIR) + "/assets", "--data-dir", root + "/window", "--pack", packDir()});
+        ASSERT_TRUE(options.errors.empty());
+        options.clockStart = vktest::kStartUnixTime;
+        host::InputRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.open(recording(), error)) << error;
+
+        host::EngineSetup setup;
+        ASSERT_TRUE(host::setUpEngine(options, host::TimeSource::WindowSteps, setup));
+        engine::Audio::instance().useRecordingBackend();
+        auto& director = engine::Director::instance();
+        director.setFrameSize({1024, 768});
+        vk::RecordingHostBridge bridge(true);
+        auto game = host::startGame(options, &bridge, [&] {
+            recorder.writeStart(*options.seed, *options.clockStart, host::recordedArguments(options));
+            recorder.writeProfile(vk::profileSnapshot());
+        });
+        ASSERT_TRUE(game);
+        host::StepInput input([](const std::string& key) { host::pressHostKey(key, {}); });
+        input.setRecorder(&recorder);
+        host::FixedStepLoop loop(input);
+
+        // Uneven frames: mostly on time, some early, and now and then a stall the loop catches up on.
+        const double frames[] = {1.0 / 60, 1.0 / 60, 0.021, 0.012, 1.0 / 60, 0.09, 0.004, 1.0 / 60, 0.4};
+        double wall = 0;
+        auto next = events.begin();
+        for (int f = 0; wall < wallSeconds; ++f) {
+            wall += frames[f % std::size(frames)];
+            for (; next != events.end() && next->wallSeconds <= wall; ++next) {
+                if (next->key) {
+                    input.queueKey(next->key);
+                } else {
+                    input.queueTouches(next->phase, {{0, next->at}});
+                }
+            }
+            loop.advance(frames[f % std::size(frames)]);
+        }
+        recorder.finish(loop.simulatedSeconds());
+        game->shutdown();
+        director.reset();
+        host::tearDownEngine(setup);
+    }
+
+    static std::string packDir() {
+        return (std::filesystem::path(VK_HEADLESS_BIN).parent_path() / "pack").string();
+    }
+    std::string recording() const { return root + "/run.txt"; }
+
+    std::string root;
+};
+
+TEST_F(RecordReplay, ARunRecordedInTheWindowReplaysHeadlessWithTheSameLog) {
+    using P = host::TouchPhase;
+    const std::vector<WindowEvent> events = {
+        {1.003, P::Began, {600, 150}, nullptr},  {2.5, P::Moved, {640.25f, 131.5f}, nullptr},
+        {2.51, P::Moved, {660, 120}, nullptr},   {6.2, P::Ended, {661, 121}, nullptr},
+        {6.9, P::Began, {520.7f, 140.1f}, nullptr}, {9.05, P::Moved, {700, 100}, nullptr},
+        {11, P::Began, {}, "v"}, {14.33, P::Cancelled, {700, 100}, nullptr},
+        {15, P::Began, {450, 160}, nullptr},
+    };
+    playInWindow(events, 30);
+    const std::string windowLog = readFile(root + "/window/vormak.log");
+    ASSERT_NE(windowLog.find("dies"), std::string::npos) << "the recorded run shot monsters\n" << windowLog;
+
+    const std::string command = std::string(VK_HEADLESS_BIN) + " --quiet --assets " + VK_SOURCE_DIR +
+                                "/assets --input " + recording() + " --data-dir " + root + "/replay > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << readFile(recording());
+    const std::string replayLog = readFile(root + "/replay/vormak.log");
+    EXPECT_TRUE(replayLog == windowLog) << "window log:\n" << windowLog << "\nreplay log:\n" << replayLog;
+}
+
+}  // namespace
