@@ -11,6 +11,7 @@
 #include "engine/base/files.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/texture_cache.h"
+#include "engine/scene/ref.h"
 #include "host/common/engine_setup.h"
 #include "tests/support/engine_fixture.h"
 
@@ -44,6 +45,7 @@ protected:
         options.quiet = true;
     }
     void TearDown() override {
+        engine::ReleasePool::instance().drain();   // the new textures' creation references
         host::tearDownEngine(setup);
         engine::Files::instance().setSearchPaths({});
         vktest::removeTree(root);
@@ -68,9 +70,6 @@ TEST_F(AssetLookup, APictureUnderTheAssetsReplacesTheGeneratedOneAndThePackFills
     EXPECT_FALSE(generated->isPlaceholder());
     EXPECT_EQ(generated->pixelsWide(), 8);
     EXPECT_TRUE(cache.addImage("lookup/nowhere.png")->isPlaceholder());
-    for (const char* name : {"lookup/dropped.png", "lookup/generated.png", "lookup/nowhere.png"}) {
-        cache.removeTextureForKey(name);
-    }
 }
 
 TEST_F(AssetLookup, ASoundIsFoundInAnyFormatAndTheAssetsWinWhateverFormatTheyHold) {
