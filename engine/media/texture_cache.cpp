@@ -57,7 +57,11 @@ TextureCache& TextureCache::instance() {
 TextureCache::TextureCache() {
     MainThreadQueue::instance();   // made first, so it outlives the worker's last post
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    worker_ = std::thread([this] { workerLoop(); });
+    // SDL keeps an error text per thread; a thread it did not start must free its own when it ends.
+    worker_ = std::thread([this] {
+        workerLoop();
+        SDL_TLSCleanup();
+    });
 }
 
 TextureCache::~TextureCache() {

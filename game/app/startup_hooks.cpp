@@ -15,7 +15,9 @@ void setFirstScene(std::function<engine::Scene*()> make) { firstSceneOverride = 
 
 engine::Scene* createFirstScene() {
     if (firstSceneOverride) {
-        if (engine::Scene* scene = firstSceneOverride()) return scene;
+        // A quick start that cannot be played leaves an empty scene: the host refuses to go on.
+        engine::Scene* scene = firstSceneOverride();
+        return scene ? scene : engine::Scene::create();
     }
     engine::Scene* scene = Loading::scene();
     if (Loading* loading = Loading::inScene(scene)) loading->homeGame();

@@ -373,13 +373,7 @@ void GameScene::addOneBoss4Endless(long startSeconds) {
                  ENDLESS_BOSS_TIMER_KEY);
 }
 
-int GameScene::getCurEndlessLevel() {
-    const vk::profile::CampaignProgress furthest = vk::profile::furthestLevel();
-    if (furthest.chapter < 2) return -1;
-    if (furthest.chapter == 2) return 0;
-    if (furthest.chapter == 3) return furthest.level > 4 ? 2 : 1;
-    return 2;
-}
+int GameScene::getCurEndlessLevel() { return vk::unlockedEndlessTier(); }
 
 int GameScene::getCurWaveStartIndex() const {
     int start = 0;

@@ -17,11 +17,12 @@
 #include "game/app/screen_fit.h"
 #include "game/app/utils.h"
 #include "game/app/vk_menu_item_image.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/game_mode.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_mirrors.h"
+#include "game/monsters/level_table.h"
 #include "game/scenes/scene_switch.h"
 
 #include <cstdio>
@@ -531,7 +532,7 @@ void ChooseScene::endCloseCallback() {
     vk::profile::setEndlessRunsLeft(runs - 1);
     vk::profile::setStamina(vk::profile::stamina() - 1);
     Utils::playEffect(8, 6);
-    LoadingGameScene(GameScene::getCurEndlessLevel() + 1, -1);
+    LoadingGameScene(vk::unlockedEndlessTier() + 1, -1);
 }
 
 void ChooseScene::teachCloseCallback() {

@@ -1,6 +1,7 @@
 #include "game/monsters/level_table.h"
 
 #include "engine/base/log.h"
+#include "game/economy/profile.h"
 #include "game/monsters/monster.h"
 
 #include <algorithm>
@@ -163,4 +164,12 @@ MONSTER_TYPE Monster::getLevelMonsterType(unsigned level, unsigned i) {
         return fallback;
     }
     return kinds[i];
+}
+
+int vk::unlockedEndlessTier() {
+    const vk::profile::CampaignProgress furthest = vk::profile::furthestLevel();
+    if (furthest.chapter < 2) return -1;
+    if (furthest.chapter == 2) return 0;
+    if (furthest.chapter == 3) return furthest.level > 4 ? 2 : 1;
+    return 2;
 }

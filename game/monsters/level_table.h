@@ -44,3 +44,10 @@ inline constexpr int levelRow(int scene, int level) { return scene * LEVELS_PER_
 extern std::array<LEVEL_WAVE_INFO, CAMPAIGN_LEVEL_COUNT> levelWaveInfo;
 extern std::array<std::vector<MONSTER_TYPE>, CAMPAIGN_LEVEL_COUNT> LevelInfos;
 extern ENDLESS_MONSTER_INFO EndlessMonsters;
+
+namespace vk {
+
+// The endless tier the campaign has unlocked (0 to 2), or -1 before the second chapter is reached.
+int unlockedEndlessTier();
+
+}  // namespace vk

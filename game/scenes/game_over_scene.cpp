@@ -16,6 +16,7 @@
 #include "game/economy/profile_keys.h"
 #include "game/scenes/dialog_parts.h"
 #include "game/scenes/pause_scene.h"
+#include "game/scenes/rate_layer.h"
 #include "game/scenes/scene_switch.h"
 
 #include <climits>
@@ -111,6 +112,7 @@ bool GameOverScene::init() {
     if (sceneIdx_ == TEACH_LEVEL_SCENE_ID) vk::dialogs::keepOnlyGoButton(root_, BUTTONS_TAG);
     Utils::runWindowsPopupAction(root_);
     engine::log("result: %s, %u coins", finished ? "finished" : "lost", coins_);
+    if (finished) RateLayer::showRateLayerIfNeeded(this, RATE_PROMPT_Z);
     return true;
 }
 

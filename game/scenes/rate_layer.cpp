@@ -60,6 +60,7 @@ void RateLayer::initHldr() {
                                                 [this](engine::MenuItem*) { laterCallback(); });
     later->setAnchorPoint({0, 0});
     later->setPosition(-323, -178);
+    later_ = later;
     auto* ok = engine::MenuItemImage::create("RateLayer/rightDialogBtn.png", "RateLayer/rightDialogBtn.png",
                                              [this](engine::MenuItem*) { okCallback(); });
     ok->setAnchorPoint({1, 0});

@@ -9,9 +9,13 @@
 namespace engine {
 class Armature;
 class Menu;
+class MenuItem;
 class Node;
 class Scene;
 }  // namespace engine
+
+// Where the result dialog shows the prompt.
+inline constexpr int RATE_PROMPT_Z = 10;
 
 class RateLayer : public engine::Layer, public engine::BackKeyHandler {
 public:
@@ -33,12 +37,14 @@ public:
     void okCallback();
 
     engine::Menu* buttonMenu() const { return buttons_; }
+    engine::MenuItem* laterButton() const { return later_; }
 
 private:
     void initHldr();
     void removeAll();
 
     engine::Menu* buttons_ = nullptr;
+    engine::MenuItem* later_ = nullptr;
     engine::Menu* blocker_ = nullptr;
     engine::Armature* armature_ = nullptr;
 };

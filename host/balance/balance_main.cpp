@@ -75,7 +75,7 @@ bool playCampaign(const BalanceOptions& o, const std::string& program, const std
                   StageProfiles& profiles) {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
-    std::vector<std::string> cmd = {program, "--quiet", "--seed", "1", "--campaign", std::to_string(o.campaignBattles),
+    std::vector<std::string> cmd = {program, "--quiet", "--seed", "1", "--campaign", std::to_string(o.campaignBattles), "--autoplay-away",
                                     "--profile-snapshots", dir.string()};
     if (!o.assetsDir.empty()) {
         cmd.push_back("--assets");

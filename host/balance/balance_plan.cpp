@@ -12,7 +12,8 @@ std::vector<BalanceCase> buildCases() {
             cases.push_back({name, {"--level", name}, c, l});
         }
     for (int t = 1; t <= 3; ++t)
-        cases.push_back({"endless-" + std::to_string(t), {"--endless", std::to_string(t)}, 0, 0});
+        cases.push_back({"endless-" + std::to_string(t),
+                         {"--endless", std::to_string(t), "--seconds", std::to_string(kEndlessSeconds)}, 0, 0});
     return cases;
 }
 

@@ -14,6 +14,9 @@ struct BalanceCase {
     int level = 0;
 };
 
+// An endless run that lasts this long is stopped: it has shown that the tier holds no threat.
+inline constexpr int kEndlessSeconds = 900;
+
 enum class Stage { New, Reached, Full };
 
 struct StageInfo {

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/battle/game_scene.h"
+#include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/shop_scene.h"
 #include "game/monsters/choose_scene.h"
@@ -101,7 +103,13 @@ void Campaign::chooseNext() {
         }
     }
     const bool going = dialogs::stepTowardLevel(*selection, chapter, level);
-    if (!going && !waiting_) engine::log("autoplay: no stamina for level %d-%d; waits for a point", chapter, level);
+    if (!going && !waiting_ && comesBackLater && vk::profile::stamina() < 1) {
+        const int away = ConsumeScene::SECONDS_PER_STAMINA - vk::profile::staminaChip();
+        engine::log("autoplay: no stamina for level %d-%d; comes back in %d s", chapter, level, away);
+        engine::Clock::instance().jump(away);
+    } else if (!going && !waiting_) {
+        engine::log("autoplay: no stamina for level %d-%d; waits for a point", chapter, level);
+    }
     waiting_ = !going;
 }
 

@@ -35,6 +35,10 @@ public:
     std::function<bool()> betweenBattles;
     // As each battle starts, with its name ("tutorial", "2-3"), the profile as the battle found it.
     std::function<void(const std::string& battleName)> battleStarting;
+    // Out of stamina, the player puts the game away and comes back when the next point is due: the wall
+    // clock jumps on instead of the level selection waiting ten minutes frame by frame. Same profile,
+    // far fewer frames; for long campaigns such as the balance report's.
+    bool comesBackLater = false;
 
 private:
     void playBattle(GameScene& battle);

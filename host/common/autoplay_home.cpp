@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/button.h"
+#include "engine/scene/menu_item.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/battle/game_scene.h"
@@ -12,6 +13,7 @@
 #include "game/monsters/choose_scene.h"
 #include "game/scenes/home_scene.h"
 #include "game/scenes/loading.h"
+#include "game/scenes/rate_layer.h"
 #include "host/common/autoplay_dialogs.h"
 
 namespace host::home {
@@ -44,6 +46,12 @@ void noteScreen(engine::Scene& scene, const std::string& screen) {
 bool step() {
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) return false;
+    // The rate prompt covers whatever screen it comes on; a player answers "later".
+    if (RateLayer* prompt = engine::findFirstOfType<RateLayer>(scene)) {
+        engine::log("autoplay: answers the rate prompt with \"later\"");
+        dialogs::tap(prompt->laterButton());
+        return true;
+    }
     const std::string screen = screenOf(*scene);
     noteScreen(*scene, screen);
     if (screen == "loading") return true;

@@ -1,7 +1,7 @@
 // The autoplay on the screens before the level selection: it names each big screen it reaches in the
 // log ("autoplay: screen home", "… loading", "… level selection", "… shop", "… battle"), waits while a
-// loading screen shows, and on the home screen answers the sign-in award and taps "play", once per home
-// screen, as a player would.
+// loading screen shows, answers the rate prompt with "later", and on the home screen answers the sign-in
+// award and taps "play", once per home screen, as a player would.
 #pragma once
 
 namespace host::home {

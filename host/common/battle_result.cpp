@@ -53,12 +53,13 @@ void BattleResult::record(const GameScene& battle) {
     score_ = battle.getScore();
     gold_ = battle.getGoldEarned();
     life_ = battle.getCarLifeLeft();
+    wave_ = battle.waveIndex + 1;
 }
 
 std::string BattleResult::line() const {
-    char text[160];
-    std::snprintf(text, sizeof text, "result: %s time=%.1f kills=%d score=%d gold=%d life=%d",
-                  finished_ ? (won_ ? "won" : "lost") : "unfinished", seconds_, kills_, score_, gold_, life_);
+    char text[192];
+    std::snprintf(text, sizeof text, "result: %s time=%.1f kills=%d score=%d gold=%d life=%d wave=%d",
+                  finished_ ? (won_ ? "won" : "lost") : "unfinished", seconds_, kills_, score_, gold_, life_, wave_);
     return text;
 }
 

@@ -1,6 +1,6 @@
 // BattleResult: watches the battle a host runs and sums it up in one line, whoever plays it (the
 // autoplay, a script, a person): "result: won|lost time=<s> kills=<n> score=<n> gold=<earned>
-// life=<left>", with "unfinished" while the battle still runs. It only reads the battle.
+// life=<left> wave=<the wave reached, from 1>", with "unfinished" while the battle still runs. It only reads the battle.
 #pragma once
 
 #include <string>
@@ -37,6 +37,7 @@ private:
     int score_ = 0;
     int gold_ = 0;
     int life_ = 0;
+    int wave_ = 0;
 };
 
 }  // namespace host

@@ -141,6 +141,8 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             takeValue(parseInt(value, integer) && integer >= 1 && integer <= 1000);
             o.campaign = static_cast<int>(integer);
             o.autoplay = true;
+        } else if (a == "--autoplay-away") {
+            o.autoplayAway = true;
         } else if (a == "--profile-snapshots") {
             takeValue(!value.empty());
             o.profileSnapshots = value;
@@ -199,7 +201,8 @@ std::string hostUsage() {
     return "options: --help  --seconds N  --seed S  --data-dir DIR  --assets DIR  --screenshot-at T:FILE.png\n"
            "         --background-at T  --foreground-at T  --level C-L  --tutorial  --endless T\n"
            "         --shop  --autoplay  --demo  --quiet\n"
-           "         --autoplay-continue  --autoplay-no-shop  --campaign N  --profile-snapshots DIR\n"
+           "         --autoplay-continue  --autoplay-no-shop  --campaign N  --autoplay-away\n"
+           "         --profile-snapshots DIR\n"
            "         --clock \"YYYY-MM-DD HH:MM:SS\"  --clock-jump-at T:SECONDS\n"
            "         --captions  --pack DIR  --profile-set KEY=VALUE  --input FILE  --record FILE\n";
 }

@@ -46,6 +46,7 @@ struct HostOptions {
     bool autoplayContinue = false;       // the autoplay buys a continue with a gem instead of declining
     std::string profileSnapshots;        // a campaign writes the profile each level first starts with here
     bool autoplayNoShop = false;         // a campaign's autoplay goes straight on without shopping
+    bool autoplayAway = false;           // a campaign out of stamina comes back when a point is due
     int campaign = 0;                    // battles the autoplay plays in a row from the level selection
     std::optional<long long> clockStart; // the game clock's start (Unix seconds); default: the wall clock
     std::vector<ClockJump> clockJumps;

@@ -155,6 +155,7 @@ void DesktopWindow::run(const Lifecycle& lifecycle) {
             handle(event, lifecycle);
             while (running_ && SDL_PollEvent(&event)) handle(event, lifecycle);
         }
+        if (director.isEndRequested()) running_ = false;   // the game's exit: the caller runs the shutdown path
         if (!running_ || background_ || pacer_.millisecondsUntilDue() > 0) continue;
         steps_.advance(pacer_.beginFrame());
         drawFrame(steps_.simulatedSeconds());

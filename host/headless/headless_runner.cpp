@@ -96,6 +96,10 @@ int runHeadless(const HostOptions& options) {
     } else {
         game = startGame(options, &bridge);
         if (!game) {
+            // Pictures still decoding arrive first, so the reset drops and frees them with the scene.
+            engine::TextureCache::instance().waitUntilWorkerIdle();
+            engine::ArmatureDataCache::instance().waitUntilWorkerIdle();
+            director.reset();
             tearDownEngine(setup);
             return 1;
         }
@@ -111,6 +115,7 @@ int runHeadless(const HostOptions& options) {
     ShopAutoplay shopper(!options.autoplayNoShop);
     if (options.campaign > 0 && game) {
         campaign = std::make_unique<Campaign>(options.campaign, options.autoplayContinue);
+        campaign->comesBackLater = options.autoplayAway;
         campaign->betweenBattles = [&shopper] { return shopper.step(); };
         if (!options.profileSnapshots.empty())
             campaign->battleStarting = [dir = options.profileSnapshots](const std::string& name) {

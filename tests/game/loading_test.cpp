@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/base/files.h"
@@ -87,13 +88,21 @@ TEST_F(LoadingTest, MenuLoadersSwitchOnceAfterTheirLastCompletion) {
 }
 
 TEST_F(LoadingTest, APictureThatNeverLoadsStillCountsAndIsNamed) {
+    // One menu picture that is not a picture at all, found before the packaged one.
+    auto& files = engine::Files::instance();
+    files.addSearchPath(dataDir, true);
+    files.writeAll(MENU_TEXTURES[0], "not a picture");
     engine::RefPtr<Loading> loading(startOnNewScene([](Loading& l) { l.homeGame(); }));
     engine::Scene* loadingScene = engine::Director::instance().runningScene();
     ASSERT_TRUE(runUntil([&] { return engine::Director::instance().runningScene() != loadingScene; }));
-    // The packaged assets hold no menu pictures yet, so every one of them is a placeholder.
     EXPECT_EQ(loading->completed(), Loading::kHomeLoads);
-    EXPECT_EQ(loading->failedLoads().size(), MENU_TEXTURES.size());
-    EXPECT_TRUE(log.contains("Loading: homeGame: 61 of 61 loads failed and show placeholders: ChooseScene/coinicon.png"));
+    const auto& failed = loading->failedLoads();
+    EXPECT_NE(std::find(failed.begin(), failed.end(), MENU_TEXTURES[0]), failed.end());
+    const auto named = std::find_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+        return line.find("loads failed and show placeholders") != std::string::npos &&
+               line.find(MENU_TEXTURES[0]) != std::string::npos;
+    });
+    EXPECT_NE(named, log.lines().end());
 }
 
 TEST_F(LoadingTest, ASecondLoaderWhileOneIsUnderWayIsRefused) {

@@ -45,7 +45,8 @@ protected:
         options.quiet = true;
     }
     void TearDown() override {
-        engine::ReleasePool::instance().drain();   // the new textures' creation references
+        // No frame runs here, so the pictures the cache let go of are freed by draining the pool at once.
+        engine::ReleasePool::instance().drain();
         host::tearDownEngine(setup);
         engine::Files::instance().setSearchPaths({});
         vktest::removeTree(root);
@@ -70,6 +71,9 @@ TEST_F(AssetLookup, APictureUnderTheAssetsReplacesTheGeneratedOneAndThePackFills
     EXPECT_FALSE(generated->isPlaceholder());
     EXPECT_EQ(generated->pixelsWide(), 8);
     EXPECT_TRUE(cache.addImage("lookup/nowhere.png")->isPlaceholder());
+    for (const char* name : {"lookup/dropped.png", "lookup/generated.png", "lookup/nowhere.png"}) {
+        cache.removeTextureForKey(name);
+    }
 }
 
 TEST_F(AssetLookup, ASoundIsFoundInAnyFormatAndTheAssetsWinWhateverFormatTheyHold) {
