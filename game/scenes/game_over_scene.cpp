@@ -77,6 +77,7 @@ bool GameOverScene::init() {
     const bool campaign = sceneIdx_ != TEACH_LEVEL_SCENE_ID && sceneIdx_ != ENDLESS_LEVEL_SCENE_ID;
     const bool finished = won_ || !campaign;
     if (finished) {
+        RateLayer::showRateLayerIfNeeded(this, 10);
         for (int tag : DECORATION_TAGS) {
             if (engine::Armature* decoration = Utils::getStudioArmature(engine::findByTag(root_, tag))) {
                 decoration->play("yingyin", 1);

@@ -68,6 +68,7 @@ void Campaign::playBattle(GameScene& battle) {
         return;
     }
     if (answered_ || finished()) return;
+    if (dialogs::declineRatePrompt(battle)) return;
     if (betweenBattles && betweenBattles()) return;
     answerResult(battle);
 }

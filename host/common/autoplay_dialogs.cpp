@@ -12,6 +12,7 @@
 #include "game/economy/profile_keys.h"
 #include "game/monsters/choose_scene.h"
 #include "game/scenes/game_over_scene.h"
+#include "game/scenes/rate_layer.h"
 
 namespace host::dialogs {
 namespace {
@@ -40,6 +41,15 @@ void answerContinueOffer(GameScene& battle, bool takeContinue) {
     const bool buy = takeContinue && vk::profile::gems() > 0;
     engine::log("autoplay: %s the continue offer", buy ? "buys" : "declines");
     tapNamed(offer, buy ? "Button_1" : "Button_2");
+}
+
+bool declineRatePrompt(GameScene& battle) {
+    RateLayer* prompt = engine::findFirstOfType<RateLayer>(&battle);
+    engine::Menu* buttons = prompt ? prompt->buttonMenu() : nullptr;
+    if (!buttons || buttons->children().empty()) return false;
+    engine::log("autoplay: answers the rate prompt with \"later\"");
+    tap(buttons->children().front());
+    return true;
 }
 
 engine::Node* resultDialog(GameScene& battle) { return engine::findFirstOfType<GameOverScene>(&battle); }

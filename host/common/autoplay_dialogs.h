@@ -23,6 +23,9 @@ bool tapNamed(engine::Node* root, const char* name);
 
 void answerContinueOffer(GameScene& battle, bool takeContinue);
 
+// A rate prompt over the result is answered "later"; false when there is none.
+bool declineRatePrompt(GameScene& battle);
+
 // The result dialog over a battle that has ended, or null while it is not there.
 engine::Node* resultDialog(GameScene& battle);
 

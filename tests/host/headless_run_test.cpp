@@ -158,6 +158,21 @@ TEST_F(HeadlessRun, AFingerHeldFromOneSecondFiresThroughTheWholeLevel) {
     EXPECT_NE(log.find("dies", lastWave), std::string::npos) << log;
 }
 
+TEST_F(HeadlessRun, ScriptedKeysDoWhatTheWindowsKeysDo) {
+    const struct {
+        const char* key;
+        const char* logged;
+    } cases[] = {{"escape", "battle: paused"}, {"v", "VungleSuccessHdlr"}, {"f12", "headless: screenshot"}};
+    for (const auto& c : cases) {
+        const std::string data = dir + "/" + c.key;
+        std::filesystem::create_directories(data);
+        std::ofstream(data + "/keys.txt") << "1.5 key " << c.key << "\n";
+        const RunResult run = runHeadless("--level 1-1 --seconds 2 --seed 1 --input " + data + "/keys.txt --data-dir " + data);
+        ASSERT_EQ(run.exitCode, 0) << c.key << "\n" << run.output;
+        EXPECT_NE(readFile(data + "/vormak.log").find(c.logged), std::string::npos) << c.key;
+    }
+}
+
 TEST_F(HeadlessRun, ABadInputLineIsRefusedWithItsNumber) {
     std::ofstream(dir + "/bad.txt") << "1 down 600 150\n2 tap 600 150\n";
     const RunResult run = runHeadless("--level 1-1 --input " + dir + "/bad.txt --data-dir " + dir);
