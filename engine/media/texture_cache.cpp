@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -46,6 +48,20 @@ std::set<std::string>& placeholderLabels() {
     static std::set<std::string> labels;
     return labels;
 }
+
+// A decoded picture on its way to the main thread: freed with the task when the task never runs (a
+// cleared queue, or one still holding it at exit).
+class DecodedPicture {
+public:
+    explicit DecodedPicture(SDL_Surface* surface) : surface_(surface) {}
+    ~DecodedPicture() { SDL_FreeSurface(surface_); }
+    DecodedPicture(const DecodedPicture&) = delete;
+    DecodedPicture& operator=(const DecodedPicture&) = delete;
+    SDL_Surface* take() { return std::exchange(surface_, nullptr); }
+
+private:
+    SDL_Surface* surface_;
+};
 
 }  // namespace
 
@@ -196,15 +212,13 @@ void TextureCache::workerLoop() {
         }
         // Logged on the main thread, so the log's order does not depend on the worker's timing.
         std::string failure = decoded ? std::string() : job.fullPath + ": " + IMG_GetError();
+        auto held = std::make_shared<DecodedPicture>(decoded);
         MainThreadQueue::instance().post(
-            [this, path = job.path, decoded, failure = std::move(failure)] {
+            [this, path = job.path, held, failure = std::move(failure)] {
                 if (!failure.empty()) log("TextureCache: cannot decode %s", failure.c_str());
-                finishAsync(path, decoded);
+                finishAsync(path, held->take());
             },
-            [this, path = job.path, decoded] {
-                SDL_FreeSurface(decoded);
-                waiting_.erase(path);
-            });
+            [this, path = job.path] { waiting_.erase(path); });
         {
             std::lock_guard<std::mutex> lock(mutex_);
             working_ = false;

@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
         const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
         return balance::runBalance(args, ec ? std::string(argv[0]) : self.string());
     }
-    const host::HostOptions options = host::parseHostOptions(args);
+    host::HostOptions options = host::parseHostOptions(args);
+    // Nothing here is played by hand: a recording would stay empty.
+    if (!options.recordFile.empty()) options.errors.push_back("--record is for the window; the headless host plays --input");
     if (options.help) {
         std::printf("usage: vormak_headless [options]\n%s", host::hostUsage().c_str());
         return 0;
