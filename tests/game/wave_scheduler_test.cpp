@@ -84,8 +84,8 @@ protected:
 };
 
 TEST_F(WaveTest, CampaignWavesDrawTheLevelsKindsWithinItsBoundsAndPlaceDragons) {
-    ASSERT_NE(startBattle(0, 3), nullptr);   // 1-4: kinds 0, 1, 4, 5, 6, 9; 5 waves of 4 to 7
-    const LEVEL_WAVE_INFO& info = levelWaveInfo[3];
+    ASSERT_NE(startBattle(2, 2), nullptr);   // 3-3: kinds 1, 8, 16, 17, 19, 20, 22, 24; 8 waves of 9 to 14
+    const LEVEL_WAVE_INFO& info = levelWaveInfo[12];
     ASSERT_EQ(static_cast<int>(battle->waveCounts.size()), info.waveCount);
     int total = 0;
     for (int n : battle->waveCounts) {
@@ -94,11 +94,11 @@ TEST_F(WaveTest, CampaignWavesDrawTheLevelsKindsWithinItsBoundsAndPlaceDragons) 
         total += n;
     }
     ASSERT_EQ(static_cast<int>(battle->waveSequence.size()), total);
-    const std::set<MONSTER_TYPE> allowed(LevelInfos[3].begin(), LevelInfos[3].end());
+    const std::set<MONSTER_TYPE> allowed(LevelInfos[12].begin(), LevelInfos[12].end());
     for (MONSTER_TYPE kind : battle->waveSequence) EXPECT_TRUE(allowed.count(kind)) << kind;
     const int fire = static_cast<int>(std::count(battle->waveSequence.begin(), battle->waveSequence.end(), MONSTER_FIRE_DRAGON));
-    EXPECT_GE(fire, dragonRange[0][0]);
-    EXPECT_LE(fire, dragonRange[0][1]);
+    EXPECT_GE(fire, dragonRange[2][0]);
+    EXPECT_LE(fire, dragonRange[2][1]);
 }
 
 TEST_F(WaveTest, ALevelOfOnlyOneDragonKindPlacesNoExtraDragons) {
