@@ -165,18 +165,17 @@ void Loading::startMenuLoads(int target, bool withArmatures, SceneFactory next) 
     loadingScene();
     target_ = target;
     next_ = std::move(next);
-    engine::WeakRef<Loading> self(this);
+    // Tied to this layer: a load that finishes after the layer is gone is dropped by the cache.
     if (withArmatures) {
         for (const char* file : MENU_ARMATURES) {
-            engine::ArmatureDataCache::instance().addArmatureFileAsync(file, [self](float) {
-                if (Loading* loading = self.get()) loading->menuLoadDone(nullptr, {});
-            });
+            engine::ArmatureDataCache::instance().addArmatureFileAsync(
+                file, [this](float) { menuLoadDone(nullptr, {}); }, asyncOwner());
         }
     }
     for (const char* path : MENU_TEXTURES) {
-        engine::TextureCache::instance().addImageAsync(path, [self, name = std::string(path)](engine::Texture* texture) {
-            if (Loading* loading = self.get()) loading->menuLoadDone(texture, name);
-        });
+        engine::TextureCache::instance().addImageAsync(
+            path, [this, name = std::string(path)](engine::Texture* texture) { menuLoadDone(texture, name); },
+            asyncOwner());
     }
 }
 

@@ -66,10 +66,7 @@ void Loading::chooselevel(int scene, int level) {
 }
 
 void Loading::loadBattleArmature(const std::string& file) {
-    engine::WeakRef<Loading> self(this);
-    engine::ArmatureDataCache::instance().addArmatureFileAsync(file, [self](float) {
-        if (Loading* loading = self.get()) loading->battleLoadDone();
-    });
+    engine::ArmatureDataCache::instance().addArmatureFileAsync(file, [this](float) { battleLoadDone(); }, asyncOwner());
 }
 
 void Loading::loadMonsterArmature(int kind) {
