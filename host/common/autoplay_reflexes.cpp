@@ -22,8 +22,8 @@ double PlayerRandom::between(double low, double high) {
     return low + (high - low) * unit;
 }
 
-bool Reflexes::turnedTo(const void* target, double now) {
-    if (target != target_) {
+bool Reflexes::turnedTo(engine::Node* target, double now) {
+    if (target_.get() != target) {
         target_ = target;
         readyAt_ = now + random_.between(kFastestReaction, kSlowestReaction);
         // A point of the ring between the smallest and the largest error, drawn without trigonometry:
