@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/engine_fixture.h"
+
 namespace host {
 namespace {
 
 // Two monsters on screen, as far as the reflexes care.
-class AutoplayReflexes : public ::testing::Test {
+class AutoplayReflexes : public vktest::EngineFixture {
 protected:
     engine::RefPtr<engine::Node> a{engine::Node::create()};
     engine::RefPtr<engine::Node> b{engine::Node::create()};
