@@ -36,8 +36,8 @@ engine::TouchDispatcher& touches() { return engine::Director::instance().touchDi
 engine::Vec2 middleOf(const engine::Rect& box) { return {box.midX(), box.midY()}; }
 
 // The live monster on screen nearest the car, or null.
-const Monster* nearestMonster(const GameScene& battle) {
-    const Monster* nearest = nullptr;
+Monster* nearestMonster(const GameScene& battle) {
+    Monster* nearest = nullptr;
     float nearestX = std::numeric_limits<float>::max();
     for (const engine::RefPtr<Monster>& monster : battle.liveMonsters) {
         const engine::Armature* armature = monster->armature.get();
@@ -97,7 +97,7 @@ std::string Autoplay::resultLine() const {
 }
 
 void Autoplay::aimAndFire(GameScene& battle) {
-    const Monster* target = nearestMonster(battle);
+    Monster* target = nearestMonster(battle);
     if (!target) {
         lift();
         return;

@@ -1,8 +1,5 @@
 #include "host/common/autoplay_reflexes.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace host {
 namespace {
 
@@ -25,13 +22,20 @@ double PlayerRandom::between(double low, double high) {
     return low + (high - low) * unit;
 }
 
-bool Reflexes::turnedTo(const void* target, double now) {
-    if (target != target_) {
+bool Reflexes::turnedTo(engine::Node* target, double now) {
+    if (target_.get() != target) {
         target_ = target;
         readyAt_ = now + random_.between(kFastestReaction, kSlowestReaction);
-        const double distance = random_.between(kSmallestAimError, kLargestAimError);
-        const double angle = random_.between(0, 2 * std::numbers::pi);
-        error_ = {static_cast<float>(distance * std::cos(angle)), static_cast<float>(distance * std::sin(angle))};
+        // A point of the ring between the smallest and the largest error, drawn without trigonometry:
+        // sin and cos may round differently between builds, and a seeded run must not.
+        double x = 0;
+        double y = 0;
+        do {
+            x = random_.between(-kLargestAimError, kLargestAimError);
+            y = random_.between(-kLargestAimError, kLargestAimError);
+        } while (x * x + y * y < kSmallestAimError * kSmallestAimError ||
+                 x * x + y * y > kLargestAimError * kLargestAimError);
+        error_ = {static_cast<float>(x), static_cast<float>(y)};
     }
     return now >= readyAt_;
 }

@@ -11,6 +11,8 @@
 #include <cstdint>
 
 #include "engine/scene/geometry.h"
+#include "engine/scene/node.h"
+#include "engine/scene/ref.h"
 
 namespace host {
 
@@ -32,7 +34,7 @@ public:
 
     // The target nearest the car is `target` at time `now` (seconds): true once the player has turned to
     // it, false while it is still reacting to a change of target.
-    bool turnedTo(const void* target, double now);
+    bool turnedTo(engine::Node* target, double now);
     // Where the player's finger lands on a target whose middle is `middle`.
     engine::Vec2 aimAt(engine::Vec2 middle) const { return {middle.x + error_.x, middle.y + error_.y}; }
     // The player did something else: turning back to any target takes a reaction again.
@@ -40,7 +42,8 @@ public:
 
 private:
     PlayerRandom random_;
-    const void* target_ = nullptr;
+    // Held weakly: a new monster may be given a dead one's address, and it is still a new target.
+    engine::WeakRef<engine::Node> target_;
     double readyAt_ = 0;
     engine::Vec2 error_;
 };
