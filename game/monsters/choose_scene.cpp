@@ -324,25 +324,9 @@ bool ChooseScene::anyCardBusy() const {
 void ChooseScene::optionCardFun(int i) {
     Card& card = cards_[static_cast<std::size_t>(i - 1)];
     if (card.open || card.busy) return;
-    card.busy = true;
-    const auto& turn = TURN_SECONDS[static_cast<std::size_t>(i - 1)];
     card.front->stopAllActions();
     card.front->setScale(1);
-    card.front->runAction(engine::SequenceAction::create({
-        engine::ScaleToAction::create(turn[0], 0, 1),
-        engine::HideAction::create(),
-    }));
-    card.back->setScale(0, 1);
-    card.back->runAction(engine::SequenceAction::create({
-        engine::DelayAction::create(turn[0]),
-        engine::ShowAction::create(),
-        engine::ScaleToAction::create(turn[1], 1, 1),
-        engine::CallAction::create([this, i] {
-            Card& c = cards_[static_cast<std::size_t>(i - 1)];
-            c.busy = false;
-            c.open = true;
-        }),
-    }));
+    turnCard(i, card.front, card.back, true);
     if (i <= furthestScene_) {
         scheduleOnce([this, i](float) { showBackground(i - 1); }, BACKGROUND_DELAY, "background");
     } else {
@@ -353,21 +337,26 @@ void ChooseScene::optionCardFun(int i) {
 void ChooseScene::closeCard(int i) {
     Card& card = cards_[static_cast<std::size_t>(i - 1)];
     if (!card.open || card.busy) return;
-    card.busy = true;
+    turnCard(i, card.back, card.front, false);
+}
+
+// The shown side narrows to nothing, then the other side widens from nothing: a card turning over.
+void ChooseScene::turnCard(int i, engine::Sprite* shown, engine::Sprite* hidden, bool opens) {
+    cards_[static_cast<std::size_t>(i - 1)].busy = true;
     const auto& turn = TURN_SECONDS[static_cast<std::size_t>(i - 1)];
-    card.back->runAction(engine::SequenceAction::create({
+    shown->runAction(engine::SequenceAction::create({
         engine::ScaleToAction::create(turn[0], 0, 1),
         engine::HideAction::create(),
     }));
-    card.front->setScale(0, 1);
-    card.front->runAction(engine::SequenceAction::create({
+    hidden->setScale(0, 1);
+    hidden->runAction(engine::SequenceAction::create({
         engine::DelayAction::create(turn[0]),
         engine::ShowAction::create(),
         engine::ScaleToAction::create(turn[1], 1, 1),
-        engine::CallAction::create([this, i] {
+        engine::CallAction::create([this, i, opens] {
             Card& c = cards_[static_cast<std::size_t>(i - 1)];
             c.busy = false;
-            c.open = false;
+            c.open = opens;
         }),
     }));
 }

@@ -81,6 +81,7 @@ private:
     void startScene();
     void optionCardFun(int card);
     void closeCard(int card);
+    void turnCard(int card, engine::Sprite* shown, engine::Sprite* hidden, bool opens);
     void closeAllCards();
     void showBackground(int scene);
     void showPopup(const std::string& picture);

@@ -8,40 +8,15 @@
 #include <string>
 
 #include "engine/base/settings.h"
+#include "tests/host/headless_process.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult runHeadless(const std::string& args) {
-    const std::string command = std::string(VK_HEADLESS_BIN) + " --quiet --assets " + VK_SOURCE_DIR +
-                                "/assets " + args + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-int occurrences(const std::string& text, const std::string& fragment) {
-    int n = 0;
-    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
-    return n;
-}
+using vktest::occurrences;
+using vktest::readFile;
+using vktest::RunResult;
+using vktest::runHeadless;
 
 class HeadlessRun : public ::testing::Test {
 protected:
