@@ -98,7 +98,9 @@ bool playCampaign(const BalanceOptions& o, const std::string& program, const std
         }
     }
     const auto summary = outcome.output.rfind("campaign: ");
-    const std::string line = summary == std::string::npos ? "" : outcome.output.substr(summary);
+    const std::string line = summary == std::string::npos
+                                 ? ""
+                                 : outcome.output.substr(summary, outcome.output.find('\n', summary) - summary + 1);
     std::printf("balance: the reached stage follows %s", line.empty() ? "a campaign\n" : line.c_str());
     return true;
 }

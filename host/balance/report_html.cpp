@@ -43,7 +43,8 @@ std::string chart(const std::string& title, const std::vector<CaseStats>& stats,
     const auto levels = campaignLevels();
     double top = fixedTop;
     if (top <= 0) {
-        for (const auto& s : stats) top = std::max(top, figure(s));
+        for (const auto& s : stats)
+            if (std::find(levels.begin(), levels.end(), s.caseName) != levels.end()) top = std::max(top, figure(s));
         top = top > 0 ? top * 1.1 : 1;
     }
     const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
