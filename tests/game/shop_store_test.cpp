@@ -10,6 +10,7 @@
 #include "game/equipment/attack_equip_panel.h"
 #include "game/guns/gun.h"
 #include "tests/game/battle_fixture.h"
+#include "tests/support/killed_child.h"
 
 #include <gtest/gtest.h>
 
@@ -133,34 +134,17 @@ TEST_F(ShopStoreTest, AKilledPurchaseLeavesBothTheGoldAndTheGoodsOrNeither) {
     for (const int killAfter : {1, 9, 40}) {
         store().close();
         ::unlink(path.c_str());
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            engine::Log::setEchoToStderr(false);
+        const vktest::KilledChild killed = vktest::killAfterReports(killAfter, [&](const auto& report) {
             if (!store().open(path)) ::_exit(2);
             vk::profile::setGold(START_GOLD);
             vk::Shop shop;
             for (int i = 0; i < static_cast<int>(purchases.size()); ++i) {
                 if (shop.purchase(purchases[static_cast<std::size_t>(i)]).outcome != vk::BuyOutcome::Bought) ::_exit(4);
-                if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(3);
+                report(i);
             }
-            ::_exit(0);
-        }
-        ::close(pipeFds[1]);
-        int reported = -1;
-        int value = 0;
-        for (int received = 0; received < killAfter && ::read(pipeFds[0], &value, sizeof value) == sizeof value; ++received) {
-            reported = value;
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        while (::read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
-        ::close(pipeFds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the buyer stopped on its own with status " << status;
+        });
+        const int reported = killed.lastReport;
+        ASSERT_TRUE(killed.killedBySignal) << "the buyer stopped on its own with status " << killed.status;
 
         ASSERT_TRUE(store().open(path));
         const vk::ShopStock owned = vk::readShopStock();

@@ -18,6 +18,7 @@
 #include "engine/base/log.h"
 #include "tests/engine/base/temp_dir.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/killed_child.h"
 
 namespace {
 
@@ -308,35 +309,16 @@ TEST_F(SettingsTest, SigkillDuringWritesLosesNoCompletedWrite) {
     auto valueOf = [](int round, int i) { return round * 100000 + i * 3 + 1; };
 
     for (int round = 0; round < static_cast<int>(std::size(killAfter)); ++round) {
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            engine::Log::setEchoToStderr(false);
+        const vktest::KilledChild killed = vktest::killAfterReports(killAfter[round], [&](const auto& report) {
             engine::Settings writer;
             if (!writer.open(path)) ::_exit(2);
             for (int i = 0; i < 100000; ++i) {
                 writer.setInt(keyOf(round, i), valueOf(round, i));
-                if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(3);
+                report(i);
             }
-            ::_exit(0);
-        }
-        ::close(pipeFds[1]);
-        int reported = -1;
-        int received = 0;
-        int value = 0;
-        while (received < killAfter[round] && ::read(pipeFds[0], &value, sizeof value) == sizeof value) {
-            reported = value;
-            ++received;
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        while (::read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
-        ::close(pipeFds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with status " << status;
+        });
+        const int reported = killed.lastReport;
+        ASSERT_TRUE(killed.killedBySignal) << "the writer stopped on its own with status " << killed.status;
         ASSERT_GE(reported, killAfter[round] - 1);
         reportedPerRound.push_back(reported);
 
@@ -463,31 +445,16 @@ TEST_F(SettingsHeldTest, TransactionCommitsAllOrNone) {
 TEST_F(SettingsTest, SigkillDuringATransactionLeavesAllOrNone) {
     store.close();
     for (const int killAfter : {1, 9, 30}) {
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            engine::Log::setEchoToStderr(false);
+        const int round = vktest::killAfterReports(killAfter, [&](const auto& report) {
             engine::Settings writer;
             if (!writer.open(path)) ::_exit(2);
-            for (int round = 1; round < 100000; ++round) {
+            for (int r = 1; r < 100000; ++r) {
                 engine::Settings::Transaction group(writer);
-                for (int k = 0; k < 40; ++k) writer.setInt("k" + std::to_string(k), round);
+                for (int k = 0; k < 40; ++k) writer.setInt("k" + std::to_string(k), r);
                 group.commit();
-                if (::write(pipeFds[1], &round, sizeof round) != sizeof round) ::_exit(3);
+                report(r);
             }
-            ::_exit(0);
-        }
-        ::close(pipeFds[1]);
-        int round = 0;
-        for (int received = 0; received < killAfter && ::read(pipeFds[0], &round, sizeof round) == sizeof round;) {
-            ++received;
-        }
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        ::close(pipeFds[0]);
+        }).lastReport;
 
         engine::Settings reader;
         ASSERT_TRUE(reader.open(path));
