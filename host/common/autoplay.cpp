@@ -53,8 +53,9 @@ Monster* nearestMonster(const GameScene& battle) {
 // A menu of the battle (the tutorial's skip button) lies under the point: a touch there would press it.
 bool onMenu(const GameScene& battle, engine::Vec2 at) {
     for (engine::Node* child : battle.children()) {
+        if (!child->isVisible()) continue;
         const auto* menu = dynamic_cast<const engine::Menu*>(child);
-        if (menu && menu->isVisible() && menu->itemAt(at)) return true;
+        if (menu && menu->itemAt(at)) return true;
     }
     return false;
 }
