@@ -100,7 +100,9 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
 
     engine::Clock::instance().useSimulated(options.clockStart ? *options.clockStart : std::time(nullptr));
     if (options.seed) engine::Random::seed(*options.seed);
-    engine::Settings::instance().open(out.dataDir + "/settings.sqlite");
+    engine::Settings::instance().open(out.dataDir + "/settings.sqlite", out.temporaryDataDir
+                                                                            ? engine::Settings::Durability::Scratch
+                                                                            : engine::Settings::Durability::SyncedToDisk);
     return true;
 }
 
