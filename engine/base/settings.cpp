@@ -144,6 +144,13 @@ struct Settings::Store {
         db = nullptr;
     }
 
+    // The store opened by default may learn afterwards that it is scratch.
+    void makeScratch(bool wanted) {
+        if (wanted == scratch) return;
+        scratch = wanted;
+        if (db && !readOnly) sqlite3_exec(db, scratch ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    }
+
     OpenResult connect(const std::string& path, Access access) {
         int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         std::string name = path;
@@ -227,8 +234,8 @@ struct Settings::Store {
         }
 
         // WAL with a full sync: each set is one committed, fsync'd transaction before it returns (a scratch
-        // store only commits).
-        for (const char* sql : {"PRAGMA journal_mode=WAL", scratch ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL",
+        // store only commits; it says so before the journal changes, which syncs otherwise).
+        for (const char* sql : {scratch ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL", "PRAGMA journal_mode=WAL",
                                 "CREATE TABLE IF NOT EXISTS kv("
                                 "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, type INTEGER NOT NULL)"}) {
             rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -387,7 +394,10 @@ Settings::~Settings() {
 }
 
 bool Settings::open(const std::string& path, Durability durability) {
-    if (store_ && path == requestedPath_) return isWritable();
+    if (store_ && path == requestedPath_) {
+        store_->makeScratch(durability == Durability::Scratch);
+        return isWritable();
+    }
     close();
     openAttempted_ = true;
     requestedPath_ = path;

@@ -24,7 +24,7 @@ public:
     enum class Durability { SyncedToDisk, Scratch };
 
     // Opens (or creates) the store file; the default file is "settings.sqlite" in the writable directory.
-    // True when values will be saved. Opening the path already open again does nothing.
+    // True when values will be saved. Opening the path already open again only changes its durability.
     bool open(const std::string& path, Durability durability = Durability::SyncedToDisk);
     void close();
     bool isOpen() const;       // a store file is being read (perhaps read-only)

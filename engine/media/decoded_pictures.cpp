@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -107,6 +108,8 @@ void keepEverythingUnder(const std::vector<std::string>& dirs, int threads) {
         picture.surface = nullptr;
     }
     if (arena != MAP_FAILED) mprotect(arena, total, PROT_READ);
+    // The decoding's own memory goes back too, so a fork has no freed pages to copy the tables of.
+    malloc_trim(0);
 }
 
 SDL_Surface* decodeRgba(const std::string& fullPath) {
