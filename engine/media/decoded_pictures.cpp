@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,7 +26,7 @@ struct Kept {
     int height = 0;
     int pitch = 0;
     std::uintmax_t bytes = 0;
-    fs::file_time_type written;
+    timespec written{};
 };
 
 // Filled once, before any lookup, and only read afterwards; the pictures live as long as the process.
@@ -35,11 +36,9 @@ std::unordered_map<std::string, Kept>& kept() {
 }
 
 bool sameFile(const std::string& path, const Kept& picture) {
-    std::error_code ec;
-    const auto bytes = fs::file_size(path, ec);
-    if (ec) return false;
-    const auto written = fs::last_write_time(path, ec);
-    return !ec && bytes == picture.bytes && written == picture.written;
+    struct stat now {};
+    return ::stat(path.c_str(), &now) == 0 && static_cast<std::uintmax_t>(now.st_size) == picture.bytes &&
+           now.st_mtim.tv_sec == picture.written.tv_sec && now.st_mtim.tv_nsec == picture.written.tv_nsec;
 }
 
 SDL_Surface* decodeFile(const std::string& fullPath) {
@@ -68,9 +67,11 @@ void keepEverythingUnder(const std::vector<std::string>& dirs, int threads) {
              it.increment(ec)) {
             if (!it->is_regular_file(ec) || !isPicture(it->path())) continue;
             const std::string path = (fs::path(dir) / fs::relative(it->path(), dir, ec)).string();
+            struct stat seen {};
+            if (::stat(path.c_str(), &seen) != 0) continue;
             Kept picture;
-            picture.bytes = it->file_size(ec);
-            picture.written = it->last_write_time(ec);
+            picture.bytes = static_cast<std::uintmax_t>(seen.st_size);
+            picture.written = seen.st_mtim;
             found.emplace_back(path, picture);
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/director.h"
+#include "engine/scene/node_cast.h"
 #include "engine/scene/touch.h"
 #include "game/app/app_delegate.h"
 #include "game/battle/game_scene.h"
@@ -175,9 +176,9 @@ bool EquipmentPlayer::collectDrop(GameScene& battle, const std::vector<Target>& 
     // through for nothing.
     if (!quiet && !low) return false;
     for (engine::Node* child : battle.children()) {
-        const bool isPill = dynamic_cast<const EquipButton*>(child) != nullptr;
+        const bool isPill = engine::nodeCast<const EquipButton>(child) != nullptr;
         if (!quiet && !isPill) continue;
-        const auto* equipment = dynamic_cast<const AttackEquip*>(child);
+        const auto* equipment = engine::nodeCast<const AttackEquip>(child);
         const bool isGun = std::any_of(battle.droppedGuns.begin(), battle.droppedGuns.end(),
                                        [child](const engine::WeakRef<Gun>& gun) { return gun.get() == child; });
         const bool drop = (equipment && !equipment->isInteractive()) || isPill || isGun;
