@@ -65,8 +65,9 @@ void keepEverythingUnder(const std::vector<std::string>& dirs, int threads) {
         std::error_code ec;
         for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
              it.increment(ec)) {
-            if (!it->is_regular_file(ec) || !isPicture(it->path())) continue;
-            const std::string path = (fs::path(dir) / fs::relative(it->path(), dir, ec)).string();
+            std::error_code unreadable;
+            if (!it->is_regular_file(unreadable) || !isPicture(it->path())) continue;
+            const std::string path = it->path().string();
             struct stat seen {};
             if (::stat(path.c_str(), &seen) != 0) continue;
             Kept picture;

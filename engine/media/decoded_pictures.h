@@ -13,8 +13,9 @@ struct SDL_Surface;
 namespace engine::DecodedPictures {
 
 // Decodes every PNG and JPEG under these directories, `threads` at a time, and keeps each by its path
-// (the directory as given joined with the file's place under it, as the search paths name it). Call it
-// before the first picture is asked for; the threads have ended when it returns.
+// (the directory as given joined with the file's place under it, as a search path names it; a picture
+// asked for by another spelling is decoded as usual). Call it before the first picture is asked for; the
+// threads have ended when it returns.
 void keepEverythingUnder(const std::vector<std::string>& dirs, int threads);
 
 // The picture at `fullPath` as RGBA32 pixels, kept or decoded now; null when it cannot be decoded.
