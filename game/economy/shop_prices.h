@@ -13,7 +13,7 @@ inline constexpr std::array<int, GUN_TYPE_COUNT> GUN_UNLOCK_PRICE = {200, 2000, 
 // One ammunition pack of guns 1..5 (index gun - 1); a pack holds WEA_BULLET_NEW_NUM[gun] bullets.
 inline constexpr std::array<int, GUN_TYPE_COUNT - 1> AMMO_PACK_PRICE = {150, 200, 400, 500, 500};
 
-inline constexpr std::array<int, PROP_KIND_COUNT> PROP_UNLOCK_PRICE = {5000,  10000, 15000, 30000,
+inline constexpr std::array<int, PROP_KIND_COUNT> PROP_UNLOCK_PRICE = {2000,  10000, 15000, 30000,
                                                                      50000, 20000, 100000};
 inline constexpr std::array<int, PROP_KIND_COUNT> PROP_ITEM_PRICE = {200, 300, 400, 500, 1500, 500, 2000};
 // Entries past a prop's last upgrade are never charged.

@@ -30,6 +30,8 @@ constexpr int kTapFinger = 1;
 constexpr float kLeftmostAimX = MONSTER_MIN_X + 10;
 // Coins are picked up only while no monster is nearer the car than this.
 constexpr float kSafeCoinDistanceX = 520;
+// A boss that can be hit (while it summons) is shot unless another monster is this near the car.
+constexpr float kBossWindowThreatX = 330;
 
 
 engine::TouchDispatcher& touches() { return engine::Director::instance().touchDispatcher(); }
@@ -47,6 +49,22 @@ Monster* nearestMonster(const GameScene& battle) {
         if (x >= AppDelegate::_ScreenSize.width || x >= nearestX) continue;
         nearest = monster.get();
         nearestX = x;
+    }
+    return nearest;
+}
+
+// What a player shoots at: the nearest monster, except that a boss that shows it can be hit draws the
+// fire while nothing is close to the car, since those few seconds are the only way to beat it.
+Monster* chosenTarget(const GameScene& battle) {
+    Monster* nearest = nearestMonster(battle);
+    if (!nearest || nearest->armature->positionX() < kBossWindowThreatX) return nearest;
+    for (const engine::RefPtr<Monster>& monster : battle.liveMonsters) {
+        const engine::Armature* armature = monster->armature.get();
+        if (!armature || !armature->isVisible() || monster->life <= 0 || monster->state == 2) continue;
+        if (monsterInfo[static_cast<std::size_t>(monster->type)].isBoss && !monster->bossShielded &&
+            armature->positionX() < AppDelegate::_ScreenSize.width) {
+            return monster.get();
+        }
     }
     return nearest;
 }
@@ -98,7 +116,7 @@ std::string Autoplay::resultLine() const {
 }
 
 void Autoplay::aimAndFire(GameScene& battle) {
-    Monster* target = nearestMonster(battle);
+    Monster* target = chosenTarget(battle);
     if (!target) {
         lift();
         return;

@@ -186,7 +186,8 @@ bool ShopAutoplay::choose(const ShopScene& shop, Choice& choice) const {
         }
         break;
     }
-    // 3 to 5: the cheapest of each group.
+    // 3. The cheapest thing that makes the player stronger: a gun level, the shotgun's magazine, a
+    // defence, or a prop (unlocked, a level, items up to a few), as a player spreads the gold around.
     auto cheapest = [&](const std::vector<Choice>& group) {
         const Choice* best = nullptr;
         for (const Choice& c : group) {
@@ -196,6 +197,8 @@ bool ShopAutoplay::choose(const ShopScene& shop, Choice& choice) const {
         return best != nullptr;
     };
     std::vector<Choice> upgrades;
+    std::vector<Choice>& defences = upgrades;
+    std::vector<Choice>& props = upgrades;
     for (int gun = 0; gun < GUN_TYPE_COUNT; ++gun) {
         if (!vk::isArmed(stock, gun)) continue;
         const ShopScene::GunButtons& buttons = shop.gunButtons(gun);
@@ -208,8 +211,6 @@ bool ShopAutoplay::choose(const ShopScene& shop, Choice& choice) const {
                                 Kind::Magazine, "shotgun magazine"});
         }
     }
-    if (cheapest(upgrades)) return true;
-    std::vector<Choice> defences;
     for (int d = 0; d < vk::DEFENCE_KIND_COUNT; ++d) {
         const ShopScene::DefenceButtons& buttons = shop.defenceButtons(d);
         const bool owned = stock.defences[static_cast<std::size_t>(d)] > 0;
@@ -218,8 +219,6 @@ bool ShopAutoplay::choose(const ShopScene& shop, Choice& choice) const {
         const int price = owned ? vk::defenceUpgradePrice(stock, d) : vk::DEFENCE_UNLOCK_PRICE[static_cast<std::size_t>(d)];
         defences.push_back({layout::PAGE_DEFENCES, button.item, price, Kind::Defence, "defence " + std::to_string(d)});
     }
-    if (cheapest(defences)) return true;
-    std::vector<Choice> props;
     for (int p = 0; p < vk::PROP_KIND_COUNT; ++p) {
         const auto i = static_cast<std::size_t>(p);
         const ShopScene::PropButtons& buttons = shop.propButtons(p);
@@ -235,7 +234,7 @@ bool ShopAutoplay::choose(const ShopScene& shop, Choice& choice) const {
                              "item of prop " + std::to_string(p)});
         }
     }
-    return cheapest(props);
+    return cheapest(upgrades);
 }
 
 void ShopAutoplay::count(Kind kind) {

@@ -4,9 +4,9 @@
 // buying. The policy, in order, each step taking the first thing it can pay for:
 //   1. ammunition for every armed gun holding less than an eighth of its cap;
 //   2. the next locked gun (lowest index), keeping two packs of ammunition per armed gun in reserve;
-//   3. the cheapest upgrade of an armed gun: a level, or a shotgun magazine step (same reserve);
-//   4. the cheapest defence: unlocking or upgrading (same reserve);
-//   5. the cheapest prop: unlocking, upgrading, or an item while it holds fewer than five (same reserve).
+//   3. the cheapest of everything else that makes the player stronger (same reserve): a level of an
+//      armed gun, a shotgun magazine step, a defence (unlocked or upgraded), a prop (unlocked, upgraded,
+//      or an item while it holds fewer than five).
 // The best two unlocked guns (highest index) are kept armed. Without shopping it still leaves a shop it
 // was sent into (the tutorial's result has only "go"). It draws no random numbers.
 #pragma once

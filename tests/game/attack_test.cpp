@@ -87,12 +87,14 @@ TEST_F(AttackTest, RoadblockIsWornDownThenBrokenAndTheMonsterWalksOn) {
     Monster* monkey = place(MONSTER_MONKEY, 800, 130);
     ASSERT_NE(zombie, nullptr);
     ASSERT_NE(monkey, nullptr);
-    ASSERT_EQ(monsterInfo[MONSTER_ZOMBIE_A].damage, 25);
+    // Two of the zombie's hits leave the sign standing, the third breaks it.
+    const int damage = monsterInfo[MONSTER_ZOMBIE_A].damage;
+    ASSERT_TRUE(damage > 100 / 3 && damage < 50);
     zombie->enter();
     ASSERT_TRUE(zombie->blockedByRoadblock);
 
-    const int expected[] = {75, 50, 25};
-    for (int hit = 0; hit < 3; ++hit) {
+    const int expected[] = {100 - damage, 100 - 2 * damage};
+    for (int hit = 0; hit < 2; ++hit) {
         SCOPED_TRACE(testing::Message() << "hit " << hit + 1);
         ASSERT_TRUE(stepUntil([&] { return battle->roadblocks[0].hitPoints < (hit == 0 ? 100 : expected[hit - 1]); },
                               20));

@@ -26,6 +26,7 @@
 #include "game/monsters/monster.h"
 #include "game/scenes/pause_scene.h"
 #include "tests/game/battle_fixture.h"
+#include "tests/game/monster_test_tables.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ TEST_F(BattleSceneTest, ContinueReplaysTheCurrentWaveAtFullLife) {
 }
 
 TEST_F(BattleSceneTest, AFieldClearedUnderTheContinueOfferStartsNoWaveAndTheContinueBringsItOnce) {
+    const vktest::OneGroupWavesInTheFirstLevel oneGroupWaves;
     startBattle(0, 0);
     keepCarStanding();
     advance(6.1);

@@ -71,13 +71,14 @@ TEST_F(DamageTest, FlameHitsBurnOnceForTenTicksFromTheLastHit) {
     EXPECT_EQ(armaturesNamed(zombie->armature.get(), FIRE_ARMATURE_NAME), 1);
 
     // Ticks come every half second from the first flame; the last hit, at 0.4 s, set ten more.
+    const int full = monsterInfo[MONSTER_ZOMBIE_A].life;
     advance(5.0);
-    EXPECT_EQ(zombie->life, 500 - 3 * 10 - 10 * FIRE_TICK_DAMAGE);
+    EXPECT_EQ(zombie->life, full - 3 * 10 - 10 * FIRE_TICK_DAMAGE);
     EXPECT_TRUE(zombie->onFire);
     advance(0.5);
     EXPECT_FALSE(zombie->onFire);
     EXPECT_EQ(armaturesNamed(zombie->armature.get(), FIRE_ARMATURE_NAME), 0);
-    EXPECT_EQ(zombie->life, 500 - 3 * 10 - 10 * FIRE_TICK_DAMAGE);
+    EXPECT_EQ(zombie->life, full - 3 * 10 - 10 * FIRE_TICK_DAMAGE);
 }
 
 TEST_F(DamageTest, QuickHitsAreSummedIntoOneNumber) {

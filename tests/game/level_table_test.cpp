@@ -146,7 +146,8 @@ TEST_F(LevelTableTest, ShippedLevelsLoadQuietlyAndFeedEveryEndlessTier) {
     EXPECT_GT(EndlessMonsters.counts[0], 0);
     EXPECT_GT(EndlessMonsters.counts[1], EndlessMonsters.counts[0]);
     EXPECT_GT(EndlessMonsters.counts[2], EndlessMonsters.counts[1]);
-    for (int scene = 1; scene < CAMPAIGN_SCENE_COUNT; ++scene) {
+    // Chapters 1 to 3 open bigger each time; chapter 4 brings fewer, tougher monsters.
+    for (int scene = 1; scene < CAMPAIGN_SCENE_COUNT - 1; ++scene) {
         const LEVEL_WAVE_INFO& first = levelWaveInfo[static_cast<std::size_t>(levelRow(scene, 0))];
         const LEVEL_WAVE_INFO& earlier = levelWaveInfo[static_cast<std::size_t>(levelRow(scene - 1, 0))];
         EXPECT_GE(first.waveCount * first.maxMonsters, earlier.waveCount * earlier.maxMonsters) << scene;

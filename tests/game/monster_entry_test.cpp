@@ -133,7 +133,8 @@ TEST_F(MonsterEntryTest, GroundKindsReachTheirStopInTheirWalkingTime) {
 }
 
 TEST_F(MonsterEntryTest, WalkingTimeFollowsTheIntegerRule) {
-    Monster* zombie = spawn(MONSTER_ZOMBIE_A, 110);   // walkTime 32
+    monsterInfo[MONSTER_ZOMBIE_A].walkTime = 32;   // the rule, not the shipped table, is under test
+    Monster* zombie = spawn(MONSTER_ZOMBIE_A, 110);
     EXPECT_FLOAT_EQ(zombie->getWalk2EndTime(754), 32.0f);
     EXPECT_FLOAT_EQ(zombie->getWalk2EndTime(377), 16.0f);
     EXPECT_FLOAT_EQ(zombie->getWalk2EndTime(30), 1.0f);   // 960 / 754 truncates to 1

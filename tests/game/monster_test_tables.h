@@ -3,6 +3,7 @@
 // their armature names. The readers are kept for the rest of the process.
 #pragma once
 
+#include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
 
 #include <memory>
@@ -16,5 +17,12 @@ inline void reloadMonsterTables() {
     readers.push_back(Monster::loadMonsterDataFromFile());
     readers.push_back(Monster::loadMonsterPositonsFromFile());
 }
+
+// While alive, 1-1 brings waves of 3 to 5: each wave comes as one group, all of it within six seconds.
+struct OneGroupWavesInTheFirstLevel {
+    LEVEL_WAVE_INFO saved = levelWaveInfo[0];
+    OneGroupWavesInTheFirstLevel() { levelWaveInfo[0] = {3, 3, 5}; }
+    ~OneGroupWavesInTheFirstLevel() { levelWaveInfo[0] = saved; }
+};
 
 }  // namespace vktest

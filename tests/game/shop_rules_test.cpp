@@ -170,8 +170,8 @@ TEST(ShopPaymentTest, LockedThingsAreNotSold) {
 }
 
 TEST(ShopPropsTest, UnlockingLoadsTheFirstFreeSlot) {
-    ShopStock stock = richStock(5000);
-    EXPECT_EQ(vk::unlockProp(stock, 0).price, 5000);
+    ShopStock stock = richStock(vk::PROP_UNLOCK_PRICE[0]);
+    EXPECT_EQ(vk::unlockProp(stock, 0).price, vk::PROP_UNLOCK_PRICE[0]);
     EXPECT_EQ(stock.props[0].level, 1);
     EXPECT_EQ(stock.propSlots[0], 0);
     EXPECT_EQ(vk::occupiedPropSlotCount(stock), 1);

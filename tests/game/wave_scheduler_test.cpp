@@ -150,6 +150,8 @@ struct SplitCase {
 // A wave of up to 5 entries comes as one group on that many lanes; a longer one in groups of 3 to 5 that
 // share their border entries, so G groups bring count + G - 1 monsters, group g within 6g .. 6g + 6 s.
 TEST_F(WaveTest, AWaveIsSplitIntoGroupsOnTheirLanes) {
+    // Slow walkers: every monster is still on the road when they are counted.
+    for (auto& info : monsterInfo) info.walkTime = std::max(info.walkTime, 60);
     ASSERT_NE(startBattle(0, 0), nullptr);
     battle->stopAllActions();
     const std::vector<std::vector<int>> lanesOfSize = {
@@ -181,6 +183,7 @@ TEST_F(WaveTest, AWaveIsSplitIntoGroupsOnTheirLanes) {
 }
 
 TEST_F(WaveTest, ACampaignLevelPlaysItsWavesInOrderAndIsWonWhenTheLastIsCleared) {
+    const vktest::OneGroupWavesInTheFirstLevel oneGroupWaves;
     ASSERT_NE(startBattle(0, 0), nullptr);   // 1-1: 3 waves of 3 to 5, kinds 0, 6, 9
     const std::set<MONSTER_TYPE> allowed(LevelInfos[0].begin(), LevelInfos[0].end());
     const int waves = static_cast<int>(battle->waveCounts.size());

@@ -16,6 +16,7 @@ protected:
         keepCarStanding();
         startBattle(0, 0);
         ASSERT_NE(battle, nullptr);
+        battle->stopAllActions();   // no wave comes: no monster near the car keeps the player from the coins
     }
 
     // Steps the player and the engine until the coin is gone from the field, for at most `seconds`.
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(AutoplayCoinsTest, EachCoinIsTappedEvenWhereAnEarlierCoinLay) {
-    // Early in the first wave no monster is near the car, so the player is free to pick coins up. Coins
+    // No monster is near the car, so the player is free to pick coins up. Coins
     // come and go one by one, so a new one is often given the memory of the one before.
     for (int round = 0; round < 12; ++round) {
         battle->genCoin({500, 300}, 10);

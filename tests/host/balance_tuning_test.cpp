@@ -1,5 +1,5 @@
 // The tuned data, played by the reference player with the profile a campaign reaches: a small balance
-// report (two seeds, a short campaign) whose results must fit what the data intends.
+// report (four seeds, a short campaign) whose results must fit what the data intends.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,31 +33,24 @@ std::map<std::string, CaseRow> readResults(const std::string& path) {
     return rows;
 }
 
-struct Intent {
-    const char* level;
-    int fewestWins;  // of two seeds
-    bool costsLife;  // a win that leaves the car untouched would make the level trivial
-};
-
-TEST(BalanceTuning, TheReachedProfileWinsEachLevelAsTheDataIntends) {
+TEST(BalanceTuning, TheReachedProfileWinsAndLosesEachLevelOfTheFirstChapter) {
     const std::filesystem::path out = std::filesystem::path(::testing::TempDir()) / "vk_balance_tuning";
     std::filesystem::remove_all(out);
     const std::string command = std::string(VK_HEADLESS_BIN) + " --balance --assets " + VK_SOURCE_DIR +
-                                "/assets --seeds 2 --stages reached --cases 1-1,1-3,1-5,2-1 --campaign-battles 12"
+                                "/assets --seeds 4 --stages reached --cases 1-1,1-2,1-4,1-5 --campaign-battles 10"
                                 " --jobs 2 --out " + out.string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const auto rows = readResults((out / "results.csv").string());
 
-    // The first levels are won; the boss is hard but can be beaten, and beating it costs the car life.
-    const Intent intents[] = {{"1-1", 2, false}, {"1-3", 1, false}, {"1-5", 1, true}, {"2-1", 1, true}};
-    for (const Intent& intent : intents) {
-        SCOPED_TRACE(intent.level);
-        ASSERT_EQ(rows.count(intent.level), 1u);
-        const CaseRow& row = rows.at(intent.level);
-        EXPECT_GE(row.wins, intent.fewestWins) << "won too rarely";
-        if (intent.costsLife) {
-            EXPECT_LT(row.medianLife, 1000) << "won without a scratch";
-        }
+    // Every level is meant to be won by most players and lost by some, from the first level to the boss,
+    // and a win costs the car life: a level always won or never won is off its tuning.
+    for (const char* level : {"1-1", "1-2", "1-4", "1-5"}) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(rows.count(level), 1u);
+        const CaseRow& row = rows.at(level);
+        EXPECT_GE(row.wins, 1) << "never won";
+        EXPECT_LE(row.wins, 3) << "always won";
+        EXPECT_LT(row.medianLife, 1000) << "won without a scratch";
     }
 }
 

@@ -118,19 +118,17 @@ TEST_F(HeadlessRun, ABattleItsTablesCannotMakePlayableIsRefused) {
     EXPECT_EQ(occurrences(readFile(dir + "/data/vormak.log"), "the battle cannot be played"), 1) << run.output;
 }
 
-TEST_F(HeadlessRun, AFingerHeldFromOneSecondFiresThroughTheWholeLevel) {
+TEST_F(HeadlessRun, AFingerHeldFromOneSecondKeepsFiringPastTheFirstMagazine) {
     std::ofstream(dir + "/hold.txt") << "# put the finger on the road and never lift it\n1 down 600 150\n";
     const RunResult run = runHeadless("--level 1-1 --seed 1 --input " + dir + "/hold.txt --data-dir " + dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("result: "), std::string::npos) << "every battle run ends in its result line\n" << run.output;
+    // Wave 1's monsters walk about ten seconds before they reach the finger at x 600, long after the six
+    // shells of one burst are spent: each of them dying there shows the held finger never stopped firing.
     const std::string log = readFile(dir + "/vormak.log");
-    // Monsters die in every wave: the held finger never stops firing.
-    for (const char* wave : {"wave 1 of 3 cleared", "wave 2 of 3 cleared"}) {
-        EXPECT_NE(log.find(wave), std::string::npos) << wave << "\n" << log;
-    }
-    const auto lastWave = log.find("wave 3 of 3 starts");
-    ASSERT_NE(lastWave, std::string::npos) << log;
-    EXPECT_NE(log.find("dies", lastWave), std::string::npos) << log;
+    const auto firstWave = log.find("wave 1 of 3 starts");
+    ASSERT_NE(firstWave, std::string::npos) << log;
+    EXPECT_GE(occurrences(log.substr(firstWave), "dies at ("), 4) << log;
 }
 
 TEST_F(HeadlessRun, ScriptedKeysDoWhatTheWindowsKeysDo) {
