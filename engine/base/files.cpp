@@ -84,6 +84,7 @@ Files& Files::instance() {
 }
 
 void Files::setWritableDir(const std::string& dir) {
+    ++changes_;
     writableDir_ = withoutTrailingSlashes(absolute(dir));
     if (!makeDirectories(writableDir_)) {
         log("Files: cannot create writable directory %s: %s", writableDir_.c_str(), std::strerror(errno));
@@ -91,6 +92,7 @@ void Files::setWritableDir(const std::string& dir) {
 }
 
 void Files::addSearchPath(const std::string& dir, bool atFront) {
+    ++changes_;
     const std::string path = withoutTrailingSlashes(dir);
     if (path.empty()) return;
     searchPaths_.erase(std::remove(searchPaths_.begin(), searchPaths_.end(), path), searchPaths_.end());
@@ -153,6 +155,7 @@ std::optional<std::string> Files::readAll(const std::string& name) const {
 }
 
 bool Files::writeAll(const std::string& name, const std::string& bytes) {
+    ++changes_;
     const std::string path = confine(name);
     if (path.empty()) return false;
     const std::string dir = parentOf(path);
@@ -179,6 +182,7 @@ bool Files::writeAll(const std::string& name, const std::string& bytes) {
 }
 
 bool Files::rename(const std::string& from, const std::string& to) {
+    ++changes_;
     const std::string source = confine(from);
     const std::string target = confine(to);
     if (source.empty() || target.empty()) return false;
@@ -190,6 +194,7 @@ bool Files::rename(const std::string& from, const std::string& to) {
 }
 
 bool Files::remove(const std::string& name) {
+    ++changes_;
     const std::string path = confine(name);
     if (path.empty()) return false;
     if (std::remove(path.c_str()) != 0) {

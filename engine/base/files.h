@@ -3,6 +3,7 @@
 // Names from data or the network go through confine(), which keeps them inside the writable directory.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,7 +38,11 @@ public:
     // ".." component, or a path that escapes through a symlink.
     std::string confine(const std::string& name) const;
 
+    // Goes up whenever a lookup could find something else: the paths changed or this class wrote a file.
+    std::uint64_t changeCount() const { return changes_; }
+
 private:
+    std::uint64_t changes_ = 0;
     std::string writableDir_;
     std::vector<std::string> searchPaths_;
 };

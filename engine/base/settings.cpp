@@ -129,6 +129,7 @@ struct Settings::Store {
     int groupDepth = 0;
     bool groupAbandoned = false;
     bool keepsProfile = false;   // a file was asked for, so values still unsaved at close are a loss
+    bool scratch = false;        // thrown away with its directory: nothing is worth syncing
     bool reportedMemoryOnly = false;
     bool writesFailing = false;
 
@@ -141,6 +142,13 @@ struct Settings::Store {
         }
         if (db) sqlite3_close_v2(db);
         db = nullptr;
+    }
+
+    // The store opened by default may learn afterwards that it is scratch.
+    void makeScratch(bool wanted) {
+        if (wanted == scratch) return;
+        scratch = wanted;
+        if (db && !readOnly) sqlite3_exec(db, scratch ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     }
 
     OpenResult connect(const std::string& path, Access access) {
@@ -225,8 +233,9 @@ struct Settings::Store {
             return rc == SQLITE_OK ? OpenResult{OpenOutcome::Ready, {}} : problem(rc, "table kv");
         }
 
-        // WAL with a full sync: each set is one committed, fsync'd transaction before it returns.
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+        // WAL with a full sync: each set is one committed, fsync'd transaction before it returns (a scratch
+        // store only commits; it says so before the journal changes, which syncs otherwise).
+        for (const char* sql : {scratch ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL", "PRAGMA journal_mode=WAL",
                                 "CREATE TABLE IF NOT EXISTS kv("
                                 "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, type INTEGER NOT NULL)"}) {
             rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -384,14 +393,18 @@ Settings::~Settings() {
     close();
 }
 
-bool Settings::open(const std::string& path) {
-    if (store_ && path == requestedPath_) return isWritable();
+bool Settings::open(const std::string& path, Durability durability) {
+    if (store_ && path == requestedPath_) {
+        store_->makeScratch(durability == Durability::Scratch);
+        return isWritable();
+    }
     close();
     openAttempted_ = true;
     requestedPath_ = path;
     path_ = path;
     store_ = std::make_unique<Store>();
     store_->keepsProfile = true;
+    store_->scratch = durability == Durability::Scratch;
     OpenResult result = store_->connect(path_, Access::ReadWrite);
     if (result.outcome == OpenOutcome::Foreign) {
         const std::string beside = besidePath(path);

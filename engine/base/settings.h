@@ -1,6 +1,6 @@
 // Settings: typed values by string key, persisted at once in an SQLite file in the writable directory.
 // Every set returns only after the value is on disk (synchronous commit), so a crash loses at most the
-// write in progress. Several keys that make one change go in a Settings::Transaction: all or none.
+// write in progress; a scratch store (a run's temporary directory, deleted when the run ends) is not synced. Several keys that make one change go in a Settings::Transaction: all or none.
 // A value the file cannot take (full disk, locked store) is held in memory and written with the next
 // write that works, and again at close; what is still held then is named in the log.
 // A damaged store is moved aside and replaced; a read-only or locked one is read but not written (said
@@ -21,9 +21,11 @@ public:
     Settings();
     ~Settings();
 
+    enum class Durability { SyncedToDisk, Scratch };
+
     // Opens (or creates) the store file; the default file is "settings.sqlite" in the writable directory.
-    // True when values will be saved. Opening the path already open again does nothing.
-    bool open(const std::string& path);
+    // True when values will be saved. Opening the path already open again only changes its durability.
+    bool open(const std::string& path, Durability durability = Durability::SyncedToDisk);
     void close();
     bool isOpen() const;       // a store file is being read (perhaps read-only)
     bool isWritable() const;   // values set now reach the file

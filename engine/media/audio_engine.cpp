@@ -68,7 +68,14 @@ std::string Audio::findSoundFile(const std::string& path) {
 }
 
 AudioSource Audio::resolve(const std::string& path) {
-    AudioSource source{path, findSoundFile(path)};
+    const std::uint64_t filesNow = Files::instance().changeCount();
+    if (filesNow != soundFilesSeenAt_) {
+        soundFiles_.clear();
+        soundFilesSeenAt_ = filesNow;
+    }
+    const auto [known, added] = soundFiles_.try_emplace(path);
+    if (added) known->second = findSoundFile(path);
+    AudioSource source{path, known->second};
     if (source.fullPath.empty() && reportedMissing_.insert(path).second) {
         log("Audio: sound file \"%s\" not found, playing silence", path.c_str());
     }

@@ -5,9 +5,11 @@
 // per path and plays silence; ids and calls behave the same either way. Main thread only; it does not mix, fade or position sounds.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "engine/media/audio_backend.h"
 #include "engine/media/audio_backend_recording.h"
@@ -71,6 +73,9 @@ private:
     float effectsVolume_ = 1.0f;
     unsigned nextEffectId_ = 1;
     std::set<std::string> reportedMissing_;
+    // Each sound name's file, looked up once while the files stay as they are (Files::changeCount).
+    std::unordered_map<std::string, std::string> soundFiles_;
+    std::uint64_t soundFilesSeenAt_ = 0;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/base/main_thread_queue.h"
 #include "engine/media/asset_manifest.h"
+#include "engine/media/decoded_pictures.h"
 #include "engine/media/font_cache.h"
 #include "engine/media/label.h"
 
@@ -149,7 +150,7 @@ Texture* TextureCache::addImage(const std::string& path) {
     if (Texture* cached = textureForKey(path)) return cached;
     const std::string full = Files::instance().fullPathFor(path);
     if (full.empty()) return store(path, placeholderFor(path));
-    SDL_Surface* decoded = IMG_Load(full.c_str());
+    SDL_Surface* decoded = DecodedPictures::decodeRgba(full);
     if (!decoded) {
         log("TextureCache: cannot decode %s: %s", full.c_str(), IMG_GetError());
         return store(path, placeholderFor(path));
@@ -204,12 +205,7 @@ void TextureCache::workerLoop() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        SDL_Surface* decoded = IMG_Load(job.fullPath.c_str());
-        if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(decoded);
-            decoded = rgba;
-        }
+        SDL_Surface* decoded = DecodedPictures::decodeRgba(job.fullPath);
         // Logged on the main thread, so the log's order does not depend on the worker's timing.
         std::string failure = decoded ? std::string() : job.fullPath + ": " + IMG_GetError();
         auto held = std::make_shared<DecodedPicture>(decoded);

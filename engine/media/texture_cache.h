@@ -1,6 +1,7 @@
-// TextureCache: pictures by path, loaded through engine::Files and SDL2_image (PNG, JPEG). A missing
-// file becomes a placeholder texture of the size the asset manifest declares (or 64 × 64 with one log
-// line per name when undeclared), so every caller gets a texture and nothing downstream checks for null.
+// TextureCache: pictures by path, found through engine::Files and decoded by DecodedPictures (PNG, JPEG
+// through SDL2_image, or kept from before a fork). A missing file becomes a placeholder texture of the
+// size the asset manifest declares (or 64 × 64 with one log line per name when undeclared), so every
+// caller gets a texture and nothing downstream checks for null.
 // Asynchronous loads decode on one worker thread and finish on the main thread (MainThreadQueue).
 // It does not talk to any renderer: textures hold pixels, back ends upload them when they draw.
 #pragma once

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "engine/scene/node_cast.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ T* findByName(Node* root, const std::string& name) {
 template <class T>
 T* findFirstOfType(Node* root) {
     if (!root) return nullptr;
-    if (T* self = dynamic_cast<T*>(root)) return self;
+    if (T* self = nodeCast<T>(root)) return self;
     for (Node* child : root->children()) {
         if (T* found = findFirstOfType<T>(child)) return found;
     }

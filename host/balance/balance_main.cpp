@@ -11,6 +11,7 @@
 #include "host/balance/process_pool.h"
 #include "host/balance/profile_snapshots.h"
 #include "host/balance/report_writer.h"
+#include "host/balance/result_line.h"
 #include "host/balance/stage_profiles.h"
 
 namespace balance {
@@ -56,35 +57,48 @@ struct StageProfiles {
     }
 };
 
+// The arguments every run and the campaign share.
+std::vector<std::string> sharedArgsOf(const BalanceOptions& o) {
+    return o.assetsDir.empty() ? std::vector<std::string>{} : std::vector<std::string>{"--assets", o.assetsDir};
+}
+
 std::vector<std::string> commandOf(const PlannedRun& run, const BalanceOptions& o, const std::string& program,
                                    const StageProfiles& profiles) {
     std::vector<std::string> cmd = {program, "--autoplay", "--quiet", "--seed", std::to_string(run.seed)};
-    if (!o.assetsDir.empty()) {
-        cmd.push_back("--assets");
-        cmd.push_back(o.assetsDir);
-    }
+    for (const auto& a : sharedArgsOf(o)) cmd.push_back(a);
     for (const auto& a : run.balanceCase->modeArgs) cmd.push_back(a);
     for (const auto& a : profiles.argsFor(run)) cmd.push_back(a);
     return cmd;
 }
 
+// The child plays what the command, typed in a shell, would play: the same arguments after the program.
+ProcessPool::Body playing(const RunPlayer& player, const std::vector<std::string>& command) {
+    return [&player, args = std::vector<std::string>(command.begin() + 1, command.end())] { return player.play(args); };
+}
+
+std::string joined(const std::vector<std::string>& command) {
+    std::string line;
+    for (const auto& a : command) line += (line.empty() ? "" : " ") + a;
+    return line;
+}
+
 // The reached stage: one campaign from a new profile, in order, with the autoplay's shop policy, noting
-// the profile each battle first starts with. A case the campaign never got to starts from the furthest
-// profile it did reach; the endless tiers from the last.
-bool playCampaign(const BalanceOptions& o, const std::string& program, const std::filesystem::path& dir,
-                  StageProfiles& profiles) {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+// the profile each battle first starts with.
+std::vector<std::string> campaignCommand(const BalanceOptions& o, const std::string& program,
+                                         const std::filesystem::path& dir) {
     std::vector<std::string> cmd = {program, "--quiet", "--seed", "1", "--campaign", std::to_string(o.campaignBattles), "--autoplay-away",
                                     "--profile-snapshots", dir.string()};
-    if (!o.assetsDir.empty()) {
-        cmd.push_back("--assets");
-        cmd.push_back(o.assetsDir);
-    }
-    const auto outcome = runProcesses({cmd}, 1).front();
+    for (const auto& a : sharedArgsOf(o)) cmd.push_back(a);
+    return cmd;
+}
+
+// A case the campaign never got to starts from the furthest profile it did reach; the endless tiers from
+// the last.
+bool readCampaign(const ProcessOutcome& outcome, const std::filesystem::path& dir, StageProfiles& profiles) {
     const auto snapshots = readSnapshots(dir.string());
     if (outcome.exitCode != 0 || snapshots.empty()) {
-        std::fprintf(stderr, "balance: the campaign for the reached stage failed (exit %d)\n", outcome.exitCode);
+        std::fprintf(stderr, "balance: the campaign for the reached stage failed (%s)\n",
+                     outcome.timedOut ? "out of time" : ("exit " + std::to_string(outcome.exitCode)).c_str());
         return false;
     }
     const ProfileValues* furthest = nullptr;
@@ -105,9 +119,17 @@ bool playCampaign(const BalanceOptions& o, const std::string& program, const std
     return true;
 }
 
+// Worked out in a child like any run, so this process never touches the game's stores and every run
+// forked after it starts as a fresh program would.
+int printFullyBoughtProfile() {
+    std::fputs(vk::profile::profileTextLines(fullyBoughtProfile()).c_str(), stdout);
+    return 0;
+}
+
 }  // namespace
 
-int runBalance(const std::vector<std::string>& args, const std::string& program) {
+int runBalance(const std::vector<std::string>& args, const std::string& program, const RunPlayer& player) {
+    const auto began = std::chrono::steady_clock::now();
     const BalanceOptions o = parseBalanceOptions(args);
     if (!o.errors.empty()) {
         for (const auto& e : o.errors) std::fprintf(stderr, "balance: %s\n", e.c_str());
@@ -128,28 +150,71 @@ int runBalance(const std::vector<std::string>& args, const std::string& program)
         return 2;
     }
 
-    StageProfiles profiles;
     const auto stages = chosenStages(o);
-    if (std::find(stages.begin(), stages.end(), Stage::Full) != stages.end()) profiles.full = fullyBoughtProfile();
-    if (std::find(stages.begin(), stages.end(), Stage::Reached) != stages.end() &&
-        !playCampaign(o, program, out / "reached-profiles", profiles))
-        return 1;
+    const bool reachedStage = std::find(stages.begin(), stages.end(), Stage::Reached) != stages.end();
+    const bool fullStage = std::find(stages.begin(), stages.end(), Stage::Full) != stages.end();
     const auto runs = planRuns(chosenCases(o), stages, o.seeds);
-    std::vector<std::vector<std::string>> commands;
-    for (const auto& run : runs) commands.push_back(commandOf(run, o, program, profiles));
+    const fs::path snapshotsDir = out / "reached-profiles";
+    if (reachedStage) fs::remove_all(snapshotsDir, ec);
+
+    // The campaign goes first, being the longest job; the new stage's runs need nothing and fill the other
+    // cores meanwhile, and each other stage's runs are queued once their profile is known.
+    ProcessPool pool(o.jobs);
+    if (player.prepare) player.prepare(sharedArgsOf(o), pool.jobs());
+    StageProfiles profiles;
+    std::vector<std::vector<std::string>> commands(runs.size());
+    std::vector<size_t> jobOfRun(runs.size());
+    const auto queueStage = [&](Stage stage) {
+        for (size_t i = 0; i < runs.size(); ++i) {
+            if (runs[i].stage != stage) continue;
+            commands[i] = commandOf(runs[i], o, program, profiles);
+            jobOfRun[i] = pool.add(playing(player, commands[i]), o.runLimitSeconds);
+        }
+    };
+    constexpr size_t kNoJob = static_cast<size_t>(-1);
+    const auto campaign = campaignCommand(o, program, snapshotsDir);
+    const size_t campaignJob =
+        reachedStage ? pool.add(playing(player, campaign), double(o.runLimitSeconds) * o.campaignBattles) : kNoJob;
+    const size_t fullProfileJob = fullStage ? pool.add(printFullyBoughtProfile, o.runLimitSeconds) : kNoJob;
+    queueStage(Stage::New);
+    bool failed = false;
     const auto start = std::chrono::steady_clock::now();
-    const auto outcomes = runProcesses(commands, o.jobs);
+    pool.run([&](size_t job, const ProcessOutcome& outcome) {
+        if (job == campaignJob) {
+            if (!readCampaign(outcome, snapshotsDir, profiles)) {
+                failed = true;
+                pool.dropQueued();
+                return;
+            }
+            queueStage(Stage::Reached);
+        } else if (job == fullProfileJob) {
+            if (outcome.exitCode != 0) {
+                std::fprintf(stderr, "balance: the fully bought profile could not be worked out\n");
+                failed = true;
+                pool.dropQueued();
+                return;
+            }
+            profiles.full = vk::profile::parseProfileTextLines(outcome.output);
+            queueStage(Stage::Full);
+        }
+    });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (failed) return 1;
 
     std::vector<std::optional<RunResult>> results;
     int broken = 0;
-    for (size_t i = 0; i < outcomes.size(); ++i) {
-        results.push_back(outcomes[i].exitCode == 0 ? parseResultLine(outcomes[i].output) : std::nullopt);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const ProcessOutcome& outcome = pool.outcome(jobOfRun[i]);
+        results.push_back(outcome.exitCode == 0 ? parseResultLine(outcome.output) : std::nullopt);
+        if (o.showRuns) {
+            const std::string line = resultLineText(outcome.output);
+            std::printf("run: %s\n%s\n", joined(commands[i]).c_str(), line.empty() ? "no result" : line.c_str());
+        }
         if (!results.back()) {
             ++broken;
-            std::string line;
-            for (const auto& a : commands[i]) line += " " + a;
-            std::fprintf(stderr, "balance: run gave no result (exit %d):%s\n", outcomes[i].exitCode, line.c_str());
+            const std::string why = outcome.timedOut ? "out of time after " + std::to_string(o.runLimitSeconds) + " s"
+                                                     : "exit " + std::to_string(outcome.exitCode);
+            std::fprintf(stderr, "balance: run gave no result (%s): %s\n", why.c_str(), joined(commands[i]).c_str());
         }
     }
 
@@ -163,8 +228,10 @@ int runBalance(const std::vector<std::string>& args, const std::string& program)
         std::fprintf(stderr, "balance: cannot write the report into %s\n", out.c_str());
         return 1;
     }
-    std::printf("balance: %zu runs in %.1f s (%.1f runs per second), %d without a result; report in %s\n",
-                runs.size(), seconds, input.runsPerSecond, broken, (out / "report.md").c_str());
+    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::printf("balance: %zu runs in %.1f s (%.1f runs per second), %d without a result; the whole report took "
+                "%.1f s; report in %s\n",
+                runs.size(), seconds, input.runsPerSecond, broken, total, (out / "report.md").c_str());
     return broken ? 1 : 0;
 }
 

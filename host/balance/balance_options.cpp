@@ -39,6 +39,10 @@ BalanceOptions parseBalanceOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--balance") continue;
+        if (a == "--show-runs") {
+            o.showRuns = true;
+            continue;
+        }
         const bool hasValue = i + 1 < args.size();
         const std::string value = hasValue ? args[++i] : std::string();
         if (!hasValue) {
@@ -47,6 +51,8 @@ BalanceOptions parseBalanceOptions(const std::vector<std::string>& args) {
             if (!parseCount(value, 1, 1000, o.seeds)) o.errors.push_back("--seeds takes 1 to 1000");
         } else if (a == "--jobs") {
             if (!parseCount(value, 1, 256, o.jobs)) o.errors.push_back("--jobs takes 1 to 256");
+        } else if (a == "--run-limit") {
+            if (!parseCount(value, 1, 86400, o.runLimitSeconds)) o.errors.push_back("--run-limit takes 1 to 86400 seconds");
         } else if (a == "--campaign-battles") {
             if (!parseCount(value, 1, 1000, o.campaignBattles)) o.errors.push_back("--campaign-battles takes 1 to 1000");
         } else if (a == "--out") {
@@ -72,7 +78,7 @@ BalanceOptions parseBalanceOptions(const std::vector<std::string>& args) {
 
 std::string balanceUsage() {
     return "balance report: --balance [--seeds N] [--out DIR] [--compare OLD_DIR] [--jobs J]\n"
-           "                [--campaign-battles K]\n"
+           "                [--campaign-battles K] [--run-limit SECONDS] [--show-runs]\n"
            "                [--cases 1-1,1-5,tutorial,endless-1] [--stages new,reached,full]\n";
 }
 

@@ -16,6 +16,8 @@ struct BalanceOptions {
     std::vector<std::string> stages;     // "new", "reached", "full"; empty: all three
     int campaignBattles = 60;            // battles the reached stage's campaign plays
     int jobs = 0;                        // parallel runs; 0: one per core
+    int runLimitSeconds = 120;           // a run still going after this has hung; the campaign gets this per battle
+    bool showRuns = false;               // print each run's command and result line
     std::vector<std::string> errors;
 };
 

@@ -1,74 +1,170 @@
 #include "host/balance/process_pool.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <atomic>
-#include <thread>
-
-extern char** environ;
+#include <chrono>
+#include <cstdio>
 
 namespace balance {
 namespace {
 
-ProcessOutcome runOne(const std::vector<std::string>& command) {
-    ProcessOutcome outcome;
-    if (command.empty()) return outcome;
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return outcome;
+using Clock = std::chrono::steady_clock;
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+struct Running {
+    size_t job;
+    pid_t pid;
+    int output;   // the child's standard output, -1 once it is closed
+    int exit;     // readable once the child has ended (a pidfd), -1 once it is reaped
+    Clock::time_point deadline;
+};
 
-    std::vector<char*> argv;
-    for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0) {
-        close(pipeEnds[0]);
-        return outcome;
+// The cores this process may run on (taskset narrows them), so the default fills exactly those.
+int usableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
+}
+
+// An exception escaping the body ends the child as it would end a program, instead of unwinding into
+// the copy of this process's loop.
+[[noreturn]] void runChild(const ProcessPool::Body& body, int outputEnd) noexcept {
+    dup2(outputEnd, STDOUT_FILENO);
+    close(outputEnd);
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) {
+        dup2(quiet, STDERR_FILENO);
+        close(quiet);
     }
+    const int code = body();
+    std::fflush(nullptr);
+    _exit(code);
+}
 
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
-        if (n > 0) {
-            outcome.output.append(buffer, static_cast<size_t>(n));
-        } else if (n == 0 || errno != EINTR) {
-            break;
+// False when no child could be started.
+bool start(const ProcessPool::Body& body, double limitSeconds, size_t job, Running& out) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return false;
+    // Whatever this process has buffered must not be printed a second time by the child.
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ends[0]);
+        runChild(body, ends[1]);
+    }
+    close(ends[1]);
+    const int exit = pid > 0 ? static_cast<int>(syscall(SYS_pidfd_open, pid, 0)) : -1;
+    if (exit < 0) {
+        close(ends[0]);
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
         }
+        return false;
     }
-    close(pipeEnds[0]);
+    const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limitSeconds));
+    out = {job, pid, ends[0], exit, Clock::now() + limit};
+    return true;
+}
+
+void closeOnce(int& fd) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+}
+
+void reap(Running& child, ProcessOutcome& outcome) {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
-    return outcome;
+    closeOnce(child.exit);
+}
+
+bool readable(const std::vector<pollfd>& watched, int fd) {
+    return fd >= 0 && std::any_of(watched.begin(), watched.end(), [fd](const pollfd& p) { return p.fd == fd && p.revents; });
 }
 
 }  // namespace
 
-std::vector<ProcessOutcome> runProcesses(const std::vector<std::vector<std::string>>& commands, int jobs) {
-    std::vector<ProcessOutcome> outcomes(commands.size());
-    if (jobs < 1) jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    jobs = std::min<int>(jobs, static_cast<int>(std::max<size_t>(1, commands.size())));
-    std::atomic<size_t> next{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < jobs; ++w)
-        workers.emplace_back([&] {
-            for (size_t i = next++; i < commands.size(); i = next++) outcomes[i] = runOne(commands[i]);
-        });
-    for (auto& t : workers) t.join();
-    return outcomes;
+ProcessPool::ProcessPool(int jobs) : jobs_(jobs < 1 ? usableCores() : jobs) {}
+
+size_t ProcessPool::add(Body body, double limitSeconds) {
+    queued_.push_back({std::move(body), limitSeconds});
+    outcomes_.emplace_back();
+    return queued_.size() - 1;
+}
+
+void ProcessPool::dropQueued() {
+    for (; next_ < queued_.size(); ++next_) queued_[next_].body = nullptr;
+}
+
+void ProcessPool::run(const Finished& finished) {
+    std::vector<Running> running;
+    std::vector<pollfd> watched;
+    char buffer[65536];
+    for (;;) {
+        while (static_cast<int>(running.size()) < jobs_ && next_ < queued_.size()) {
+            const size_t job = next_++;
+            Running child{};
+            if (start(queued_[job].body, queued_[job].limitSeconds, job, child)) {
+                running.push_back(child);
+            } else if (finished) {
+                finished(job, outcomes_[job]);
+            }
+            queued_[job].body = nullptr;
+        }
+        if (running.empty()) return;
+
+        // Woken by output, by a closed pipe, by a child's end or by the nearest time limit.
+        const auto now = Clock::now();
+        auto wait = std::chrono::milliseconds(1000);
+        watched.clear();
+        for (const Running& r : running) {
+            wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(std::max(r.deadline - now, Clock::duration(0))));
+            if (r.output >= 0) watched.push_back({r.output, POLLIN, 0});
+            if (r.exit >= 0) watched.push_back({r.exit, POLLIN, 0});
+        }
+        if (poll(watched.data(), watched.size(), static_cast<int>(wait.count())) < 0 && errno != EINTR) return;
+
+        for (size_t i = 0; i < running.size();) {
+            Running& r = running[i];
+            ProcessOutcome& outcome = outcomes_[r.job];
+            if (readable(watched, r.output)) {
+                const ssize_t n = read(r.output, buffer, sizeof buffer);
+                if (n > 0) {
+                    outcome.output.append(buffer, static_cast<size_t>(n));
+                } else if (n == 0 || errno != EINTR) {
+                    closeOnce(r.output);
+                }
+            }
+            if (readable(watched, r.exit)) reap(r, outcome);
+            if (Clock::now() >= r.deadline) {
+                if (r.exit >= 0) {
+                    kill(r.pid, SIGKILL);
+                    reap(r, outcome);
+                    outcome.exitCode = -1;
+                    outcome.timedOut = true;
+                }
+                // Whatever the child left holding its output open is not waited for either.
+                closeOnce(r.output);
+            }
+            if (r.output >= 0 || r.exit >= 0) {
+                ++i;
+                continue;
+            }
+            const size_t job = r.job;
+            running.erase(running.begin() + static_cast<long>(i));
+            if (finished) finished(job, outcomes_[job]);
+        }
+    }
 }
 
 }  // namespace balance

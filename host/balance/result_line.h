@@ -16,5 +16,7 @@ struct RunResult {
 
 // The last result line of a run's output; none when the output has no well-formed one.
 std::optional<RunResult> parseResultLine(const std::string& output);
+// That line as the run printed it; empty when there is none.
+std::string resultLineText(const std::string& output);
 
 }  // namespace balance

@@ -9,6 +9,7 @@
 #include "engine/media/armature.h"
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
+#include "engine/scene/node_cast.h"
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
@@ -71,7 +72,7 @@ Monster* chosenTarget(const GameScene& battle) {
 // A menu of the battle (the tutorial's skip button) lies under the point: a touch there would press it.
 bool onMenu(const GameScene& battle, engine::Vec2 at) {
     for (engine::Node* child : battle.children()) {
-        const auto* menu = dynamic_cast<const engine::Menu*>(child);
+        const auto* menu = engine::nodeCast<const engine::Menu>(child);
         if (menu && menu->isVisible() && menu->itemAt(at)) return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "host/common/autoplay_equipment.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/base/clock.h"
@@ -8,6 +9,7 @@
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/director.h"
+#include "engine/scene/node_cast.h"
 #include "engine/scene/touch.h"
 #include "game/app/app_delegate.h"
 #include "game/battle/game_scene.h"
@@ -39,10 +41,7 @@ double nowSeconds() { return static_cast<double>(engine::Clock::instance().nowMi
 
 engine::TouchDispatcher& touches() { return engine::Director::instance().touchDispatcher(); }
 
-struct Target {
-    engine::Vec2 at;
-    bool flying;
-};
+using Target = EquipmentPlayer::Target;
 
 // The live monsters on screen and right of the car.
 std::vector<Target> monstersOnScreen(const GameScene& battle) {
@@ -57,6 +56,13 @@ std::vector<Target> monstersOnScreen(const GameScene& battle) {
     return targets;
 }
 
+// Farther than kGroupRadius. The distance is the same hypot as ever (a throw lands where it always did);
+// the cheap test only skips it where one side alone is already longer.
+bool farApart(engine::Vec2 a, engine::Vec2 b) {
+    const engine::Vec2 d = a - b;
+    return std::abs(d.x) > kGroupRadius || std::abs(d.y) > kGroupRadius || d.length() > kGroupRadius;
+}
+
 // The middle of the biggest group of ground monsters and its size.
 std::pair<engine::Vec2, int> thickestGroup(const std::vector<Target>& targets) {
     std::pair<engine::Vec2, int> best{{}, 0};
@@ -65,7 +71,7 @@ std::pair<engine::Vec2, int> thickestGroup(const std::vector<Target>& targets) {
         engine::Vec2 sum;
         int size = 0;
         for (const Target& other : targets) {
-            if (other.flying || (other.at - centre.at).length() > kGroupRadius) continue;
+            if (other.flying || farApart(other.at, centre.at)) continue;
             sum = sum + other.at;
             size += 1;
         }
@@ -94,8 +100,9 @@ engine::Vec2 centreOf(const engine::Node& node) {
 
 bool EquipmentPlayer::step(GameScene& battle, const std::function<void()>& liftAim) {
     if (dragging_) return continueDrag();
-    if (startDrag(battle, liftAim)) return true;
-    return collectDrop(battle, liftAim);
+    const std::vector<Target> targets = monstersOnScreen(battle);
+    if (startDrag(battle, targets, liftAim)) return true;
+    return collectDrop(battle, targets, liftAim);
 }
 
 bool EquipmentPlayer::continueDrag() {
@@ -112,9 +119,9 @@ bool EquipmentPlayer::continueDrag() {
     return true;
 }
 
-bool EquipmentPlayer::startDrag(GameScene& battle, const std::function<void()>& liftAim) {
+bool EquipmentPlayer::startDrag(GameScene& battle, const std::vector<Target>& targets,
+                                const std::function<void()>& liftAim) {
     const double now = nowSeconds();
-    const std::vector<Target> targets = monstersOnScreen(battle);
     if (targets.empty()) return false;
     AttackEquip* item = nullptr;
     engine::Vec2 to;
@@ -135,10 +142,14 @@ bool EquipmentPlayer::startDrag(GameScene& battle, const std::function<void()>& 
         }
     }
     if (!item && now >= nextThrow_) {
-        const auto [centre, size] = thickestGroup(targets);
-        if (size >= kGroupForAThrow && (item = itemOf(battle, {EQUIP_EXPLODER, EQUIP_MOLOTOV})) != nullptr) {
-            to = {centre.x - 30, centre.y + 20};
-            nextThrow_ = now + kThrowPause;
+        // The group is looked for only with something to throw at it.
+        if (AttackEquip* throwable = itemOf(battle, {EQUIP_EXPLODER, EQUIP_MOLOTOV})) {
+            const auto [centre, size] = thickestGroup(targets);
+            if (size >= kGroupForAThrow) {
+                item = throwable;
+                to = {centre.x - 30, centre.y + 20};
+                nextThrow_ = now + kThrowPause;
+            }
         }
     }
     if (!item && now >= nextWholeScreen_ && static_cast<int>(targets.size()) >= kCrowdForTheWholeScreen) {
@@ -156,14 +167,18 @@ bool EquipmentPlayer::startDrag(GameScene& battle, const std::function<void()>& 
     return true;
 }
 
-bool EquipmentPlayer::collectDrop(GameScene& battle, const std::function<void()>& liftAim) {
-    const std::vector<Target> targets = monstersOnScreen(battle);
+bool EquipmentPlayer::collectDrop(GameScene& battle, const std::vector<Target>& targets,
+                                  const std::function<void()>& liftAim) {
     const bool quiet = std::none_of(targets.begin(), targets.end(), [](const Target& t) { return t.at.x < kQuietX; });
     const bool low = battle.carLifeFraction() < kLowLife;
     std::erase_if(tappedDrops_, [](const engine::WeakRef<engine::Node>& d) { return d.expired(); });
+    // In a busy field only a pill for a low car is picked up; the scene's many children are not looked
+    // through for nothing.
+    if (!quiet && !low) return false;
     for (engine::Node* child : battle.children()) {
-        const auto* equipment = dynamic_cast<const AttackEquip*>(child);
-        const bool isPill = dynamic_cast<const EquipButton*>(child) != nullptr;
+        const bool isPill = engine::nodeCast<const EquipButton>(child) != nullptr;
+        if (!quiet && !isPill) continue;
+        const auto* equipment = engine::nodeCast<const AttackEquip>(child);
         const bool isGun = std::any_of(battle.droppedGuns.begin(), battle.droppedGuns.end(),
                                        [child](const engine::WeakRef<Gun>& gun) { return gun.get() == child; });
         const bool drop = (equipment && !equipment->isInteractive()) || isPill || isGun;

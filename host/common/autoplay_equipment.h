@@ -18,6 +18,12 @@ namespace host {
 
 class EquipmentPlayer {
 public:
+    // A live monster on screen, as the player sees it.
+    struct Target {
+        engine::Vec2 at;
+        bool flying;
+    };
+
     // One look at the battle; true when it used a finger this frame (the aim finger must stay up then).
     // `liftAim` lifts the firing finger before a drag or a tap.
     bool step(GameScene& battle, const std::function<void()>& liftAim);
@@ -33,8 +39,8 @@ private:
     };
 
     bool continueDrag();
-    bool startDrag(GameScene& battle, const std::function<void()>& liftAim);
-    bool collectDrop(GameScene& battle, const std::function<void()>& liftAim);
+    bool startDrag(GameScene& battle, const std::vector<Target>& targets, const std::function<void()>& liftAim);
+    bool collectDrop(GameScene& battle, const std::vector<Target>& targets, const std::function<void()>& liftAim);
 
     bool dragging_ = false;
     Drag drag_;

@@ -36,6 +36,14 @@ std::string defaultPackDir() {
     return ec ? std::string() : (exe.parent_path() / "pack").string();
 }
 
+// The generated pack a run with these options reads, absolute; empty when there is none.
+std::string packDirFor(const HostOptions& options) {
+    std::error_code ec;
+    const std::string pack = options.packDir.empty() ? defaultPackDir() : options.packDir;
+    if (pack.empty() || !std::filesystem::is_directory(pack, ec)) return {};
+    return std::filesystem::absolute(pack, ec).lexically_normal().string();
+}
+
 std::string makeTemporaryDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vormak-XXXXXX").string();
     return mkdtemp(pattern.data()) ? pattern : std::string();
@@ -43,12 +51,23 @@ std::string makeTemporaryDir() {
 
 }  // namespace
 
-bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) {
+std::string assetsDirFor(const HostOptions& options) {
     std::error_code ec;
     // Absolute, so a file found through the search paths is not looked up under them a second time.
-    out.assetsDir = std::filesystem::absolute(options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir, ec)
-                        .lexically_normal()
-                        .string();
+    return std::filesystem::absolute(options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir, ec)
+        .lexically_normal()
+        .string();
+}
+
+std::vector<std::string> searchPathsFor(const HostOptions& options) {
+    std::vector<std::string> paths{assetsDirFor(options)};
+    if (std::string pack = packDirFor(options); !pack.empty()) paths.push_back(pack);
+    return paths;
+}
+
+bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) {
+    std::error_code ec;
+    out.assetsDir = assetsDirFor(options);
     // Without its assets the game has no tables or pictures; a mistyped path must not pass for a run.
     if (!std::filesystem::is_directory(out.assetsDir, ec)) {
         std::fprintf(stderr, "no assets directory at '%s' (give one with --assets DIR)\n", out.assetsDir.c_str());
@@ -74,18 +93,16 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
     auto& files = engine::Files::instance();
     files.setWritableDir(out.dataDir);
     // A file under the assets wins over the generated pack, which wins over a labelled placeholder.
-    const std::string pack = options.packDir.empty() ? defaultPackDir() : options.packDir;
-    if (std::filesystem::is_directory(pack, ec)) {
-        files.setSearchPaths({out.assetsDir, std::filesystem::absolute(pack, ec).lexically_normal().string()});
-    } else {
-        if (!options.packDir.empty()) engine::log("no generated pack at '%s'; missing pictures show as placeholders", pack.c_str());
-        files.setSearchPaths({out.assetsDir});
-    }
+    if (packDirFor(options).empty() && !options.packDir.empty())
+        engine::log("no generated pack at '%s'; missing pictures show as placeholders", options.packDir.c_str());
+    files.setSearchPaths(searchPathsFor(options));
     engine::Armature::setCaptionsShown(options.captions);
 
     engine::Clock::instance().useSimulated(options.clockStart ? *options.clockStart : std::time(nullptr));
     if (options.seed) engine::Random::seed(*options.seed);
-    engine::Settings::instance().open(out.dataDir + "/settings.sqlite");
+    engine::Settings::instance().open(out.dataDir + "/settings.sqlite", out.temporaryDataDir
+                                                                            ? engine::Settings::Durability::Scratch
+                                                                            : engine::Settings::Durability::SyncedToDisk);
     return true;
 }
 

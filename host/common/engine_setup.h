@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/common/host_options.h"
 
@@ -19,6 +20,11 @@ struct EngineSetup {
     std::string assetsDir;
     bool temporaryDataDir = false;
 };
+
+// The assets directory, absolute, and the search paths (the assets, then the generated pack when there is
+// one) a run with these options reads its files from.
+std::string assetsDirFor(const HostOptions& options);
+std::vector<std::string> searchPathsFor(const HostOptions& options);
 
 // Returns false (after printing why) when the writable directory cannot be made.
 bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out);

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/color_layer.h"
+#include "engine/scene/layer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/node_cast.h"
 #include "engine/scene/scene.h"
 #include "tests/support/engine_fixture.h"
 
@@ -248,3 +251,21 @@ TEST_F(NodeTest, PauseHoldsTimersUntilResumeAndOnlyRunsWhileInTheScene) {
 }
 
 }  // namespace
+
+// nodeCast keeps its answers per class; every ask, first or later, must answer as dynamic_cast does.
+TEST_F(NodeTest, NodeCastAnswersAsDynamicCastForEveryClassAskedAgain) {
+    Node* root = Node::create();
+    std::vector<Node*> nodes{Node::create(), engine::Layer::create(), engine::ColorLayer::create({1, 2, 3, 4}),
+                             engine::Scene::create()};
+    for (Node* n : nodes) root->addChild(n);
+    for (int round = 0; round < 2; ++round) {
+        for (Node* n : nodes) {
+            EXPECT_EQ(engine::nodeCast<engine::Layer>(n), dynamic_cast<engine::Layer*>(n));
+            EXPECT_EQ(engine::nodeCast<engine::ColorLayer>(n), dynamic_cast<engine::ColorLayer*>(n));
+            EXPECT_EQ(engine::nodeCast<const engine::Scene>(static_cast<const Node*>(n)),
+                      dynamic_cast<const engine::Scene*>(n));
+            EXPECT_EQ(engine::nodeCast<Node>(n), n);
+        }
+    }
+    EXPECT_EQ(engine::nodeCast<engine::Layer>(static_cast<Node*>(nullptr)), nullptr);
+}

@@ -1,0 +1,17 @@
+// The headless host's command line, from the arguments after the program's name to the exit code. The
+// balance report's runs call it too, each in a child forked from the report, so a run played there
+// prints exactly what the same arguments print from the shell.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+int headlessMain(const std::vector<std::string>& args);
+
+// Decodes every picture runs with these arguments can show, `threads` at a time, and keeps them for the
+// runs this process starts afterwards (see engine/media/decoded_pictures.h).
+void keepPicturesDecoded(const std::vector<std::string>& args, int threads);
+
+}  // namespace host
