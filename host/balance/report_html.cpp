@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "host/balance/report_format.h"
@@ -37,6 +38,17 @@ const CaseStats* find(const std::vector<CaseStats>& stats, Stage stage, const st
     return nullptr;
 }
 
+// The smallest top above the highest value whose quarters are round numbers (1, 1.5, 2 … 7.5 times a
+// power of ten), so the grid lines read as a person would label them.
+double roundTop(double highest) {
+    if (highest <= 0) return 1;
+    const double quarter = highest / 4;
+    const double power = std::pow(10.0, std::floor(std::log10(quarter)));
+    for (double step : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 7.5, 10.0})
+        if (step * power >= quarter) return 4 * step * power;
+    return 40 * power;
+}
+
 // A line chart of one figure across the campaign levels, one line per stage that has any of them.
 std::string chart(const std::string& title, const std::vector<CaseStats>& stats,
                   const std::function<double(const CaseStats&)>& figure, double fixedTop) {
@@ -45,7 +57,7 @@ std::string chart(const std::string& title, const std::vector<CaseStats>& stats,
     if (top <= 0) {
         for (const auto& s : stats)
             if (std::find(levels.begin(), levels.end(), s.caseName) != levels.end()) top = std::max(top, figure(s));
-        top = top > 0 ? top * 1.1 : 1;
+        top = roundTop(top);
     }
     const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
     auto x = [&](size_t i) { return kLeft + plotW * (static_cast<double>(i) + 0.5) / levels.size(); };

@@ -25,6 +25,7 @@ int FixedStepLoop::advance(double wallSeconds) {
 }
 
 void FixedStepLoop::runStep() {
+    if (beforeStep_) beforeStep_();
     // Loads asked for in one step complete before the next, however fast or slow the worker threads are,
     // so the window's run is the headless one step for step.
     engine::TextureCache::instance().waitUntilWorkerIdle();

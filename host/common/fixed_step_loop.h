@@ -5,6 +5,8 @@
 // applied at each step's boundary.
 #pragma once
 
+#include <functional>
+
 #include "host/common/step_input.h"
 
 namespace host {
@@ -17,13 +19,16 @@ public:
 
     // Runs the steps that `wallSeconds` more of real time make due; returns how many ran.
     int advance(double wallSeconds);
-    // One step: the inputs due at its boundary, then the clock and the director.
+    // One step: what the host does before it (the autoplay), the inputs due at its boundary, then the
+    // clock and the director.
     void runStep();
+    void setBeforeStep(std::function<void()> beforeStep) { beforeStep_ = std::move(beforeStep); }
     long steps() const { return steps_; }
     double simulatedSeconds() const { return static_cast<double>(steps_) * kStepSeconds; }
 
 private:
     StepInput& input_;
+    std::function<void()> beforeStep_;
     long steps_ = 0;
     double owed_ = 0;   // wall seconds not yet stepped
 };

@@ -51,6 +51,8 @@ public:
     bool timedScreenshotsSaved() const { return timedShotsSaved_; }
     // An --input script, played at the step boundaries as the mouse is.
     void setInputScript(std::vector<ScriptedInput> inputs) { input_.setScript(std::move(inputs)); }
+    // Called before every fixed step (the autoplay plays there, as in the headless host).
+    void setBeforeStep(std::function<void()> beforeStep) { steps_.setBeforeStep(std::move(beforeStep)); }
     // --record: the mouse's and keys' inputs are written there as they are applied.
     void setRecorder(InputRecorder* recorder) { input_.setRecorder(recorder); }
     double simulatedSeconds() const { return steps_.simulatedSeconds(); }

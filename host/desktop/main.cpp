@@ -15,12 +15,15 @@
 #include "host/common/demo_scene.h"
 #include "host/common/engine_setup.h"
 #include "host/common/game_session.h"
+#include "host/common/autoplay_driver.h"
 #include "host/common/host_options.h"
 #include "host/common/input_recorder.h"
 #include "host/desktop/desktop_window.h"
 
 int main(int argc, char** argv) {
     host::HostOptions options = host::parseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
+    // The balance report's snapshots come from headless campaigns; the window would silently write none.
+    if (!options.profileSnapshots.empty()) options.errors.push_back("--profile-snapshots: only the headless host writes them");
     if (options.help) {
         std::printf("usage: vormak [options]\n%s", host::hostUsage().c_str());
         return 0;
@@ -65,9 +68,28 @@ int main(int argc, char** argv) {
                     recorder.writeProfile(vk::profileSnapshot());
                 });
             }
+            const std::unique_ptr<host::AutoplayDriver> autoplay = game ? host::AutoplayDriver::create(options) : nullptr;
+            bool autoplayDone = false;
+            // Said once, when the player is done or the window closes before it is.
+            auto finishAutoplay = [&] {
+                if (!autoplay || autoplayDone) return;
+                autoplayDone = true;
+                autoplay->stop();
+                std::printf("%s\n", autoplay->summaryLine().c_str());
+                std::fflush(stdout);
+            };
+            if (autoplay) {
+                // The player plays until its battle (or campaign) is over; the window stays open on what it left.
+                window.setBeforeStep([&] {
+                    if (autoplayDone) return;
+                    autoplay->step();
+                    if (autoplay->finished()) finishAutoplay();
+                });
+            }
             if (options.demo || game) {
                 window.run({[&] { game ? game->enterBackground() : director.stopAnimation(); },
                             [&] { game ? game->enterForeground() : director.startAnimation(); }});
+                finishAutoplay();
                 recorder.finish(window.simulatedSeconds());
                 if (!window.timedScreenshotsSaved()) status = 1;
             } else {

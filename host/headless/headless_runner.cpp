@@ -15,14 +15,12 @@
 #include "engine/media/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
-#include "host/common/autoplay.h"
 #include "host/balance/profile_snapshots.h"
 #include "host/common/battle_result.h"
 #include "host/common/fixed_step_loop.h"
 #include "host/common/host_keys.h"
 #include "host/common/step_input.h"
-#include "host/common/autoplay_campaign.h"
-#include "host/common/autoplay_shop.h"
+#include "host/common/autoplay_driver.h"
 #include "host/common/demo_scene.h"
 #include "host/common/engine_setup.h"
 #include "host/common/game_session.h"
@@ -110,23 +108,10 @@ int runHeadless(const HostOptions& options) {
     std::unique_ptr<engine::SdlRenderer> renderer;
     const auto wallStart = std::chrono::steady_clock::now();
     const long frames = static_cast<long>(std::lround(runSeconds(options) / kStep));
-    std::unique_ptr<Autoplay> autoplay;
-    std::unique_ptr<Campaign> campaign;
-    ShopAutoplay shopper(!options.autoplayNoShop);
-    // The player's randomness follows the run's seed, so a seeded run is played the same way every time.
-    const auto playerSeed = static_cast<std::uint64_t>(options.seed.value_or(engine::Clock::instance().unixTime()));
-    if (options.campaign > 0 && game) {
-        campaign = std::make_unique<Campaign>(options.campaign, options.autoplayContinue);
-        campaign->comesBackLater = options.autoplayAway;
-        campaign->playerSeed = playerSeed;
-        campaign->betweenBattles = [&shopper] { return shopper.step(); };
-        if (!options.profileSnapshots.empty())
-            campaign->battleStarting = [dir = options.profileSnapshots](const std::string& name) {
-                balance::writeFirstSnapshot(dir, name);
-            };
-    } else if (options.autoplay && game) {
-        autoplay = std::make_unique<Autoplay>(options.autoplayContinue, playerSeed);
-    }
+    std::function<void(const std::string&)> snapshot;
+    if (!options.profileSnapshots.empty())
+        snapshot = [dir = options.profileSnapshots](const std::string& name) { balance::writeFirstSnapshot(dir, name); };
+    const std::unique_ptr<AutoplayDriver> autoplay = game ? AutoplayDriver::create(options, snapshot) : nullptr;
     // F12 from a script saves its picture in the writable directory, named after the step.
     long step = 0;
     StepInput input([&](const std::string& key) {
@@ -161,22 +146,14 @@ int runHeadless(const HostOptions& options) {
             }
         }
         if (f == frames) break;
-        if (campaign) {
-            campaign->step();
-            if (campaign->finished()) {
-                played = f;
-                break;
-            }
-        }
         if (autoplay) {
             autoplay->step();
-            // The run ends with the battle.
+            // The run ends with the battle, or with the campaign's last one.
             if (autoplay->finished()) {
                 played = f;
                 break;
             }
-        }
-        if (!autoplay && !campaign) {
+        } else {
             result.watch();
             if (untilTheBattleEnds && result.finished()) {
                 played = f;
@@ -193,18 +170,16 @@ int runHeadless(const HostOptions& options) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (autoplay) autoplay->stop();
     result.stop();
-    std::string campaignLine = campaign ? campaign->summaryLine() : std::string();
-    if (campaign && !options.autoplayNoShop) campaignLine += ", " + shopper.boughtLine();
+    const std::string autoplayLine = autoplay ? autoplay->summaryLine() : std::string();
 
     if (game) game->shutdown();
     director.reset();
     renderer.reset();
     if (autoplay) {
-        std::printf("%s\n", autoplay->resultLine().c_str());
-    } else if (!campaign && result.found()) {
+        std::printf("%s\n", autoplayLine.c_str());
+    } else if (result.found()) {
         std::printf("%s\n", result.line().c_str());
     }
-    if (campaign) std::printf("%s\n", campaignLine.c_str());
     std::printf("headless: %.2f s simulated, %ld frames, %.3f s wall\n", played * kStep, played, wall);
     tearDownEngine(setup);
     return screenshotsSaved ? 0 : 1;

@@ -1,8 +1,10 @@
 // A run played in the window's fixed steps with its mouse and keys recorded replays headless with the
 // same log, byte for byte. The window's loop is driven here with synthetic events arriving between frames
-// of uneven wall time (late frames catch up), exactly as the window feeds it.
+// of uneven wall time (late frames catch up), exactly as the window feeds it. The autoplay, stepped by
+// the window's loop, plays the battle the headless host plays.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "engine/scene/director.h"
 #include "game/economy/profile_presets.h"
 #include "game/platform/host_bridge.h"
+#include "host/common/autoplay_driver.h"
 #include "host/common/engine_setup.h"
 #include "host/common/fixed_step_loop.h"
 #include "host/common/game_session.h"
@@ -43,11 +46,15 @@ protected:
     void SetUp() override { root = vktest::makeTempDir("vk-replay"); }
     void TearDown() override { if (!std::getenv("VK_KEEP")) vktest::removeTree(root); }
 
-    // The window's side: its options, the recorder, and the loop fed with `events` over `wallSeconds`.
-    void playInWindow(const std::vector<WindowEvent>& events, double wallSeconds) {
-        host::HostOptions options = host::parseHostOptions(
-            {"--level", "1-1", "--seed", "5", "--quiet", "--profile-set", "def_lv_1=1", "--assets",
-             std::string(VK_SOURCE_DIR) + "/assets", "--data-dir", root + "/window", "--pack", packDir()});
+    // The window's side: its options (these and `extraArgs`), the recorder, the autoplay if the options
+    // ask for it, and the loop fed with `events` over `wallSeconds`.
+    void playInWindow(const std::vector<WindowEvent>& events, double wallSeconds,
+                      const std::vector<std::string>& extraArgs = {}) {
+        std::vector<std::string> args = {"--level", "1-1", "--seed", "5", "--quiet", "--profile-set", "def_lv_1=1",
+                                         "--assets", std::string(VK_SOURCE_DIR) + "/assets", "--data-dir",
+                                         root + "/window", "--pack", packDir()};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        host::HostOptions options = host::parseHostOptions(args);
         ASSERT_TRUE(options.errors.empty());
         options.clockStart = vktest::kStartUnixTime;
         host::InputRecorder recorder;
@@ -68,6 +75,13 @@ protected:
         host::StepInput input([](const std::string& key) { host::pressHostKey(key, {}); });
         input.setRecorder(&recorder);
         host::FixedStepLoop loop(input);
+        const auto autoplay = host::AutoplayDriver::create(options);
+        if (autoplay) {
+            loop.setBeforeStep([&] {
+                if (autoplayLine.empty()) autoplay->step();
+                if (autoplayLine.empty() && autoplay->finished()) autoplayLine = autoplay->summaryLine();
+            });
+        }
 
         // Uneven frames: mostly on time, some early, and now and then a stall the loop catches up on.
         const double frames[] = {1.0 / 60, 1.0 / 60, 0.021, 0.012, 1.0 / 60, 0.09, 0.004, 1.0 / 60, 0.4};
@@ -96,6 +110,7 @@ protected:
     std::string recording() const { return root + "/run.txt"; }
 
     std::string root;
+    std::string autoplayLine;   // the autoplay's result line, once its battle is over
 };
 
 TEST_F(RecordReplay, ARunRecordedInTheWindowReplaysHeadlessWithTheSameLog) {
@@ -116,6 +131,21 @@ TEST_F(RecordReplay, ARunRecordedInTheWindowReplaysHeadlessWithTheSameLog) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << readFile(recording());
     const std::string replayLog = readFile(root + "/replay/vormak.log");
     EXPECT_TRUE(replayLog == windowLog) << "window log:\n" << windowLog << "\nreplay log:\n" << replayLog;
+}
+
+TEST_F(RecordReplay, TheAutoplayInTheWindowsStepsPlaysTheHeadlessBattle) {
+    playInWindow({}, 120, {"--autoplay"});
+    ASSERT_EQ(autoplayLine.rfind("result: ", 0), 0u) << "the battle ended within the window's two minutes";
+
+    const std::string command = std::string(VK_HEADLESS_BIN) + " --quiet --assets " + VK_SOURCE_DIR +
+                                "/assets --level 1-1 --seed 5 --profile-set def_lv_1=1 --autoplay --data-dir " +
+                                root + "/headless";
+    FILE* run = popen(command.c_str(), "r");
+    ASSERT_NE(run, nullptr);
+    char line[512] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, run), nullptr);
+    pclose(run);
+    EXPECT_EQ(autoplayLine + "\n", std::string(line));
 }
 
 }  // namespace
