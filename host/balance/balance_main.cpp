@@ -1,8 +1,10 @@
 #include "host/balance/balance_main.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +18,8 @@
 
 namespace balance {
 namespace {
+
+constexpr const char* kReportClockStart = "2026-01-05 10:00:00";
 
 bool writeFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
@@ -57,9 +61,13 @@ struct StageProfiles {
     }
 };
 
-// The arguments every run and the campaign share.
+// The arguments every run and the campaign share. One fixed start on the wall clock (local time, as a
+// device shows it): stamina, days and sign-ins then come out the same whenever and wherever the report
+// is made, so the report is the same on every machine.
 std::vector<std::string> sharedArgsOf(const BalanceOptions& o) {
-    return o.assetsDir.empty() ? std::vector<std::string>{} : std::vector<std::string>{"--assets", o.assetsDir};
+    std::vector<std::string> args = {"--clock", kReportClockStart};
+    if (!o.assetsDir.empty()) args.insert(args.end(), {"--assets", o.assetsDir});
+    return args;
 }
 
 std::vector<std::string> commandOf(const PlannedRun& run, const BalanceOptions& o, const std::string& program,
@@ -76,9 +84,20 @@ ProcessPool::Body playing(const RunPlayer& player, const std::vector<std::string
     return [&player, args = std::vector<std::string>(command.begin() + 1, command.end())] { return player.play(args); };
 }
 
+// An argument as a shell takes it back: quoted when it holds a space or anything else a shell reads.
+std::string shellWord(const std::string& arg) {
+    const bool plain = !arg.empty() && std::all_of(arg.begin(), arg.end(), [](unsigned char c) {
+        return std::isalnum(c) || (c != 0 && std::strchr("_./=,:+-@%", c));
+    });
+    if (plain) return arg;
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 std::string joined(const std::vector<std::string>& command) {
     std::string line;
-    for (const auto& a : command) line += (line.empty() ? "" : " ") + a;
+    for (const auto& a : command) line += (line.empty() ? "" : " ") + shellWord(a);
     return line;
 }
 

@@ -22,6 +22,8 @@
 
 int main(int argc, char** argv) {
     host::HostOptions options = host::parseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
+    // The balance report's snapshots come from headless campaigns; the window would silently write none.
+    if (!options.profileSnapshots.empty()) options.errors.push_back("--profile-snapshots: only the headless host writes them");
     if (options.help) {
         std::printf("usage: vormak [options]\n%s", host::hostUsage().c_str());
         return 0;
