@@ -129,8 +129,12 @@ public:
     // --- Settlement (game/battle/settlement.cpp) ---
     // Ammunition and, in a campaign level, equipment counts back to the profile; once per run.
     void updateGunsAndEquipsData() override;
-    // Adds twice the score to the profile's gold; returns the amount added.
+    // The gold a score pays at the end of a run: twice the score.
+    static int goldForScore(int score);
+    // Adds goldForScore(score) to the profile's gold; returns the amount added.
     static int goldSettlement(int score);
+    // What the run has earned: the gold paid out, or, before the end, what its score would pay now.
+    int goldSoFar() const { return runSettled ? goldEarned : goldForScore(score); }
     // The end of a run pays out once: coins still flying to the counter count, then the counts and the gold.
     void settleRun();
     // The attack equipment items of the panel, in slot order; empty while the battle has no panel.

@@ -12,10 +12,14 @@
 #include <algorithm>
 #include <climits>
 
-int GameScene::goldSettlement(int score) {
+int GameScene::goldForScore(int score) {
     if (score < 1) return 0;
-    const int amount = score > INT_MAX / 2 ? INT_MAX : score * 2;
-    vk::profile::addGold(amount);
+    return score > INT_MAX / 2 ? INT_MAX : score * 2;
+}
+
+int GameScene::goldSettlement(int score) {
+    const int amount = goldForScore(score);
+    if (amount > 0) vk::profile::addGold(amount);
     return amount;
 }
 

@@ -51,7 +51,7 @@ void BattleResult::record(const GameScene& battle) {
     seconds_ = nowSeconds() - startSeconds_;
     kills_ = battle.getKills();
     score_ = battle.getScore();
-    gold_ = battle.getGoldEarned();
+    gold_ = battle.goldSoFar();
     life_ = battle.getCarLifeLeft();
     wave_ = battle.waveIndex + 1;
 }

@@ -68,7 +68,13 @@ TEST_F(HeadlessRun, AnUnfinishedAutoplayRunReportsTheBattleSoFar) {
     ASSERT_NE(at, std::string::npos) << run.output;
     EXPECT_GT(std::stoi(run.output.substr(at + std::string("result: unfinished time=20.0 kills=").size())), 0)
         << run.output;
-    EXPECT_NE(run.output.find(" gold=0 life=1000"), std::string::npos) << run.output;
+    // Nothing is paid out yet; the gold is what the score so far would pay.
+    const auto field = [&](const std::string& name) {
+        const auto start = run.output.find(" " + name + "=", at) + name.size() + 2;
+        return std::stoi(run.output.substr(start));
+    };
+    EXPECT_GT(field("score"), 0) << run.output;
+    EXPECT_EQ(field("gold"), 2 * field("score")) << run.output;
 }
 
 TEST_F(HeadlessRun, ScreenshotsAreSavedAsPng) {
