@@ -81,6 +81,11 @@ void AssetManifest::clear() {
     loaded_ = true;
 }
 
+void AssetManifest::reset() {
+    clear();
+    loaded_ = false;
+}
+
 int AssetManifest::loadFromSearchPaths() {
     loaded_ = true;
     int read = 0;

@@ -36,6 +36,7 @@ public:
     // `source` names the text in log lines.
     bool loadText(const std::string& json, const std::string& source);
     void clear();   // empty, and no longer loaded on first use
+    void reset();   // empty, and read from the search paths again on first use
 
     std::optional<Size> pictureSize(const std::string& path) const;
     const FrameDeclaration* frame(const std::string& frameName) const;

@@ -125,6 +125,8 @@ Texture* TextureCache::makePlaceholder(const std::string& label, Size size) {
 
 std::size_t TextureCache::placeholderCount() { return placeholderLabels().size(); }
 
+void TextureCache::forgetPlaceholders() { placeholderLabels().clear(); }
+
 Texture* TextureCache::placeholderFor(const std::string& path) {
     if (auto declared = AssetManifest::instance().pictureSize(path)) return makePlaceholder(baseName(path), *declared);
     if (reportedMissing_.insert(path).second) {

@@ -52,6 +52,8 @@ public:
     static Texture* makePlaceholder(const std::string& label, Size size);
     // How many differently labelled placeholders this process has drawn (the run's summary reports it).
     static std::size_t placeholderCount();
+    // Starts that count afresh, for a new run in the same process.
+    static void forgetPlaceholders();
 
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;

@@ -44,6 +44,12 @@ engine::Scene* ConsumeScene::scene() {
     return scene;
 }
 
+// A dialog leaves with its layer: a screen replaced under an open dialog must not block the next ones.
+ConsumeScene::~ConsumeScene() {
+    if (signDialog_) onSign = false;
+    if (dialogOpen()) _Shadow = false;
+}
+
 bool ConsumeScene::init() {
     if (!Layer::init()) return false;
     visibleSize_ = engine::Director::instance().visibleSize();

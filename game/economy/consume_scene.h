@@ -37,6 +37,8 @@ public:
 
     static ConsumeScene* create() { return engine::createObject<ConsumeScene>(); }
     static engine::Scene* scene();
+    ConsumeScene() = default;
+    ~ConsumeScene() override;
     bool init() override;
 
     // Runs judgeTime now and every 2 s; with icons, also the stamina bar now and every second.

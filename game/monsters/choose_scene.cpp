@@ -66,6 +66,11 @@ bool ChooseScene::isLevelUnlocked(int scene, int level, int furthestScene, int f
     return scene < furthestScene || (scene == furthestScene && level <= furthestLevel);
 }
 
+// Its popup leaves with it, and so does the block the popup put on the other screens.
+ChooseScene::~ChooseScene() {
+    if (popup_) _Shadow = false;
+}
+
 bool ChooseScene::init() {
     if (!Layer::init()) return false;
     size_ = engine::Director::instance().visibleSize();

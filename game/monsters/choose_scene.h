@@ -31,6 +31,8 @@ public:
 
     static ChooseScene* create() { return engine::createObject<ChooseScene>(); }
     static engine::Scene* createScene();
+    ChooseScene() = default;
+    ~ChooseScene() override;
     bool init() override;
     void onEnter() override;
 

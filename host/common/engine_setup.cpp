@@ -11,6 +11,7 @@
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/media/armature.h"
+#include "engine/media/asset_caches.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/texture_cache.h"
 
@@ -96,6 +97,7 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
     if (packDirFor(options).empty() && !options.packDir.empty())
         engine::log("no generated pack at '%s'; missing pictures show as placeholders", options.packDir.c_str());
     files.setSearchPaths(searchPathsFor(options));
+    engine::forgetLoadedAssets();
     engine::Armature::setCaptionsShown(options.captions);
 
     engine::Clock::instance().useSimulated(options.clockStart ? *options.clockStart : std::time(nullptr));

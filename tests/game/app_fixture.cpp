@@ -24,6 +24,8 @@ void AppFixture::SetUp() {
 
 void AppFixture::TearDown() {
     app.reset();
+    // Tables read by this test's screens or battles may be this test's own shadowing copies.
+    AppDelegate::freeLoadedDataFromFiles();
     vk::setHostBridge(nullptr);
     vk::AnalyticsClient::instance().reset();
     engine::Audio::instance().shutdown();

@@ -1,6 +1,6 @@
 // AppFixture: a clean engine plus the game's process-wide application state: switches off, no fixed
-// seed, the recording host bridge, fresh analytics, the recording audio back end. Launches the
-// application on demand.
+// seed, the recording host bridge, fresh analytics, the recording audio back end, the data tables
+// freed at the end. Launches the application on demand.
 #pragma once
 
 #include <memory>

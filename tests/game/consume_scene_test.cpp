@@ -186,6 +186,18 @@ TEST_F(ConsumeSceneTest, TheFirstEverTickStampsTheDayAndOffersDayOne) {
     EXPECT_EQ(TIRED, 6);
 }
 
+TEST_F(ConsumeSceneTest, AScreenReplacedUnderItsDialogsLeavesTheNextOneFree) {
+    setClock(at(2026, 1, 5, 12, 0, 0));
+    consume->judgeTime(0);
+    consume->tiredUIExt(false);
+    ASSERT_TRUE(onSign);
+    ASSERT_TRUE(_Shadow);
+    runEmptyScene();
+    step();   // the old screen, its layer and both dialogs are gone
+    EXPECT_FALSE(onSign);
+    EXPECT_FALSE(_Shadow);
+}
+
 TEST_F(ConsumeSceneTest, StoredValuesOutOfTheirMeaningReadAsTheNearestSaneOne) {
     struct Case {
         const char* key;

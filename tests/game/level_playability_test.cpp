@@ -2,6 +2,7 @@
 // row with its life, or its monsters could never be killed and the battle would never end.
 #include "game/monsters/level_playability.h"
 
+#include "game/app/app_delegate.h"
 #include "game/app/quick_start.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
@@ -28,6 +29,8 @@ protected:
         vktest::reloadMonsterTables();
     }
     void TearDown() override {
+        // A quick start read every table, this test's monster file among them.
+        AppDelegate::freeLoadedDataFromFiles();
         vktest::reloadMonsterTables();
         EngineFixture::TearDown();
     }

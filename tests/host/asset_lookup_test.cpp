@@ -103,6 +103,23 @@ TEST_F(AssetLookup, ASoundIsFoundInAnyFormatAndTheAssetsWinWhateverFormatTheyHol
     EXPECT_EQ(audio.silentSoundCount(), 1u) << "each missing sound counts once";
 }
 
+TEST_F(AssetLookup, ASecondRunInTheProcessFindsItsOwnPicturesAndCountsItsOwnPlaceholders) {
+    options.packDir = root + "/no-pack";
+    start();
+    EXPECT_TRUE(engine::TextureCache::instance().addImage("lookup/generated.png")->isPlaceholder());
+    EXPECT_GE(engine::TextureCache::placeholderCount(), 1u);
+    engine::ReleasePool::instance().drain();
+    host::tearDownEngine(setup);
+
+    writePng(fs::path(root) / "pack/lookup/generated.png", 8, 8);
+    options.packDir = root + "/pack";
+    start();
+    engine::Texture* generated = engine::TextureCache::instance().addImage("lookup/generated.png");
+    EXPECT_FALSE(generated->isPlaceholder()) << "not the placeholder the first run cached";
+    EXPECT_EQ(engine::TextureCache::placeholderCount(), 0u);
+    engine::TextureCache::instance().removeTextureForKey("lookup/generated.png");
+}
+
 TEST_F(AssetLookup, WithoutAPackTheAssetsAloneAreSearched) {
     options.packDir = root + "/no-pack";
     start();

@@ -11,6 +11,7 @@
 #include "engine/base/main_thread_queue.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
+#include "engine/media/asset_caches.h"
 #include "engine/media/audio_engine.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
@@ -38,6 +39,7 @@ void EngineFixture::SetUp() {
     auto& files = engine::Files::instance();
     files.setWritableDir(dataDir);
     files.setSearchPaths({dataDir, assetsDir()});
+    engine::forgetLoadedAssets();
     engine::Settings::instance().close();
     ASSERT_TRUE(engine::Settings::instance().open(dataDir + "/settings.sqlite"));
     engine::Clock::instance().useSimulated(kStartUnixTime);

@@ -1,5 +1,6 @@
 // EngineFixture: a clean engine per test — simulated clock, seeded random stream, a temporary writable
-// directory with its own settings store, the packaged assets on the search path, and a captured log.
+// directory with its own settings store, the packaged assets on the search path and nothing cached from
+// them by earlier tests, and a captured log.
 // Helpers advance simulated time in the host's fixed steps and tap or drag at design coordinates.
 #pragma once
 
