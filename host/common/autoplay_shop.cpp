@@ -188,27 +188,17 @@ bool ShopAutoplay::choose(const ShopScene& shop, Choice& choice) const {
     }
     // 3. The cheapest thing that makes the player stronger: a gun level, the shotgun's magazine, a
     // defence, or a prop (unlocked, a level, items up to a few), as a player spreads the gold around.
-    auto cheapest = [&](const std::vector<Choice>& group) {
-        const Choice* best = nullptr;
-        for (const Choice& c : group) {
-            if (usable(c, reserve) && (!best || c.price < best->price)) best = &c;
-        }
-        if (best) choice = *best;
-        return best != nullptr;
-    };
-    std::vector<Choice> upgrades;
-    std::vector<Choice>& defences = upgrades;
-    std::vector<Choice>& props = upgrades;
+    std::vector<Choice> buys;
     for (int gun = 0; gun < GUN_TYPE_COUNT; ++gun) {
         if (!vk::isArmed(stock, gun)) continue;
         const ShopScene::GunButtons& buttons = shop.gunButtons(gun);
         if (isShown(buttons.upgrade)) {
-            upgrades.push_back({layout::PAGE_GUNS, buttons.upgrade.item, vk::gunUpgradePrice(stock, gun), Kind::GunLevel,
-                                "level for gun " + std::to_string(gun)});
+            buys.push_back({layout::PAGE_GUNS, buttons.upgrade.item, vk::gunUpgradePrice(stock, gun), Kind::GunLevel,
+                            "level for gun " + std::to_string(gun)});
         }
         if (gun == GUN_SHOTGUN && isShown(buttons.ammunition)) {
-            upgrades.push_back({layout::PAGE_GUNS, buttons.ammunition.item, vk::ammunitionPrice(stock, gun),
-                                Kind::Magazine, "shotgun magazine"});
+            buys.push_back({layout::PAGE_GUNS, buttons.ammunition.item, vk::ammunitionPrice(stock, gun),
+                            Kind::Magazine, "shotgun magazine"});
         }
     }
     for (int d = 0; d < vk::DEFENCE_KIND_COUNT; ++d) {
@@ -217,24 +207,29 @@ bool ShopAutoplay::choose(const ShopScene& shop, Choice& choice) const {
         const ShopButton& button = owned ? buttons.upgrade : buttons.unlock;
         if (!isShown(button)) continue;
         const int price = owned ? vk::defenceUpgradePrice(stock, d) : vk::DEFENCE_UNLOCK_PRICE[static_cast<std::size_t>(d)];
-        defences.push_back({layout::PAGE_DEFENCES, button.item, price, Kind::Defence, "defence " + std::to_string(d)});
+        buys.push_back({layout::PAGE_DEFENCES, button.item, price, Kind::Defence, "defence " + std::to_string(d)});
     }
     for (int p = 0; p < vk::PROP_KIND_COUNT; ++p) {
         const auto i = static_cast<std::size_t>(p);
         const ShopScene::PropButtons& buttons = shop.propButtons(p);
         if (isShown(buttons.unlock)) {
-            props.push_back({layout::PAGE_PROPS, buttons.unlock.item, vk::PROP_UNLOCK_PRICE[i], Kind::Prop, "prop " + std::to_string(p)});
+            buys.push_back({layout::PAGE_PROPS, buttons.unlock.item, vk::PROP_UNLOCK_PRICE[i], Kind::Prop, "prop " + std::to_string(p)});
         }
         if (isShown(buttons.upgrade)) {
-            props.push_back({layout::PAGE_PROPS, buttons.upgrade.item, vk::propUpgradePrice(stock, p), Kind::Prop,
-                             "level for prop " + std::to_string(p)});
+            buys.push_back({layout::PAGE_PROPS, buttons.upgrade.item, vk::propUpgradePrice(stock, p), Kind::Prop,
+                            "level for prop " + std::to_string(p)});
         }
         if (isShown(buttons.item) && stock.props[i].count < kPropItemsWanted) {
-            props.push_back({layout::PAGE_PROPS, buttons.item.item, vk::PROP_ITEM_PRICE[i], Kind::Prop,
-                             "item of prop " + std::to_string(p)});
+            buys.push_back({layout::PAGE_PROPS, buttons.item.item, vk::PROP_ITEM_PRICE[i], Kind::Prop,
+                            "item of prop " + std::to_string(p)});
         }
     }
-    return cheapest(upgrades);
+    const Choice* best = nullptr;
+    for (const Choice& c : buys) {
+        if (usable(c, reserve) && (!best || c.price < best->price)) best = &c;
+    }
+    if (best) choice = *best;
+    return best != nullptr;
 }
 
 void ShopAutoplay::count(Kind kind) {
