@@ -20,6 +20,7 @@
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 #include "host/common/autoplay_dialogs.h"
+#include "host/common/autoplay_sight.h"
 
 namespace host {
 namespace {
@@ -43,8 +44,8 @@ Monster* nearestMonster(const GameScene& battle) {
     Monster* nearest = nullptr;
     float nearestX = std::numeric_limits<float>::max();
     for (const engine::RefPtr<Monster>& monster : battle.liveMonsters) {
+        if (!isAliveAndShown(*monster)) continue;
         const engine::Armature* armature = monster->armature.get();
-        if (!armature || !armature->isVisible() || monster->life <= 0 || monster->state == 2) continue;
         const float x = armature->positionX();
         if (x >= AppDelegate::_ScreenSize.width || x >= nearestX) continue;
         nearest = monster.get();
@@ -59,8 +60,8 @@ Monster* chosenTarget(const GameScene& battle) {
     Monster* nearest = nearestMonster(battle);
     if (!nearest || nearest->armature->positionX() < kBossWindowThreatX) return nearest;
     for (const engine::RefPtr<Monster>& monster : battle.liveMonsters) {
+        if (!isAliveAndShown(*monster)) continue;
         const engine::Armature* armature = monster->armature.get();
-        if (!armature || !armature->isVisible() || monster->life <= 0 || monster->state == 2) continue;
         if (monsterInfo[static_cast<std::size_t>(monster->type)].isBoss && !monster->bossShielded &&
             armature->positionX() < AppDelegate::_ScreenSize.width) {
             return monster.get();

@@ -18,6 +18,7 @@
 #include "game/equipment/equip_button.h"
 #include "game/guns/gun.h"
 #include "game/monsters/monster.h"
+#include "host/common/autoplay_sight.h"
 
 namespace host {
 namespace {
@@ -47,8 +48,8 @@ using Target = EquipmentPlayer::Target;
 std::vector<Target> monstersOnScreen(const GameScene& battle) {
     std::vector<Target> targets;
     for (const engine::RefPtr<Monster>& monster : battle.liveMonsters) {
+        if (!isAliveAndShown(*monster)) continue;
         const engine::Armature* armature = monster->armature.get();
-        if (!armature || !armature->isVisible() || monster->life <= 0 || monster->state == 2) continue;
         const engine::Rect box = armature->boundingBox();
         if (box.midX() >= AppDelegate::_ScreenSize.width - 20 || box.midX() < 280) continue;
         targets.push_back({{box.midX(), box.minY()}, monsterInfo[static_cast<std::size_t>(monster->type)].isFlying});
