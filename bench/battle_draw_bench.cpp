@@ -39,15 +39,10 @@ void drawFrames(benchmark::State& state) {
 
 void BM_DrawCrowdedEndlessFrame(benchmark::State& state) {
     vkbench::BenchBattle bench;
-    vkbench::BenchBattle::carryMinigun();
-    if (!bench.start(0, 0, kEndlessLastTier)) {
+    if (!bench.startCombat(kCrowd, 0, 0, kEndlessLastTier)) {
         state.SkipWithError("the battle scene could not be built");
         return;
     }
-    bench.stopWaves();
-    bench.keepCrowd(kCrowd);
-    bench.startShooting();
-    vkbench::BenchBattle::keepCarAlive();
     bench.frames(900);
     drawFrames(state);
 }
@@ -68,15 +63,10 @@ BENCHMARK(BM_DrawLightFirstLevelFrame)->Unit(benchmark::kMillisecond);
 // A window's whole frame in combat: the battle's frame, then drawing it (bones are posed when drawn).
 void BM_CombatFrameUpdatedAndDrawn(benchmark::State& state) {
     vkbench::BenchBattle bench;
-    vkbench::BenchBattle::carryMinigun();
-    if (!bench.start(0, 0)) {
+    if (!bench.startCombat(static_cast<int>(state.range(0)))) {
         state.SkipWithError("the battle scene could not be built");
         return;
     }
-    bench.stopWaves();
-    bench.keepCrowd(static_cast<int>(state.range(0)));
-    bench.startShooting();
-    vkbench::BenchBattle::keepCarAlive();
     bench.frames(900);
     auto renderer = drawOnce();
     auto& director = engine::Director::instance();

@@ -87,6 +87,17 @@ void BenchBattle::keepCarAlive() {
     HERO_TOTAL_LIFE = INT_MAX / 2;
 }
 
+GameScene* BenchBattle::startCombat(int crowd, unsigned chapter, unsigned level, int endlessTier) {
+    carryMinigun();
+    GameScene* battle = start(chapter, level, endlessTier);
+    if (!battle) return nullptr;
+    stopWaves();
+    keepCrowd(crowd);
+    startShooting();
+    keepCarAlive();
+    return battle;
+}
+
 void BenchBattle::carryMinigun() {
     auto& settings = engine::Settings::instance();
     settings.setInt(vk::key::first_line, 10 + GUN_M42);

@@ -28,14 +28,11 @@ public:
     GameScene* start(unsigned chapter, unsigned level, int endlessTier = -1);
     // Stops the level's own waves, so only the crowd below fights.
     void stopWaves();
-    // Keeps `monsters` on the field: the missing ones enter from the right, kinds and lanes in turn.
-    void keepCrowd(int monsters);
-    // The car does not fall, so a long run never ends in the continue offer.
-    static void keepCarAlive();
-    // The next battle carries the minigun beside the shotgun, with a full supply of bullets.
-    static void carryMinigun();
     // From now on every frame starts with the autoplay's look and touches.
     void startShooting();
+    // A battle in combat: the minigun carried, the level's own waves stopped, `crowd` monsters kept on
+    // the field, the autoplay shooting and the car kept standing. Null when the scene could not be built.
+    GameScene* startCombat(int crowd, unsigned chapter = 0, unsigned level = 0, int endlessTier = -1);
 
     // One frame: the player's look and touches, then the game's frame.
     void frame() {
@@ -53,6 +50,13 @@ public:
     GameScene* battle() const { return battle_; }
 
 private:
+    // Keeps `monsters` on the field: the missing ones enter from the right, kinds and lanes in turn.
+    void keepCrowd(int monsters);
+    // The car does not fall, so a long run never ends in the continue offer.
+    static void keepCarAlive();
+    // The next battle carries the minigun beside the shotgun, with a full supply of bullets.
+    static void carryMinigun();
+
     std::string dataDir_;
     GameScene* battle_ = nullptr;
     std::unique_ptr<host::Autoplay> autoplay_;

@@ -16,16 +16,11 @@ constexpr int kFrames = 600;
 
 void BM_BattleFrameInCombat(benchmark::State& state) {
     vkbench::BenchBattle bench;
-    vkbench::BenchBattle::carryMinigun();
-    GameScene* battle = bench.start(0, 0);
+    GameScene* battle = bench.startCombat(static_cast<int>(state.range(0)));
     if (!battle) {
         state.SkipWithError("the battle scene could not be built");
         return;
     }
-    bench.stopWaves();
-    bench.keepCrowd(static_cast<int>(state.range(0)));
-    bench.startShooting();
-    vkbench::BenchBattle::keepCarAlive();
     bench.frames(kWarmUpFrames);
     const int killsBefore = battle->getKills();
     double projectiles = 0;
