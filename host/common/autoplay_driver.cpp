@@ -10,7 +10,7 @@
 namespace host {
 
 AutoplayDriver::AutoplayDriver(const HostOptions& options)
-    : shopper_(!options.autoplayNoShop), shopping_(!options.autoplayNoShop) {}
+    : shopper_(!options.autoplayNoShop) {}
 
 AutoplayDriver::~AutoplayDriver() = default;
 
@@ -47,7 +47,7 @@ void AutoplayDriver::stop() {
 std::string AutoplayDriver::summaryLine() const {
     if (battle_) return battle_->resultLine();
     std::string line = campaign_->summaryLine();
-    if (shopping_) line += ", " + shopper_.boughtLine();
+    if (shopper_.shopping()) line += ", " + shopper_.boughtLine();
     return line;
 }
 

@@ -36,7 +36,6 @@ private:
     explicit AutoplayDriver(const HostOptions& options);
 
     ShopAutoplay shopper_;
-    bool shopping_;
     std::unique_ptr<Autoplay> battle_;
     std::unique_ptr<Campaign> campaign_;
 };

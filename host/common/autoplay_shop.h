@@ -25,6 +25,7 @@ namespace host {
 class ShopAutoplay {
 public:
     explicit ShopAutoplay(bool shopping) : shopping_(shopping) {}
+    bool shopping() const { return shopping_; }
 
     // The campaign's hook between battles: true while it is doing something, false when the campaign
     // may go on.
