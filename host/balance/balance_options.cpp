@@ -53,6 +53,8 @@ BalanceOptions parseBalanceOptions(const std::vector<std::string>& args) {
             if (!parseCount(value, 1, 256, o.jobs)) o.errors.push_back("--jobs takes 1 to 256");
         } else if (a == "--run-limit") {
             if (!parseCount(value, 1, 86400, o.runLimitSeconds)) o.errors.push_back("--run-limit takes 1 to 86400 seconds");
+        } else if (a == "--paths") {
+            if (!parseCount(value, 1, 50, o.paths)) o.errors.push_back("--paths takes 1 to 50");
         } else if (a == "--campaign-battles") {
             if (!parseCount(value, 1, 1000, o.campaignBattles)) o.errors.push_back("--campaign-battles takes 1 to 1000");
         } else if (a == "--out") {
@@ -77,7 +79,7 @@ BalanceOptions parseBalanceOptions(const std::vector<std::string>& args) {
 }
 
 std::string balanceUsage() {
-    return "balance report: --balance [--seeds N] [--out DIR] [--compare OLD_DIR] [--jobs J]\n"
+    return "balance report: --balance [--seeds N] [--paths P] [--out DIR] [--compare OLD_DIR] [--jobs J]\n"
            "                [--campaign-battles K] [--run-limit SECONDS] [--show-runs]\n"
            "                [--cases 1-1,1-5,tutorial,endless-1] [--stages new,reached,full]\n";
 }

@@ -14,7 +14,8 @@ struct BalanceOptions {
     std::string assetsDir;
     std::vector<std::string> cases;      // "1-1", "tutorial", "endless-2"; empty: all of them
     std::vector<std::string> stages;     // "new", "reached", "full"; empty: all three
-    int campaignBattles = 60;            // battles the reached stage's campaign plays
+    int paths = 5;                       // campaigns the reached stage plays, campaign k with seed k
+    int campaignBattles = 60;            // battles each of the reached stage's campaigns plays
     int jobs = 0;                        // parallel runs; 0: one per core
     int runLimitSeconds = 120;           // a run still going after this has hung; the campaign gets this per battle
     bool showRuns = false;               // print each run's command and result line

@@ -2,29 +2,37 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace balance {
 
-double median(std::vector<double> values) {
+double quantile(std::vector<double> values, double q) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+    const double at = q * static_cast<double>(values.size() - 1);
+    const size_t below = static_cast<size_t>(at);
+    if (below + 1 >= values.size()) return values.back();
+    return values[below] + (values[below + 1] - values[below]) * (at - static_cast<double>(below));
 }
+
+double median(std::vector<double> values) { return quantile(std::move(values), 0.5); }
 
 namespace {
 
 struct Collected {
     CaseStats stats;
     std::map<std::string, std::vector<double>> values;
+    std::vector<double> winTimes;
     std::map<int, int> lossWaves;
 };
 
 void finish(Collected& c) {
     CaseStats& s = c.stats;
-    s.medianTime = median(c.values["time"]);
     const auto& times = c.values["time"];
-    s.worstTime = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+    s.medianTime = median(times);
+    s.lowTime = quantile(times, 0.25);
+    s.highTime = quantile(times, 0.75);
+    s.slowestWin = c.winTimes.empty() ? 0 : *std::max_element(c.winTimes.begin(), c.winTimes.end());
     s.medianKills = median(c.values["kills"]);
     s.medianGold = median(c.values["gold"]);
     s.medianLife = median(c.values["life"]);
@@ -40,16 +48,20 @@ void finish(Collected& c) {
 }  // namespace
 
 std::vector<CaseStats> summarise(const std::vector<PlannedRun>& runs,
-                                 const std::vector<std::optional<RunResult>>& results) {
+                                 const std::vector<std::optional<RunResult>>& results, bool pooled) {
     std::vector<Collected> collected;
-    std::map<std::pair<std::string, Stage>, size_t> index;
+    std::map<std::tuple<std::string, Stage, int>, size_t> index;
     for (size_t i = 0; i < runs.size(); ++i) {
-        const auto key = std::make_pair(runs[i].balanceCase->name, runs[i].stage);
+        const int path = pooled ? 0 : runs[i].path;
+        const auto key = std::make_tuple(runs[i].balanceCase->name, runs[i].stage, path);
         auto [it, added] = index.emplace(key, collected.size());
         if (added) {
             collected.emplace_back();
-            collected.back().stats.caseName = key.first;
-            collected.back().stats.stage = key.second;
+            CaseStats& s = collected.back().stats;
+            s.caseName = runs[i].balanceCase->name;
+            s.stage = runs[i].stage;
+            s.path = path;
+            s.tier = runs[i].balanceCase->tier;
         }
         Collected& c = collected[it->second];
         ++c.stats.runs;
@@ -58,7 +70,11 @@ std::vector<CaseStats> summarise(const std::vector<PlannedRun>& runs,
             ++c.stats.broken;
             continue;
         }
-        if (r->outcome == "won") ++c.stats.wins;
+        if (r->outcome == "won") {
+            ++c.stats.wins;
+            c.winTimes.push_back(r->field("time"));
+        }
+        if (r->outcome == "unfinished") ++c.stats.capped;
         if (r->outcome == "lost" && r->fields.count("wave")) ++c.lossWaves[static_cast<int>(r->field("wave"))];
         for (const char* name : {"time", "kills", "gold", "life", "items"}) c.values[name].push_back(r->field(name));
     }

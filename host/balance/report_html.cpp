@@ -2,137 +2,153 @@
 #include <cmath>
 #include <functional>
 
-#include "host/balance/report_format.h"
+#include "host/balance/report_chart.h"
+#include "host/balance/report_tables.h"
 #include "host/balance/report_writer.h"
 
 namespace balance {
 namespace {
 
-constexpr int kWidth = 760, kHeight = 300, kLeft = 60, kRight = 20, kTop = 20, kBottom = 40;
-const char* const kStageColours[] = {"#d9534f", "#f0ad4e", "#3c9a5f"};
-
-std::string escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
+std::string html(const Table& table) {
+    if (table.rows.empty()) return {};
+    std::string out = table.caption.empty() ? "" : "<p>" + escapeHtml(table.caption) + "</p>\n";
+    out += "<table>\n<tr>";
+    for (const auto& h : table.head) out += "<th>" + escapeHtml(h) + "</th>";
+    out += "</tr>\n";
+    for (const auto& row : table.rows) {
+        out += "<tr>";
+        for (const Cell& c : row) out += std::string(c.marked ? "<td class=\"moved\">" : "<td>") + escapeHtml(c.text) + "</td>";
+        out += "</tr>\n";
     }
-    return out;
+    out += "</table>\n";
+    return out + (table.note.empty() ? "" : "<p class=\"flag\">" + escapeHtml(table.note) + "</p>\n");
 }
 
-std::vector<std::string> campaignLevels() {
-    std::vector<std::string> levels;
-    for (const auto& c : allCases())
-        if (c.chapter) levels.push_back(c.name);
-    return levels;
-}
-
-const CaseStats* find(const std::vector<CaseStats>& stats, Stage stage, const std::string& caseName) {
-    for (const auto& s : stats)
-        if (s.stage == stage && s.caseName == caseName) return &s;
-    return nullptr;
-}
-
-// The smallest top above the highest value whose quarters are round numbers (1, 1.5, 2 … 7.5 times a
-// power of ten), so the grid lines read as a person would label them.
-double roundTop(double highest) {
-    if (highest <= 0) return 1;
-    const double quarter = highest / 4;
-    const double power = std::pow(10.0, std::floor(std::log10(quarter)));
-    for (double step : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 7.5, 10.0})
-        if (step * power >= quarter) return 4 * step * power;
-    return 40 * power;
-}
-
-// A line chart of one figure across the campaign levels, one line per stage that has any of them.
-std::string chart(const std::string& title, const std::vector<CaseStats>& stats,
-                  const std::function<double(const CaseStats&)>& figure, double fixedTop) {
-    const auto levels = campaignLevels();
-    double top = fixedTop;
-    if (top <= 0) {
-        for (const auto& s : stats)
-            if (std::find(levels.begin(), levels.end(), s.caseName) != levels.end()) top = std::max(top, figure(s));
-        top = roundTop(top);
+// The campaign levels (or the endless tiers) the report played.
+std::vector<const BalanceCase*> casesWith(const ReportInput& input, bool endless) {
+    std::vector<const BalanceCase*> cases;
+    for (const auto& c : allCases()) {
+        const bool played = std::any_of(input.pooled.begin(), input.pooled.end(),
+                                        [&](const CaseStats& s) { return s.caseName == c.name; });
+        if (played && (endless ? c.tier != 0 : c.chapter != 0)) cases.push_back(&c);
     }
-    const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
-    auto x = [&](size_t i) { return kLeft + plotW * (static_cast<double>(i) + 0.5) / levels.size(); };
-    auto y = [&](double v) { return kTop + plotH * (1 - v / top); };
+    return cases;
+}
 
-    std::string svg = format("<figure><figcaption>%s</figcaption>\n", escape(title).c_str());
-    svg += format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" font-family=\"sans-serif\" "
-                  "font-size=\"11\">\n<rect width=\"100%%\" height=\"100%%\" fill=\"#fff\"/>\n", kWidth, kHeight);
-    for (int g = 0; g <= 4; ++g) {
-        const double v = top * g / 4;
-        svg += format("<line x1=\"%d\" x2=\"%d\" y1=\"%.1f\" y2=\"%.1f\" stroke=\"#ddd\"/>"
-                      "<text x=\"%d\" y=\"%.1f\" text-anchor=\"end\">%.0f</text>\n",
-                      kLeft, kWidth - kRight, y(v), y(v), kLeft - 6, y(v) + 4, v);
+// How far one stage's figure may be off by chance: across the paths where it has them, otherwise one
+// standard error of a win rate over its seeds (an endless tier: its middle half of survival times).
+ChartPoint pointOf(const StageRow& row, const std::function<double(const CaseStats&)>& figure, bool winRate) {
+    std::vector<double> values;
+    for (const CaseStats* s : row.paths) values.push_back(figure(*s));
+    ChartPoint p{median(values), 0, 0};
+    p.low = p.high = p.value;
+    if (row.paths.size() > 1) {
+        p.low = quantile(values, 0);
+        p.high = quantile(values, 1);
+    } else if (winRate) {
+        const double n = row.pooled->runs - row.pooled->broken, rate = p.value / 100;
+        const double error = n > 0 ? 100 * std::sqrt(rate * (1 - rate) / n) : 0;
+        p.low = std::max(0.0, p.value - error);
+        p.high = std::min(100.0, p.value + error);
+    } else if (row.balanceCase->tier) {
+        p.low = row.pooled->lowTime;
+        p.high = row.pooled->highTime;
     }
-    for (size_t i = 0; i < levels.size(); ++i)
-        svg += format("<text x=\"%.1f\" y=\"%d\" text-anchor=\"middle\">%s</text>\n", x(i), kHeight - kBottom + 16,
-                      levels[i].c_str());
-    int legend = 0;
+    return p;
+}
+
+// One line per stage that has any of the cases, and a dashed one per stage of the compared report.
+std::vector<ChartSeries> seriesOf(const ReportInput& input, const std::vector<const BalanceCase*>& cases,
+                                  const std::function<double(const CaseStats&)>& figure, bool winRate,
+                                  bool withBefore) {
+    std::vector<ChartSeries> lines, before;
+    if (cases.empty()) return lines;
     for (const auto& stage : allStages()) {
-        std::string points;
-        for (size_t i = 0; i < levels.size(); ++i)
-            if (const CaseStats* s = find(stats, stage.stage, levels[i]))
-                points += format("%.1f,%.1f ", x(i), y(figure(*s)));
-        if (points.empty()) continue;
-        const char* colour = kStageColours[static_cast<int>(stage.stage)];
-        svg += format("<polyline fill=\"none\" stroke=\"%s\" stroke-width=\"2.5\" points=\"%s\"/>\n", colour,
-                      points.c_str());
-        svg += format("<rect x=\"%d\" y=\"%d\" width=\"12\" height=\"4\" fill=\"%s\"/><text x=\"%d\" y=\"%d\">%s</text>\n",
-                      kLeft + 10 + legend * 110, kHeight - 12, colour, kLeft + 26 + legend * 110, kHeight - 7,
-                      stage.name);
-        ++legend;
+        ChartSeries line{stage.name, stage.colour, false, {}};
+        ChartSeries old{std::string(stage.name) + " before", stage.colour, true, {}};
+        const auto rows = rowsOfStage(input, stage.stage, cases.front()->tier != 0);
+        for (const BalanceCase* c : cases) {
+            std::optional<ChartPoint> point;
+            for (const auto& row : rows)
+                if (row.balanceCase == c) point = pointOf(row, figure, winRate);
+            line.points.push_back(point);
+            const auto was = withBefore && point && stage.stage != Stage::Held ? comparedFigure(input, stage.stage, *c)
+                                                                                : std::nullopt;
+            old.points.push_back(was ? std::optional<ChartPoint>(ChartPoint{*was, *was, *was}) : std::nullopt);
+        }
+        lines.push_back(line);
+        before.push_back(old);
     }
-    return svg + "</svg></figure>\n";
+    lines.insert(lines.end(), before.begin(), before.end());
+    return lines;
 }
 
-std::string table(const ReportInput& input, const StageInfo& stage) {
-    const auto rows = statsOfStage(input.stats, stage.stage);
-    if (rows.empty()) return {};
-    std::string html = format("<h2>%s: %s</h2>\n<table>\n<tr><th>case</th><th>win %%</th><th>median time</th>"
-                              "<th>worst time</th><th>kills</th><th>gold</th><th>life</th><th>items</th>"
-                              "<th>losses at wave</th>%s</tr>\n",
-                              stage.name, escape(stage.title).c_str(), input.previous ? "<th>change</th>" : "");
-    for (const CaseStats* s : rows) {
-        const bool marked = input.previous && winRateChangeMarked(*s, *input.previous);
-        html += format("<tr%s><td>%s</td><td>%.0f</td><td>%.1f</td><td>%.1f</td><td>%.0f</td><td>%.0f</td>"
-                       "<td>%.0f</td><td>%.0f</td><td>%s</td>",
-                       marked ? " class=\"moved\"" : "", escape(s->caseName).c_str(), s->winRate(), s->medianTime,
-                       s->worstTime, s->medianKills, s->medianGold, s->medianLife, s->medianItems,
-                       s->lossWave ? std::to_string(s->lossWave).c_str() : "–");
-        if (input.previous) {
-            std::string change = winRateChange(*s, *input.previous);
-            change.erase(std::remove(change.begin(), change.end(), '*'), change.end());
-            html += "<td>" + escape(change) + "</td>";
-        }
-        html += "</tr>\n";
+ChartSpec campaignChart(const std::vector<const BalanceCase*>& levels, const std::string& title,
+                        const std::string& yTitle) {
+    ChartSpec spec;
+    spec.title = title;
+    spec.xTitle = "campaign level (chapter-level)";
+    spec.yTitle = yTitle;
+    for (const BalanceCase* c : levels) {
+        spec.categories.push_back(c->name);
+        spec.groups.push_back("chapter " + std::to_string(c->chapter));
     }
-    return html + "</table>\n";
+    return spec;
+}
+
+std::string charts(const ReportInput& input) {
+    const auto levels = casesWith(input, false), tiers = casesWith(input, true);
+    const bool compared = input.previous != nullptr;
+    ChartSpec wins = campaignChart(levels, "Win rate across the campaign: the median over seeds (reached: over paths, "
+                                   "the bar their spread; new and full: the bar one standard error); the green "
+                                   "band is each level's target" + std::string(compared ? "; dashed: before" : ""),
+                                   "win rate (%)");
+    wins.top = 100;
+    for (const BalanceCase* c : levels) wins.bands.push_back({targetFloor(*c), targetCeiling(*c)});
+    wins.series = seriesOf(input, levels, [](const CaseStats& s) { return s.winRate(); }, true, compared);
+    ChartSpec gold = campaignChart(levels, "Gold earned per run across the campaign (median)", "gold (median)");
+    gold.series = seriesOf(input, levels, [](const CaseStats& s) { return s.medianGold; }, false, false);
+
+    ChartSpec endless;
+    endless.title = "Endless tiers: median survival (the bar: the 25th to the 75th percentile of the runs, or "
+                    "the spread of the reached paths)" + std::string(compared ? "; dashed: before" : "");
+    endless.xTitle = "endless tier";
+    endless.yTitle = "survival (s)";
+    for (const BalanceCase* c : tiers) endless.categories.push_back("tier " + std::to_string(c->tier));
+    endless.limit = kEndlessSeconds;
+    endless.limitLabel = format("cap: runs stop at %d s", kEndlessSeconds);
+    endless.series = seriesOf(input, tiers, [](const CaseStats& s) { return s.medianTime; }, false, compared);
+    return (levels.empty() ? "" : lineChart(wins) + lineChart(gold)) + (tiers.empty() ? "" : lineChart(endless));
 }
 
 }  // namespace
 
 std::string htmlReport(const ReportInput& input) {
-    std::string html =
+    std::string out =
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Balance report</title><style>"
         "body{font-family:sans-serif;margin:2em}table{border-collapse:collapse;margin-bottom:2em}"
-        "td,th{border:1px solid #ccc;padding:3px 8px;text-align:right}tr.moved{background:#fde2a6}"
-        "figcaption{font-weight:bold;margin:1em 0 .3em}</style></head><body>\n<h1>Balance report</h1>\n";
-    html += format("<p>%d seeds per case and stage, played by the autoplay; %.1f runs per second.</p>\n", input.seeds,
-                   input.runsPerSecond);
-    html += chart("Win rate (%) across the campaign", input.stats, [](const CaseStats& s) { return s.winRate(); },
-                  100);
-    html += chart("Gold earned (median) across the campaign", input.stats,
-                  [](const CaseStats& s) { return s.medianGold; }, 0);
-    for (const auto& stage : allStages()) html += table(input, stage);
-    return html + "</body></html>\n";
+        "td,th{border:1px solid #ccc;padding:3px 8px;text-align:right}td.moved{background:#fde2a6}"
+        ".flag{color:#b00}figcaption{font-weight:bold;margin:1em 0 .3em;max-width:60em}</style></head><body>\n"
+        "<h1>Balance report</h1>\n";
+    for (const auto& paragraph : introduction(input)) out += "<p>" + escapeHtml(paragraph) + "</p>\n";
+    if (!rowsOfStage(input, Stage::Reached, false).empty()) {
+        out += "<h2>Flags</h2>\n<p>" + escapeHtml(flagRule()) + "</p>\n";
+        const auto flags = flagLines(input);
+        if (flags.empty()) out += "<p>No level is flagged.</p>\n";
+        else {
+            out += "<ul class=\"flag\">\n";
+            for (const auto& f : flags) out += "<li>" + escapeHtml(f) + "</li>\n";
+            out += "</ul>\n";
+        }
+    }
+    out += charts(input);
+    for (const auto& stage : allStages()) {
+        if (stage.stage == Stage::Held) continue;
+        const std::string tables = html(levelTable(input, stage.stage)) + html(tierTable(input, stage.stage));
+        if (!tables.empty())
+            out += format("<h2>%s: %s</h2>\n", stage.name, escapeHtml(stage.title).c_str()) + tables;
+    }
+    return out + "</body></html>\n";
 }
 
 }  // namespace balance

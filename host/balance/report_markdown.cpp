@@ -1,33 +1,43 @@
-#include <cmath>
-#include <cstdio>
-
+#include "host/balance/report_tables.h"
 #include "host/balance/report_writer.h"
-#include "host/balance/report_format.h"
 
 namespace balance {
+namespace {
+
+std::string line(const std::vector<std::string>& cells) {
+    std::string text = "|";
+    for (const auto& c : cells) text += " " + c + " |";
+    return text + "\n";
+}
+
+std::string markdown(const Table& table) {
+    if (table.rows.empty()) return {};
+    std::string md = table.caption.empty() ? "" : "\n" + table.caption + "\n";
+    md += "\n" + line(table.head);
+    md += line(std::vector<std::string>(table.head.size(), "---"));
+    for (const auto& row : table.rows) {
+        std::vector<std::string> texts;
+        for (const Cell& c : row) texts.push_back(c.marked ? "**" + c.text + "**" : c.text);
+        md += line(texts);
+    }
+    return md + (table.note.empty() ? "" : "\n" + table.note + "\n");
+}
+
+}  // namespace
 
 std::string markdownReport(const ReportInput& input) {
-    std::string md = "# Balance report\n\n";
-    md += format("%d seeds per case and stage, played by the autoplay; %.1f runs per second.\n", input.seeds,
-                 input.runsPerSecond);
-    if (input.previous)
-        md += format("Win rates that moved by more than %.0f points since the compared report are marked **!**.\n",
-                     kMarkedWinRateChange);
+    std::string md = "# Balance report\n";
+    for (const auto& paragraph : introduction(input)) md += "\n" + paragraph + "\n";
+    if (!rowsOfStage(input, Stage::Reached, false).empty()) {
+        md += "\n## Flags\n\n" + flagRule() + "\n\n";
+        const auto flags = flagLines(input);
+        for (const auto& f : flags) md += "- " + f + "\n";
+        if (flags.empty()) md += "No level is flagged.\n";
+    }
     for (const auto& stage : allStages()) {
-        const auto rows = statsOfStage(input.stats, stage.stage);
-        if (rows.empty()) continue;
-        md += format("\n## %s: %s\n\n", stage.name, stage.title);
-        md += "| case | win % | median time | worst time | kills | gold | life | items | losses at wave |";
-        md += input.previous ? " change |\n" : "\n";
-        md += "|---|---|---|---|---|---|---|---|---|";
-        md += input.previous ? "---|\n" : "\n";
-        for (const CaseStats* s : rows) {
-            md += format("| %s | %.0f | %.1f | %.1f | %.0f | %.0f | %.0f | %.0f | %s |", s->caseName.c_str(),
-                         s->winRate(), s->medianTime, s->worstTime, s->medianKills, s->medianGold, s->medianLife,
-                         s->medianItems, s->lossWave ? std::to_string(s->lossWave).c_str() : "–");
-            if (input.previous) md += " " + winRateChange(*s, *input.previous) + " |";
-            md += "\n";
-        }
+        if (stage.stage == Stage::Held) continue;
+        const std::string tables = markdown(levelTable(input, stage.stage)) + markdown(tierTable(input, stage.stage));
+        if (!tables.empty()) md += format("\n## %s: %s\n", stage.name, stage.title) + tables;
     }
     return md;
 }

@@ -1,9 +1,10 @@
-// results.csv: the report's figures in a form a later report reads back to compare win rates.
+// results.csv: the report's figures per stage, path and case, in a form a later report reads back to
+// compare with; report.options: what a compared report must share (seeds, paths, cases).
 #pragma once
 
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "host/balance/balance_stats.h"
@@ -12,8 +13,20 @@ namespace balance {
 
 bool writeResultsFile(const std::string& path, const std::vector<CaseStats>& stats);
 
-// Win rate by (stage name, case name). Empty (and false) when the file cannot be read.
-using WinRates = std::map<std::pair<std::string, std::string>, double>;
-bool readWinRates(const std::string& path, WinRates& out);
+// Each case's figure (a win rate, or an endless tier's median survival) by (stage name, case name, path).
+// Empty (and false) when the file cannot be read.
+using Figures = std::map<std::tuple<std::string, std::string, int>, double>;
+bool readFigures(const std::string& path, Figures& out);
+
+// What makes two reports comparable: the same seeds, paths and cases.
+struct ReportKey {
+    int seeds = 0;
+    int paths = 0;
+    std::vector<std::string> cases;
+    bool operator==(const ReportKey&) const = default;
+};
+bool writeReportKey(const std::string& path, const ReportKey& key);
+bool readReportKey(const std::string& path, ReportKey& out);
+std::string describeKey(const ReportKey& key);   // "10 seeds, 5 paths, cases 1-1,1-2"
 
 }  // namespace balance

@@ -50,10 +50,14 @@ void Campaign::playBattle(GameScene& battle) {
         autoplay_ = std::make_unique<Autoplay>(takeContinue_, playerSeed + static_cast<std::uint64_t>(played_));
         answered_ = false;
         waiting_ = false;
-        if (battleStarting)
-            battleStarting(battle.mode == GAME_MODE_TEACH ? std::string("tutorial")
-                                                          : std::to_string(GameScene::_sceneIdx + 1) + "-" +
-                                                                std::to_string(GameScene::_levelIdx + 1));
+        const std::string name = battle.mode == GAME_MODE_TEACH ? std::string("tutorial")
+                                                                 : std::to_string(GameScene::_sceneIdx + 1) + "-" +
+                                                                       std::to_string(GameScene::_levelIdx + 1);
+        if (battleStarting) battleStarting(name);
+        if (name == endsAt) {
+            ended_ = true;
+            return;
+        }
     }
     if (!autoplay_->finished()) {
         autoplay_->step();

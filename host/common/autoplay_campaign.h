@@ -27,7 +27,7 @@ public:
 
     // One look and the touches it leads to; call before each frame.
     void step();
-    bool finished() const { return played_ >= battles_; }
+    bool finished() const { return ended_ || played_ >= battles_; }
     // "campaign: played N, won W, furthest C-L, gold G, stamina S"
     std::string summaryLine() const;
 
@@ -40,6 +40,9 @@ public:
     // clock jumps on instead of the level selection waiting ten minutes frame by frame. Same profile,
     // far fewer frames; for long campaigns such as the balance report's.
     bool comesBackLater = false;
+    // When a battle of this name ("4-5") first starts, the campaign ends there, unplayed: all a campaign
+    // that notes the profiles each level starts with needs from it. Empty: the campaign plays its battles.
+    std::string endsAt;
     // The player's own randomness: each battle's autoplay is seeded with this plus the battles played.
     std::uint64_t playerSeed = 1;
 
@@ -52,6 +55,7 @@ private:
     bool takeContinue_;
     int played_ = 0;
     int won_ = 0;
+    bool ended_ = false;
     std::unique_ptr<Autoplay> autoplay_;
     engine::WeakRef<GameScene> battle_;
     bool answered_ = false;

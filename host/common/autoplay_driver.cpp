@@ -23,6 +23,7 @@ std::unique_ptr<AutoplayDriver> AutoplayDriver::create(const HostOptions& option
     if (options.campaign > 0) {
         auto campaign = std::make_unique<Campaign>(options.campaign, options.autoplayContinue);
         campaign->comesBackLater = options.autoplayAway;
+        campaign->endsAt = options.campaignUntil;
         campaign->playerSeed = playerSeed;
         campaign->betweenBattles = [shopper = &driver->shopper_] { return shopper->step(); };
         campaign->battleStarting = std::move(battleStarting);

@@ -141,6 +141,9 @@ HostOptions parseHostOptions(const std::vector<std::string>& args) {
             takeValue(parseInt(value, integer) && integer >= 1 && integer <= 1000);
             o.campaign = static_cast<int>(integer);
             o.autoplay = true;
+        } else if (a == "--campaign-until") {
+            takeValue(!value.empty());
+            o.campaignUntil = value;
         } else if (a == "--autoplay-away") {
             o.autoplayAway = true;
         } else if (a == "--profile-snapshots") {
@@ -202,7 +205,7 @@ std::string hostUsage() {
            "         --background-at T  --foreground-at T  --level C-L  --tutorial  --endless T\n"
            "         --shop  --autoplay  --demo  --quiet\n"
            "         --autoplay-continue  --autoplay-no-shop  --campaign N  --autoplay-away\n"
-           "         --profile-snapshots DIR\n"
+           "         --campaign-until C-L  --profile-snapshots DIR\n"
            "         --clock \"YYYY-MM-DD HH:MM:SS\"  --clock-jump-at T:SECONDS\n"
            "         --captions  --pack DIR  --profile-set KEY=VALUE  --input FILE  --record FILE\n";
 }

@@ -48,6 +48,7 @@ struct HostOptions {
     bool autoplayNoShop = false;         // a campaign's autoplay goes straight on without shopping
     bool autoplayAway = false;           // a campaign out of stamina comes back when a point is due
     int campaign = 0;                    // battles the autoplay plays in a row from the level selection
+    std::string campaignUntil;           // a campaign ends as a battle of this name first starts
     std::optional<long long> clockStart; // the game clock's start (Unix seconds); default: the wall clock
     std::vector<ClockJump> clockJumps;
     bool shop = false;                   // straight into the shop, for trying it

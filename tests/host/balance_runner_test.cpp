@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,6 +96,32 @@ TEST(BalanceRunner, ARunPrintsTheSameResultLineAsItsCommandTypedInAShell) {
         EXPECT_EQ(alone.substr(0, alone.find('\n')), line);
     }
     std::filesystem::remove_all(out);
+}
+
+// A compare needs a report of the same seeds, paths and cases, and with data unchanged the reached
+// profiles held fixed play exactly what the compared report played.
+TEST(BalanceRunner, ACompareRefusesOtherOptionsAndHoldsTheComparedProfilesFixed) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "vk_balance_compare";
+    std::filesystem::remove_all(dir);
+    const std::string report = std::string(VK_HEADLESS_BIN) + " --balance --assets " + VK_SOURCE_DIR +
+                               "/assets --cases 1-1,1-2 --stages reached --paths 2 --campaign-battles 3 --jobs 2";
+    const std::string old = (dir / "old").string(), now = (dir / "now").string();
+    ASSERT_EQ(shellOutput(report + " --seeds 1 --out " + old).second, 0);
+    EXPECT_EQ(shellOutput(report + " --seeds 2 --compare " + old + " --out " + now).second, 2);
+    EXPECT_EQ(shellOutput(report + " --seeds 1 --paths 1 --compare " + old + " --out " + now).second, 2);
+    ASSERT_EQ(shellOutput(report + " --seeds 1 --compare " + old + " --out " + now).second, 0);
+
+    std::ifstream in(dir / "now" / "report.md");
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const char* level : {"| 1-1 |", "| 1-2 |"}) {
+        const auto row = text.str().find(level);
+        ASSERT_NE(row, std::string::npos) << text.str();
+        const std::string line = text.str().substr(row, text.str().find('\n', row) - row);
+        // The data alone and the re-reached change: nothing changed, so both are +0.
+        EXPECT_NE(line.find("| +0 | +0 |"), std::string::npos) << line;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

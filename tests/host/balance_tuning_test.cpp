@@ -17,7 +17,7 @@ struct CaseRow {
     double medianLife = 0;
 };
 
-// results.csv rows of one stage, by case.
+// results.csv rows of the reached stage's one path, by case.
 std::map<std::string, CaseRow> readResults(const std::string& path) {
     std::map<std::string, CaseRow> rows;
     std::ifstream in(path);
@@ -27,8 +27,8 @@ std::map<std::string, CaseRow> readResults(const std::string& path) {
         std::vector<std::string> cells;
         std::stringstream split(line);
         for (std::string cell; std::getline(split, cell, ',');) cells.push_back(cell);
-        if (cells.size() < 10 || cells[0] != "reached") continue;
-        rows[cells[1]] = {std::stoi(cells[3]), std::stod(cells[9])};
+        if (cells.size() < 17 || cells[0] != "reached" || cells[1] != "1") continue;
+        rows[cells[2]] = {std::stoi(cells[4]), std::stod(cells[13])};
     }
     return rows;
 }
@@ -37,7 +37,8 @@ TEST(BalanceTuning, TheReachedProfileWinsAndLosesEachLevelOfTheFirstChapter) {
     const std::filesystem::path out = std::filesystem::path(::testing::TempDir()) / "vk_balance_tuning";
     std::filesystem::remove_all(out);
     const std::string command = std::string(VK_HEADLESS_BIN) + " --balance --assets " + VK_SOURCE_DIR +
-                                "/assets --seeds 4 --stages reached --cases 1-1,1-2,1-4,1-5 --campaign-battles 10"
+                                "/assets --seeds 4 --stages reached --cases 1-1,1-2,1-4,1-5 --paths 1"
+                                " --campaign-battles 10"
                                 " --jobs 2 --out " + out.string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const auto rows = readResults((out / "results.csv").string());
