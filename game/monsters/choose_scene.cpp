@@ -27,7 +27,6 @@
 
 #include <cstdio>
 
-bool shop_choose = false;
 
 namespace {
 
@@ -56,9 +55,12 @@ constexpr std::array<std::array<float, 2>, ChooseScene::CARD_COUNT> TURN_SECONDS
 
 }  // namespace
 
-engine::Scene* ChooseScene::createScene() {
+engine::Scene* ChooseScene::createScene(Opening opening) {
     engine::Scene* scene = engine::Scene::create();
-    if (ChooseScene* layer = create()) scene->addChild(layer);
+    if (ChooseScene* layer = create()) {
+        layer->opening_ = opening;
+        scene->addChild(layer);
+    }
     return scene;
 }
 
@@ -136,8 +138,6 @@ engine::Rect ChooseScene::levelRect(int card, int level) const {
     const engine::Vec2 c = levelCentre(card, level);
     return {c.x - 189 / 2.0f, c.y - 75 / 2.0f, 189, 75};
 }
-
-engine::Vec2 ChooseScene::modeButtonCentre() const { return rectCentre(modeZone_); }
 
 void ChooseScene::buildBackgrounds() {
     for (int b = 0; b < CARD_COUNT; ++b) {
@@ -308,13 +308,11 @@ void ChooseScene::startScene() {
         showPopup(if_china ? "ShopSceneC/endlessmodeunlockcn.png" : "ChooseScene2/endlessmodeunlocken.png");
         engine::log("level selection: the endless mode is unlocked");
     }
-    if (shop_choose && !store.getBool(vk::key::teach_level)) {
-        shop_choose = false;
+    if (opening_ == Opening::furthestCardOpen && !store.getBool(vk::key::teach_level)) {
         showBackground(furthestScene_ - 1);
         optionCardFun(furthestScene_);
         return;
     }
-    shop_choose = false;
     for (int i = 0; i < CARD_COUNT; ++i) {
         Card& card = cards_[static_cast<std::size_t>(i)];
         card.front->setScale(0, 1);
