@@ -118,7 +118,8 @@ public:
     void updateProgressExt(int done, int total);
     void updateGameTime(float dt);
     void bgShake(float dt);
-    void showTeachLevelTips(float dt);
+    // The tip of the tutorial's wave, shown a little after that wave began.
+    void showTeachLevelTips(int wave);
     void hideTipsWhenTouch();
     void hideTipsAfterDropEquip() override;
     void updateHeroBlood(unsigned percent);
@@ -380,6 +381,7 @@ public:
     engine::Sprite* progressBar = nullptr;
     engine::Armature* progressIndicator = nullptr;
     engine::Sprite* tipsSprite = nullptr;
+    int tipsWave = -1;   // the wave whose tip was shown last
     engine::Armature* guideFinger = nullptr;
 
 private:
