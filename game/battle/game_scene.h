@@ -268,6 +268,9 @@ public:
     void stopShootingForFreeze();
     void startShoot();
     void stopShoot();
+    // A finger there aims at the field: right of the car, or on a monster standing over it.
+    bool aimOnField(engine::Vec2 at) const;
+    bool fingerHeldOnField() const { return fingerDown && !fingerOffField; }
     // A finger still held fires again once a shot is allowed (the last projectile landed, the shotgun's
     // gate opened): holding keeps firing at the gun's interval.
     void resumeHeldFire();
@@ -329,6 +332,7 @@ public:
     // --- Shooting state ---
     int heroState = 0;            // 0 idle, 1 shooting, 3 frozen
     bool fingerDown = false;
+    bool fingerOffField = false;  // held on the bare car: a burst waits for it to come back to the field
     bool shootDisabled = false;
     engine::Vec2 touchPos;
     int activeGunIndex = 0;
