@@ -124,7 +124,6 @@ public:
     void hideTipsAfterDropEquip() override;
     void updateHeroBlood(unsigned percent);
     void resetCarStatus();
-    void removeAfterAnimEnd(engine::Node* node);
     void RemoveAfterAnimEnd(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
 
     // --- Settlement (game/battle/settlement.cpp) ---
