@@ -37,7 +37,7 @@ engine::Scene* quickStartScene(GAME_MODE mode, int chapter, int level) {
     unsigned levelIdx = 0;
     switch (mode) {
         case GAME_MODE_NORMAL:
-            sceneIdx = static_cast<unsigned>(inRange("chapter", chapter, CAMPAIGN_SCENE_COUNT) - 1);
+            sceneIdx = static_cast<unsigned>(inRange("chapter", chapter, campaignChapterCount()) - 1);
             levelIdx = static_cast<unsigned>(inRange("level", level, LEVELS_PER_SCENE) - 1);
             engine::log("quick start: level %u-%u", sceneIdx + 1, levelIdx + 1);
             break;

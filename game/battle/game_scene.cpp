@@ -59,7 +59,7 @@ GameScene::GameScene(unsigned sceneIdx, unsigned levelIdx) {
         sceneIdx = static_cast<unsigned>(std::max(tier, 0));
     } else {
         mode = GAME_MODE_NORMAL;
-        if (sceneIdx >= CAMPAIGN_SCENE_COUNT || levelIdx >= LEVELS_PER_SCENE) {
+        if (sceneIdx >= static_cast<unsigned>(campaignChapterCount()) || levelIdx >= LEVELS_PER_SCENE) {
             engine::log("GameScene: no campaign level %u-%u; playing 1-1", sceneIdx + 1, levelIdx + 1);
             sceneIdx = 0;
             levelIdx = 0;
@@ -169,7 +169,7 @@ void GameScene::resetStatus() {
     if (mode != GAME_MODE_TEACH) {
         bonusMonsterLimit = BONUS_MONSTER_CNT;
         const int row = levelRow(static_cast<int>(_sceneIdx), static_cast<int>(_levelIdx));
-        const int waves = row < CAMPAIGN_LEVEL_COUNT ? levelWaveInfo[row].waveCount : 0;
+        const int waves = row < campaignLevelCount() ? levelWaveInfo[row].waveCount : 0;
         for (int w = 0; w < waves; ++w) bonusWaves.push_back(w);
         while (static_cast<int>(bonusWaves.size()) > std::max(bonusMonsterLimit, 0)) {
             bonusWaves.erase(bonusWaves.begin() + engine::Random::below(static_cast<int>(bonusWaves.size())));

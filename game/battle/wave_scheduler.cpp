@@ -89,8 +89,8 @@ int endlessKindCount() {
 }  // namespace
 
 std::vector<int> GameScene::initRoundData(int scene, int level) {
-    if (scene < 0 || scene >= CAMPAIGN_SCENE_COUNT || level < 0 || level >= LEVELS_PER_SCENE) {
-        const int s = std::clamp(scene, 0, CAMPAIGN_SCENE_COUNT - 1);
+    if (scene < 0 || scene >= campaignChapterCount() || level < 0 || level >= LEVELS_PER_SCENE) {
+        const int s = std::clamp(scene, 0, campaignChapterCount() - 1);
         const int l = std::clamp(level, 0, LEVELS_PER_SCENE - 1);
         engine::log("waves: there is no campaign level %d-%d; playing %d-%d", scene + 1, level + 1, s + 1, l + 1);
         scene = s;
@@ -127,7 +127,7 @@ std::vector<int> GameScene::initRoundData(int scene, int level) {
         }
     }
 
-    const auto& range = dragonRange[static_cast<std::size_t>(scene)];
+    const auto& range = dragonRangeOf(scene);
     const int lo = level == BOSS_LEVEL ? range[2] : range[0];
     const int hi = level == BOSS_LEVEL ? range[3] : range[1];
     std::vector<int> positions(waveSequence.size());
@@ -281,7 +281,7 @@ void GameScene::genOneWaveMonsters(int count, NEW_WAVE_TYPE how) {
 }
 
 void GameScene::genOneWaveMonsters4Boss(float) {
-    const LEVEL_WAVE_INFO& waves = levelWaveInfo[static_cast<std::size_t>(std::clamp(currentRow(), 0, CAMPAIGN_LEVEL_COUNT - 1))];
+    const LEVEL_WAVE_INFO& waves = levelWaveInfo[static_cast<std::size_t>(std::clamp(currentRow(), 0, campaignLevelCount() - 1))];
     genOneWaveMonsters(inclusiveDraw(waves.minMonsters, waves.maxMonsters), NEW_WAVE_LEVEL_RANDOM);
 }
 

@@ -29,7 +29,7 @@ std::vector<MONSTER_TYPE> kindsOfBattle(GAME_MODE mode, unsigned sceneIdx, unsig
         return kinds;
     }
     const int row = levelRow(static_cast<int>(sceneIdx), static_cast<int>(levelIdx));
-    if (row >= 0 && row < CAMPAIGN_LEVEL_COUNT) kinds = LevelInfos[static_cast<std::size_t>(row)];
+    if (row >= 0 && row < campaignLevelCount()) kinds = LevelInfos[static_cast<std::size_t>(row)];
     // A level listing no kind gets the wave scheduler's stand-in.
     if (kinds.empty()) kinds.push_back(MONSTER_BEE);
     if (levelIdx == BOSS_LEVEL && sceneIdx < SCENE_WITHOUT_BOSS) addBossAndMinion(kinds, BOSS_ARRAY[sceneIdx]);
@@ -40,7 +40,7 @@ std::vector<MONSTER_TYPE> kindsOfBattle(GAME_MODE mode, unsigned sceneIdx, unsig
 
 std::string unplayableBattleReason(GAME_MODE mode, unsigned sceneIdx, unsigned levelIdx) {
     for (const MONSTER_TYPE kind : kindsOfBattle(mode, sceneIdx, levelIdx)) {
-        if (!isMonsterType(kind) || monsterInfo[static_cast<std::size_t>(kind)].life > 0) continue;
+        if (isMonsterType(kind) && monsterInfo[static_cast<std::size_t>(kind)].life > 0) continue;
         return "monster kind " + std::to_string(kind) + " has no row with its life in " + MonsterDataPath +
                ", so its monsters could never be killed";
     }

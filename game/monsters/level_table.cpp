@@ -5,15 +5,52 @@
 #include "game/monsters/monster.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
-std::array<LEVEL_WAVE_INFO, CAMPAIGN_LEVEL_COUNT> levelWaveInfo;
-std::array<std::vector<MONSTER_TYPE>, CAMPAIGN_LEVEL_COUNT> LevelInfos;
+std::vector<LEVEL_WAVE_INFO> levelWaveInfo(BUILT_IN_CHAPTERS * LEVELS_PER_SCENE);
+std::vector<std::vector<MONSTER_TYPE>> LevelInfos(BUILT_IN_CHAPTERS * LEVELS_PER_SCENE);
 ENDLESS_MONSTER_INFO EndlessMonsters;
 
+int campaignLevelCount() { return static_cast<int>(levelWaveInfo.size()); }
+
+int campaignChapterCount() { return campaignLevelCount() / LEVELS_PER_SCENE; }
+
+int kindOfLevelColumn(const char* header) {
+    if (header[0] != 'k' || !std::isdigit(static_cast<unsigned char>(header[1]))) return -1;
+    char* end = nullptr;
+    const long kind = std::strtol(header + 1, &end, 10);
+    if (*end != '_' || end[1] == '\0' || kind >= MONSTER_KIND_LIMIT) return -1;
+    return static_cast<int>(kind);
+}
+
 namespace {
+
+struct KindColumn {
+    int col;
+    MONSTER_TYPE kind;
+};
+
+// The kind columns in kind order; a header that names no kind, or a kind named twice, is logged and its
+// column not read.
+std::vector<KindColumn> kindColumnsOf(const CSVFile& csv) {
+    std::vector<KindColumn> columns;
+    for (int col = LEVEL_COL_FIRST_KIND; col < csv.getMaxColumns(); ++col) {
+        const char* header = csv.getData(0, col);
+        const int kind = kindOfLevelColumn(header);
+        const bool repeated = std::any_of(columns.begin(), columns.end(), [&](const KindColumn& k) { return k.kind == kind; });
+        if (kind < 0 || repeated) {
+            engine::log("%s:0:%d: the header \"%s\" %s; the column is not read", LevelDataPath, col, header,
+                        kind < 0 ? "names no kind (k<kind>_<name>, as k9_goblin)" : "names a kind already listed");
+            continue;
+        }
+        columns.push_back({col, kind});
+    }
+    std::sort(columns.begin(), columns.end(), [](const KindColumn& a, const KindColumn& b) { return a.kind < b.kind; });
+    return columns;
+}
 
 // The kind a level gets when its row lists none: the wave draws need at least one.
 constexpr MONSTER_TYPE FALLBACK_LEVEL_KIND = 0;
@@ -54,11 +91,10 @@ void keepPlayable(LEVEL_WAVE_INFO& info, int row) {
 }
 
 // Endless tier groups: a kind joins the group of the first scene (0 to 2) whose levels list it.
-void buildEndlessLists(const CSVFile& csv, int kindColumns) {
+void buildEndlessLists(const CSVFile& csv, const std::vector<KindColumn>& columns) {
     constexpr int groups = ENDLESS_TIER_COUNT;
     std::array<std::vector<MONSTER_TYPE>, groups> group;
-    for (MONSTER_TYPE kind = 0; kind < kindColumns; ++kind) {
-        const int col = LEVEL_COL_FIRST_KIND + kind;
+    for (const auto& [col, kind] : columns) {
         for (int g = 0; g < groups; ++g) {
             const int firstRow = g * LEVELS_PER_SCENE + 1;
             bool found = false;
@@ -86,42 +122,36 @@ void buildEndlessLists(const CSVFile& csv, int kindColumns) {
 std::unique_ptr<CSVFile> Monster::loadLevelDataFromFile() {
     auto csv = std::make_unique<CSVFile>(",");
     csv->openFile(LevelDataPath);
-    levelWaveInfo.fill(LEVEL_WAVE_INFO{});
-    for (std::vector<MONSTER_TYPE>& kinds : LevelInfos) {
-        kinds.clear();
+    const int dataRows = std::max(csv->getRowCount() - 1, 0);
+    const int chapters =
+        std::clamp((dataRows + LEVELS_PER_SCENE - 1) / LEVELS_PER_SCENE, BUILT_IN_CHAPTERS, CAMPAIGN_CHAPTER_LIMIT);
+    const int levels = chapters * LEVELS_PER_SCENE;
+    levelWaveInfo.assign(static_cast<std::size_t>(levels), LEVEL_WAVE_INFO{});
+    LevelInfos.assign(static_cast<std::size_t>(levels), {});
+    if (dataRows > levels) {
+        engine::log("%s: %d level rows, the table holds %d chapters of %d; rows %d to %d are ignored", LevelDataPath,
+                    dataRows, CAMPAIGN_CHAPTER_LIMIT, LEVELS_PER_SCENE, levels + 1, dataRows);
     }
+    const std::vector<KindColumn> kindColumns = kindColumnsOf(*csv);
 
-    const int dataRows = csv->getRowCount() - 1;
-    if (dataRows > CAMPAIGN_LEVEL_COUNT) {
-        engine::log("%s: %d level rows, the table holds %d; rows %d to %d are ignored", LevelDataPath, dataRows,
-                    CAMPAIGN_LEVEL_COUNT, CAMPAIGN_LEVEL_COUNT + 1, dataRows);
-    }
-    int kindColumns = csv->getMaxColumns() - LEVEL_COL_FIRST_KIND;
-    if (kindColumns > MONSTER_TYPE_COUNT) {
-        engine::log("%s: %d kind columns, there are %d monster kinds; columns from %d are ignored", LevelDataPath,
-                    kindColumns, MONSTER_TYPE_COUNT, LEVEL_COL_FIRST_KIND + MONSTER_TYPE_COUNT);
-        kindColumns = MONSTER_TYPE_COUNT;
-    }
-
-    const int readRows = std::min(std::max(dataRows, 0), CAMPAIGN_LEVEL_COUNT);
+    const int readRows = std::min(dataRows, levels);
     for (int level = 0; level < readRows; ++level) {
         const int row = level + 1;
         LEVEL_WAVE_INFO& info = levelWaveInfo[static_cast<std::size_t>(level)];
         info.waveCount = csv->getInt(row, LEVEL_COL_WAVES);
         info.minMonsters = csv->getInt(row, LEVEL_COL_MIN_MONSTERS);
         info.maxMonsters = csv->getInt(row, LEVEL_COL_MAX_MONSTERS);
-        for (MONSTER_TYPE kind = 0; kind < kindColumns; ++kind) {
-            if (isFlag(*csv, row, LEVEL_COL_FIRST_KIND + kind)) {
-                LevelInfos[static_cast<std::size_t>(level)].push_back(kind);
-            }
+        for (const auto& [col, kind] : kindColumns) {
+            if (isFlag(*csv, row, col)) LevelInfos[static_cast<std::size_t>(level)].push_back(kind);
         }
     }
-    if (readRows < CAMPAIGN_LEVEL_COUNT) {
-        engine::log("%s: %d level rows, %d expected; levels %d to %d get one wave of one kind-%d monster",
-                    LevelDataPath, readRows, CAMPAIGN_LEVEL_COUNT, readRows + 1, CAMPAIGN_LEVEL_COUNT,
+    if (readRows < levels) {
+        engine::log("%s: %d level rows, %d expected (%d chapters of %d); levels %d to %d get one wave of one "
+                    "kind-%d monster",
+                    LevelDataPath, readRows, levels, chapters, LEVELS_PER_SCENE, readRows + 1, levels,
                     FALLBACK_LEVEL_KIND);
     }
-    for (int level = 0; level < CAMPAIGN_LEVEL_COUNT; ++level) {
+    for (int level = 0; level < levels; ++level) {
         const int row = level + 1;
         if (level < readRows) {
             keepPlayable(levelWaveInfo[static_cast<std::size_t>(level)], row);
@@ -137,23 +167,23 @@ std::unique_ptr<CSVFile> Monster::loadLevelDataFromFile() {
             kinds.push_back(FALLBACK_LEVEL_KIND);
         }
     }
-    buildEndlessLists(*csv, std::max(kindColumns, 0));
+    buildEndlessLists(*csv, kindColumns);
     return csv;
 }
 
 int Monster::getLevelMonsterTypeCounts(unsigned level) {
-    if (level >= static_cast<unsigned>(CAMPAIGN_LEVEL_COUNT)) {
+    if (level >= static_cast<unsigned>(campaignLevelCount())) {
         engine::log("Monster::getLevelMonsterTypeCounts: level %u is outside the %d campaign levels", level,
-                    CAMPAIGN_LEVEL_COUNT);
+                    campaignLevelCount());
         return 0;
     }
     return static_cast<int>(LevelInfos[level].size());
 }
 
 MONSTER_TYPE Monster::getLevelMonsterType(unsigned level, unsigned i) {
-    if (level >= static_cast<unsigned>(CAMPAIGN_LEVEL_COUNT)) {
+    if (level >= static_cast<unsigned>(campaignLevelCount())) {
         engine::log("Monster::getLevelMonsterType: level %u is outside the %d campaign levels; using kind %d",
-                    level, CAMPAIGN_LEVEL_COUNT, FALLBACK_LEVEL_KIND);
+                    level, campaignLevelCount(), FALLBACK_LEVEL_KIND);
         return FALLBACK_LEVEL_KIND;
     }
     const std::vector<MONSTER_TYPE>& kinds = LevelInfos[level];

@@ -9,13 +9,16 @@
 
 inline constexpr const char* LevelDataPath = "Data/Levels.csv";
 
-inline constexpr int CAMPAIGN_SCENE_COUNT = 4;
+// Levels.csv has five rows per chapter; its chapters are the campaign's, at least the built-in four (the
+// code gives their bosses and endless tiers roles), at most CAMPAIGN_CHAPTER_LIMIT.
+inline constexpr int BUILT_IN_CHAPTERS = 4;
+inline constexpr int CAMPAIGN_CHAPTER_LIMIT = 20;
 inline constexpr int LEVELS_PER_SCENE = 5;
-inline constexpr int CAMPAIGN_LEVEL_COUNT = CAMPAIGN_SCENE_COUNT * LEVELS_PER_SCENE;
 inline constexpr int ENDLESS_TIER_COUNT = 3;
 
 // Levels.csv columns: 0 name (not read), 1 waves, 2 fewest and 3 most monsters of a wave, then one
-// "0"/"1" flag per monster kind from column 4.
+// "0"/"1" flag per monster kind from column 4, each column's kind named by its header: "k9_goblin" is
+// kind 9 (the row of Monsters.csv minus one), whatever the column's place.
 inline constexpr int LEVEL_COL_WAVES = 1;
 inline constexpr int LEVEL_COL_MIN_MONSTERS = 2;
 inline constexpr int LEVEL_COL_MAX_MONSTERS = 3;
@@ -41,9 +44,18 @@ struct ENDLESS_MONSTER_INFO {
 // Row of a campaign level in the level tables.
 inline constexpr int levelRow(int scene, int level) { return scene * LEVELS_PER_SCENE + level; }
 
-extern std::array<LEVEL_WAVE_INFO, CAMPAIGN_LEVEL_COUNT> levelWaveInfo;
-extern std::array<std::vector<MONSTER_TYPE>, CAMPAIGN_LEVEL_COUNT> LevelInfos;
+// The campaign's chapters and levels as Levels.csv has them.
+int campaignChapterCount();
+int campaignLevelCount();
+
+// One entry per campaign level, campaignLevelCount() of each.
+extern std::vector<LEVEL_WAVE_INFO> levelWaveInfo;
+extern std::vector<std::vector<MONSTER_TYPE>> LevelInfos;
 extern ENDLESS_MONSTER_INFO EndlessMonsters;
+
+// The kind a Levels.csv kind column flags, from its header ("k9_goblin" is kind 9); -1 when the header
+// names no kind below MONSTER_KIND_LIMIT.
+int kindOfLevelColumn(const char* header);
 
 namespace vk {
 

@@ -35,7 +35,7 @@ Monster* Monster::create(vk::BattleServices* scene, MONSTER_TYPE type, int y) { 
 Monster* Monster::create(vk::BattleServices* scene, MONSTER_TYPE type, int x, int y) {
     if (!isMonsterType(type)) {
         engine::log("Monster::create: no monster kind %d (kinds are 0 to %d); none is created", type,
-                    MONSTER_TYPE_COUNT - 1);
+                    monsterKindCount() - 1);
         return nullptr;
     }
     if (!scene) {
@@ -62,7 +62,9 @@ bool Monster::init() {
     if (type == MONSTER_SNAKE && (engine::Random::draw() & 1) == 0) armatureName = BLACK_SNAKE_ARMATURE_NAME;
     armature = vk::createMonsterArmature(armatureName, type);
     if (!armature) return false;
-    if (type == MONSTER_MONKEY) armature->setScale(MONKEY_SCALE);
+    // A kind made from the data borrows another's armature in its own colours and size.
+    armature->setScale((type == MONSTER_MONKEY ? MONKEY_SCALE : 1.0f) * info.size);
+    armature->setColor(vk::kindColour(type));
 
     int y = startY_;
     int laneIndex = 0;

@@ -5,6 +5,7 @@
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster_type.h"
 
+#include <algorithm>
 #include <array>
 
 // Kinds the code gives behaviour of their own.
@@ -53,14 +54,19 @@ inline constexpr MONSTER_TYPE minionOfBoss(MONSTER_TYPE boss) {
     return -1;
 }
 
-// Per scene: fewest and most fire (and, separately, ice) dragons of an ordinary level, then of the
-// scene's boss level.
-inline constexpr std::array<std::array<int, 4>, CAMPAIGN_SCENE_COUNT> dragonRange = {{
+// Per built-in scene: fewest and most fire (and, separately, ice) dragons of an ordinary level, then of
+// the scene's fifth level.
+inline constexpr std::array<std::array<int, 4>, BUILT_IN_CHAPTERS> dragonRange = {{
     {1, 3, 2, 4},
     {2, 4, 3, 5},
     {3, 5, 4, 6},
     {4, 6, 5, 7},
 }};
+
+// The dragon counts of a scene (from 0); a chapter added in the data places them as the last built-in one.
+inline const std::array<int, 4>& dragonRangeOf(int scene) {
+    return dragonRange[static_cast<std::size_t>(std::clamp(scene, 0, BUILT_IN_CHAPTERS - 1))];
+}
 
 // Per endless tier: fewest and most monsters of one wave.
 inline constexpr std::array<std::array<int, 2>, ENDLESS_TIER_COUNT> endlessWaveNum = {{

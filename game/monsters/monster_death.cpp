@@ -59,7 +59,7 @@ float vk::equipDropChance(const BattleServices& battle) { return DROP_CHANCE_TIM
 
 void Monster::die() {
     if (state == 2) return;
-    armature->setColor(engine::Color3B::white());
+    armature->setColor(vk::kindColour(type));
     stopAttack();
     armature->stopAnimation();
     state = 2;

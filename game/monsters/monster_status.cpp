@@ -69,7 +69,7 @@ void Monster::stopFire() {
 }
 
 void Monster::flickerRedWhenHit(float) {
-    armature->setColor(flickerCount % 2 == 0 ? FLICKER_RED : engine::Color3B::white());
+    armature->setColor(flickerCount % 2 == 0 ? FLICKER_RED : vk::kindColour(type));
     flickerCount += 1;
     if (flickerCount >= 2) {
         unschedule(vk::MONSTER_FLICKER_TIMER);

@@ -6,7 +6,9 @@
 #include "engine/scene/geometry.h"
 #include "game/monsters/monster_type.h"
 
-#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 inline constexpr const char* MonsterDataPath = "Data/Monsters.csv";
 inline constexpr const char* MonsterPositionDataPath = "Data/MonstersPositions.csv";
@@ -21,7 +23,16 @@ inline constexpr int MONSTER_COL_DEATH_ARMATURE = 7;
 inline constexpr int MONSTER_COL_IS_FLYING = 8;
 inline constexpr int MONSTER_COL_SCORE = 9;
 inline constexpr int MONSTER_COL_FIRE_ANIM = 10;
-inline constexpr int MONSTER_COLUMN_COUNT = 11;
+inline constexpr int MONSTER_COL_TINT = 11;
+inline constexpr int MONSTER_COL_SIZE = 12;
+inline constexpr int MONSTER_COLUMN_COUNT = 13;
+
+// The tint cell that keeps the armature's own colours; any other is six hex digits, RRGGBB.
+inline constexpr const char* NO_TINT = "0";
+// A kind's size in percent of its armature's drawing.
+inline constexpr int MONSTER_SIZE_AS_DRAWN = 100;
+inline constexpr int MONSTER_SMALLEST_SIZE = 25;
+inline constexpr int MONSTER_LARGEST_SIZE = 400;
 
 // MonstersPositions.csv: columns 2 to 9 hold four x, y offsets (0 id and 1 name are not read).
 inline constexpr int MONSTER_POS_COL_FIRST = 2;
@@ -34,7 +45,8 @@ inline constexpr int MONSTER_LARGEST_OFFSET = 2000;
 // A death-armature cell holding this text means the kind has none.
 inline constexpr const char* NO_DEATH_ARMATURE = "0";
 
-// fireAnimKind value that always picks the small burning effect.
+// fireAnimKind 1 always picks the small burning effect; any other value (the tables use 2 for the larger
+// kinds) picks the large or the small one at random.
 inline constexpr int FIRE_ANIM_ALWAYS_SMALL = 1;
 
 struct MONSTER_INFO {
@@ -48,6 +60,8 @@ struct MONSTER_INFO {
     bool isFlying = false;
     int score = 0;
     int fireAnimKind = 0;
+    std::uint32_t tint = 0xffffff;   // multiplies the armature's colours; white keeps them
+    float size = 1;                  // the armature's scale
 };
 
 // Offsets in design pixels from a monster's reference points.
@@ -58,8 +72,9 @@ struct MONSTER_POS_INFO {
     engine::Vec2 fireOffset;     // burning effect inside the armature
 };
 
-extern std::array<MONSTER_INFO, MONSTER_TYPE_COUNT> monsterInfo;
-extern std::array<MONSTER_POS_INFO, MONSTER_TYPE_COUNT> monsterPosInfo;
+// One entry per kind, monsterKindCount() of each.
+extern std::vector<MONSTER_INFO> monsterInfo;
+extern std::vector<MONSTER_POS_INFO> monsterPosInfo;
 
 namespace vk {
 
@@ -69,5 +84,11 @@ void forgetMonsterTableText();
 // Seconds a monster of this kind needs for `distance` design pixels. The integer division is the
 // game's rule, so short distances round down to whole seconds.
 float walkTimeFor(MONSTER_TYPE kind, int distance);
+
+// The colour a kind's armature is drawn in when nothing flashes it: its tint, or white.
+engine::Color3B kindColour(MONSTER_TYPE kind);
+
+// A tint cell read: "0" is none (white), otherwise RRGGBB; none for anything else.
+std::optional<std::uint32_t> parseTint(const char* cell);
 
 }  // namespace vk

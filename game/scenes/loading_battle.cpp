@@ -70,7 +70,7 @@ void Loading::loadBattleArmature(const std::string& file) {
 }
 
 void Loading::loadMonsterArmature(int kind) {
-    if (kind < 0 || kind >= MONSTER_TYPE_COUNT) {
+    if (kind < 0 || kind >= monsterKindCount()) {
         engine::log("Loading: no monster kind %d to preload; counted as loaded", kind);
         engine::WeakRef<Loading> self(this);
         engine::MainThreadQueue::instance().post([self] {
@@ -101,7 +101,7 @@ void Loading::preloadMonsterResources4GameScene(int scene, int level) {
         for (int i = 0; i < tier; ++i) kinds.push_back(BOSS_ARRAY[static_cast<std::size_t>(i)]);
     } else {
         const int index = (scene - 1) * LEVELS_PER_SCENE + (level - 1);
-        if (index < 0 || index >= CAMPAIGN_LEVEL_COUNT) {
+        if (index < 0 || index >= campaignLevelCount()) {
             engine::log("Loading: level %d-%d does not exist; no monsters preloaded", scene, level);
         } else {
             const int count = Monster::getLevelMonsterTypeCounts(static_cast<unsigned>(index));

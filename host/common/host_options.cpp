@@ -1,6 +1,7 @@
 #include "host/common/host_options.h"
 
 #include "game/economy/profile_presets.h"
+#include "game/monsters/level_table.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -47,7 +48,8 @@ bool parseLevel(const std::string& text, QuickStart& out) {
     if (dash == std::string::npos || !parseInt(text.substr(0, dash), chapter) ||
         !parseInt(text.substr(dash + 1), level))
         return false;
-    if (chapter < 1 || chapter > 4 || level < 1 || level > 5) return false;
+    // The chapters come from the data, which the game checks once it has read it.
+    if (chapter < 1 || chapter > CAMPAIGN_CHAPTER_LIMIT || level < 1 || level > LEVELS_PER_SCENE) return false;
     out = {QuickStart::Kind::Level, static_cast<int>(chapter), static_cast<int>(level)};
     return true;
 }

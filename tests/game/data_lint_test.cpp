@@ -148,6 +148,27 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
              for (int col = 4; col < 30; ++col) t.setCell("Data/Levels.csv", 9, col, col == 5 || col == 6 ? "1" : "0");
          },
          "Data/Levels.csv:9:4: the level lists only dragons"},
+        {"one dragon kind alone", [](DataLintTest& t) {
+             for (int col = 4; col < 30; ++col) t.setCell("Data/Levels.csv", 14, col, col == 6 ? "1" : "0");
+         },
+         "Data/Levels.csv:14:4: the level lists only one dragon kind"},
+        {"kind column whose header names no kind", [](DataLintTest& t) { t.setCell("Data/Levels.csv", 0, 13, "goblins"); },
+         "Data/Levels.csv:0:13: the header \"goblins\" names no monster kind"},
+        {"kind column of a kind Monsters.csv lacks",
+         [](DataLintTest& t) {
+             t.editTable("Data/Levels.csv", [](auto& rows) {
+                 rows[0] += ",k40_yeti";
+                 for (std::size_t r = 1; r < rows.size(); ++r) rows[r] += ",0";
+             });
+         },
+         "Data/Levels.csv:0:30: the header \"k40_yeti\" names kind 40, but Data/Monsters.csv has kinds 0 to 25"},
+        {"part of a chapter",
+         [](DataLintTest& t) { t.editTable("Data/Levels.csv", [](auto& rows) { rows.push_back(rows.back()); rows.push_back(rows.back()); }); },
+         "Data/Levels.csv:21:0: 2 rows after the last whole group of 5 (five levels per chapter): the group needs 3 more"},
+        {"tint that is no colour", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 3, 11, "blue"); },
+         "Data/Monsters.csv:3:11: a tint"},
+        {"size beyond the largest", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 3, 12, "1000"); },
+         "Data/Monsters.csv:3:12: value 1000 is out of range (25 to 400)"},
         {"non-numeric life", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 5, 2, "lots"); },
          "Data/Monsters.csv:5:2:"},
         {"eagle that walks", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 8, 8, "0"); },

@@ -50,8 +50,8 @@ TEST_F(LevelPlayabilityTest, EveryKindABattleCanBringNeedsItsRow) {
         bool playable;
     };
     const Case cases[] = {
-        {MONSTER_TYPE_COUNT, GAME_MODE_NORMAL, 0, 0, true},
-        {MONSTER_TYPE_COUNT, GAME_MODE_ENDLESS, 2, 0, true},
+        {BUILT_IN_MONSTER_KINDS, GAME_MODE_NORMAL, 0, 0, true},
+        {BUILT_IN_MONSTER_KINDS, GAME_MODE_ENDLESS, 2, 0, true},
         {0, GAME_MODE_NORMAL, 0, 0, false},
         {0, GAME_MODE_TEACH, 0, 0, false},
         // The dryad boss (kind 11) and its minion have no row: the level without them can be played.

@@ -15,9 +15,9 @@ namespace {
 
 // A Levels.csv with `levels` rows; each row is "waves,min,max" plus the kinds given for it.
 std::string levelsFile(const std::vector<std::vector<int>>& kindsPerLevel, const std::string& counts = "3,4,6",
-                       int kindColumns = MONSTER_TYPE_COUNT) {
+                       int kindColumns = BUILT_IN_MONSTER_KINDS) {
     std::string text = "level,waves,min,max";
-    for (int k = 0; k < kindColumns; ++k) text += ",k" + std::to_string(k);
+    for (int k = 0; k < kindColumns; ++k) text += ",k" + std::to_string(k) + "_m";
     text += "\n";
     int level = 1;
     for (const std::vector<int>& kinds : kindsPerLevel) {
@@ -32,7 +32,7 @@ std::string levelsFile(const std::vector<std::vector<int>>& kindsPerLevel, const
 }
 
 std::vector<std::vector<int>> twentyLevels(std::vector<int> kinds) {
-    return std::vector<std::vector<int>>(CAMPAIGN_LEVEL_COUNT, std::move(kinds));
+    return std::vector<std::vector<int>>(BUILT_IN_CHAPTERS * LEVELS_PER_SCENE, std::move(kinds));
 }
 
 class LevelTableTest : public vktest::EngineFixture {
@@ -69,13 +69,21 @@ TEST_F(LevelTableTest, EndlessGroupsFollowTheSceneThatFirstListsAKind) {
     EXPECT_EQ(EndlessMonsters.counts, (std::array<int, 3>{4, 6, 6}));
 }
 
-TEST_F(LevelTableTest, ExtraRowsAreLoggedAndIgnored) {
+TEST_F(LevelTableTest, RowsAfterTheFourthChapterMakeMoreChaptersAndAPartChapterIsFilled) {
     std::vector<std::vector<int>> levels = twentyLevels({4});
     levels.push_back({7});
     levels.push_back({8});
     load(levelsFile(levels));
-    EXPECT_TRUE(log.contains("22 level rows, the table holds 20"));
-    EXPECT_EQ(Monster::getLevelMonsterType(19, 0), 4);
+    EXPECT_EQ(campaignChapterCount(), 5);
+    EXPECT_EQ(campaignLevelCount(), 25);
+    EXPECT_EQ(Monster::getLevelMonsterType(20, 0), 7);
+    EXPECT_EQ(Monster::getLevelMonsterType(21, 0), 8);
+    EXPECT_EQ(Monster::getLevelMonsterType(24, 0), 0);
+    EXPECT_TRUE(log.contains("22 level rows, 25 expected (5 chapters of 5); levels 23 to 25 get one wave"));
+
+    // Fewer rows still leave the four chapters the code gives roles.
+    load(levelsFile(std::vector<std::vector<int>>(7, {4})));
+    EXPECT_EQ(campaignChapterCount(), BUILT_IN_CHAPTERS);
 }
 
 TEST_F(LevelTableTest, LevelWithoutKindsGetsKindZero) {
@@ -97,11 +105,20 @@ TEST_F(LevelTableTest, OutOfRangeLookupsLogAndGiveAKind) {
     EXPECT_EQ(log.count("Monster::getLevelMonsterType"), 3);
 }
 
-TEST_F(LevelTableTest, KindColumnsBeyondTheLastKindAreIgnored) {
-    load(levelsFile(twentyLevels({2, MONSTER_TYPE_COUNT, MONSTER_TYPE_COUNT + 1}), "3,4,6", MONSTER_TYPE_COUNT + 2));
-    EXPECT_EQ(Monster::getLevelMonsterTypeCounts(0), 1);
-    EXPECT_EQ(EndlessMonsters.types, (std::vector<MONSTER_TYPE>{2}));
-    EXPECT_TRUE(log.contains("columns from 30 are ignored"));
+TEST_F(LevelTableTest, EachKindColumnIsTheKindItsHeaderNames) {
+    // Columns out of order, a kind after the built-in ones, a header naming no kind and one repeated.
+    std::string text = "level,waves,min,max,k26_frost_goblin,k3_monkey,goblins,k9_goblin,k3_again\n";
+    for (int level = 1; level <= 20; ++level) text += std::to_string(level) + ",3,4,6,1,1,1,1,1\n";
+    load(text);
+    EXPECT_EQ(Monster::getLevelMonsterTypeCounts(0), 3);
+    EXPECT_EQ(Monster::getLevelMonsterType(0, 0), 3);
+    EXPECT_EQ(Monster::getLevelMonsterType(0, 1), 9);
+    EXPECT_EQ(Monster::getLevelMonsterType(0, 2), 26);
+    EXPECT_EQ(EndlessMonsters.types, (std::vector<MONSTER_TYPE>{3, 9, 26}));
+    EXPECT_TRUE(log.contains("Data/Levels.csv:0:6: the header \"goblins\" names no kind"));
+    EXPECT_TRUE(log.contains("Data/Levels.csv:0:8: the header \"k3_again\" names a kind already listed"));
+    for (const char* header : {"k", "k12", "k12_", "kx_bee", "k99999_big", "K1_bee"}) EXPECT_EQ(kindOfLevelColumn(header), -1) << header;
+    EXPECT_EQ(kindOfLevelColumn("k0_bee"), 0);
 }
 
 TEST_F(LevelTableTest, UnplayableWaveNumbersAreRaisedOrLowered) {
@@ -132,7 +149,7 @@ TEST_F(LevelTableTest, MissingFileGivesPlayableDefaultsAndALogLine) {
     engine::Files::instance().setSearchPaths({dataDir});
     csv = Monster::loadLevelDataFromFile();
     EXPECT_TRUE(log.contains("CSVFile::openFile cannot read data file: Data/Levels.csv"));
-    for (unsigned level = 0; level < CAMPAIGN_LEVEL_COUNT; ++level) {
+    for (unsigned level = 0; level < static_cast<unsigned>(campaignLevelCount()); ++level) {
         EXPECT_EQ(Monster::getLevelMonsterTypeCounts(level), 1);
         EXPECT_EQ(levelWaveInfo[level].waveCount, 1);
         EXPECT_EQ(levelWaveInfo[level].minMonsters, 1);
@@ -147,7 +164,7 @@ TEST_F(LevelTableTest, ShippedLevelsLoadQuietlyAndFeedEveryEndlessTier) {
     EXPECT_GT(EndlessMonsters.counts[1], EndlessMonsters.counts[0]);
     EXPECT_GT(EndlessMonsters.counts[2], EndlessMonsters.counts[1]);
     // Chapters 1 to 3 open bigger each time; chapter 4 brings fewer, tougher monsters.
-    for (int scene = 1; scene < CAMPAIGN_SCENE_COUNT - 1; ++scene) {
+    for (int scene = 1; scene < BUILT_IN_CHAPTERS - 1; ++scene) {
         const LEVEL_WAVE_INFO& first = levelWaveInfo[static_cast<std::size_t>(levelRow(scene, 0))];
         const LEVEL_WAVE_INFO& earlier = levelWaveInfo[static_cast<std::size_t>(levelRow(scene - 1, 0))];
         EXPECT_GE(first.waveCount * first.maxMonsters, earlier.waveCount * earlier.maxMonsters) << scene;

@@ -15,7 +15,7 @@ namespace {
 const char* kHeader = "id,name,life,damage,walk,boss,armature,death,flying,score,fire\n";
 
 // 26 plain walker rows, with `special` put in place of the row of kind `at`.
-std::string monstersFile(int at = -1, const std::string& special = "", int rows = MONSTER_TYPE_COUNT) {
+std::string monstersFile(int at = -1, const std::string& special = "", int rows = BUILT_IN_MONSTER_KINDS) {
     std::string text = kHeader;
     for (int k = 0; k < rows; ++k) {
         text += k == at ? special : std::to_string(k) + ",walker,100,10,20,0,Walker" + std::to_string(k) + ",0,0,5,1";
@@ -79,9 +79,21 @@ TEST_F(MonsterTableTest, ARowWithoutLifeIsLoggedAndReadAsOne) {
     EXPECT_TRUE(log.contains("Data/Monsters.csv:5:2: a monster's life is at least 1, got 0; using 1"));
 }
 
-TEST_F(MonsterTableTest, RowCountOtherThanTheKindCountIsLogged) {
-    loadMonsters(monstersFile(-1, "", MONSTER_TYPE_COUNT + 2));
-    EXPECT_TRUE(log.contains("28 kind rows, the table holds 26"));
+TEST_F(MonsterTableTest, RowsAfterTheBuiltInKindsAreKindsOfTheirOwnAndMissingOnesAreLogged) {
+    loadMonsters(monstersFile(-1, "", BUILT_IN_MONSTER_KINDS + 2) +
+                 "28,frost goblin,300,40,14,0,Goblin,0,0,12,2,80c0ff,125\n");
+    EXPECT_EQ(monsterKindCount(), 29);
+    EXPECT_TRUE(isMonsterType(28));
+    EXPECT_FALSE(isMonsterType(29));
+    EXPECT_EQ(monsterInfo[28].type, 28);
+    EXPECT_EQ(monsterInfo[28].life, 300);
+    EXPECT_STREQ(monsterInfo[28].armatureName, "Goblin");
+    EXPECT_EQ(monsterInfo[28].tint, 0x80c0ffu);
+    EXPECT_FLOAT_EQ(monsterInfo[28].size, 1.25f);
+    // Rows without the look columns keep the armature's colours and size.
+    EXPECT_EQ(monsterInfo[27].tint, 0xffffffu);
+    EXPECT_FLOAT_EQ(monsterInfo[27].size, 1.0f);
+    EXPECT_FALSE(log.contains("kind rows"));
     log.clear();
     loadMonsters(monstersFile(-1, "", 20));
     EXPECT_TRUE(log.contains("20 kind rows, 26 expected"));
@@ -98,7 +110,7 @@ TEST_F(MonsterTableTest, WalkingTimeTruncatesToWholeSeconds) {
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(vk::walkTimeFor(3, c.distance), c.seconds) << c.distance;
     }
-    EXPECT_FLOAT_EQ(vk::walkTimeFor(MONSTER_TYPE_COUNT, 100), 0.0f);
+    EXPECT_FLOAT_EQ(vk::walkTimeFor(BUILT_IN_MONSTER_KINDS, 100), 0.0f);
 
     loadMonsters(monstersFile(3, "3,x,1,1,2147483647,0,A,0,0,1,1"));
     EXPECT_FLOAT_EQ(vk::walkTimeFor(3, MONSTER_X_RANGE), 2147483647.0f) << "no overflow on a huge walking time";
@@ -106,7 +118,7 @@ TEST_F(MonsterTableTest, WalkingTimeTruncatesToWholeSeconds) {
 
 TEST_F(MonsterTableTest, PositionsGiveFourOffsets) {
     std::string text = "id,name,sx,sy,dx,dy,bx,by,fx,fy\n";
-    for (int k = 0; k < MONSTER_TYPE_COUNT; ++k) {
+    for (int k = 0; k < BUILT_IN_MONSTER_KINDS; ++k) {
         text += std::to_string(k) + ",m,1,2,3,4,-5,6,7,8.9\n";
     }
     vktest::writeDataFile(dataDir, MonsterPositionDataPath, text);
@@ -120,7 +132,7 @@ TEST_F(MonsterTableTest, PositionsGiveFourOffsets) {
 
 TEST_F(MonsterTableTest, AnOffsetBeyondTheLargestIsLoggedAndReadsZero) {
     std::string text = "id,name,sx,sy,dx,dy,bx,by,fx,fy\n";
-    for (int k = 0; k < MONSTER_TYPE_COUNT; ++k) text += std::to_string(k) + ",m,1,2,3,2147483647,-5,-2001,7,2000\n";
+    for (int k = 0; k < BUILT_IN_MONSTER_KINDS; ++k) text += std::to_string(k) + ",m,1,2,3,2147483647,-5,-2001,7,2000\n";
     vktest::writeDataFile(dataDir, MonsterPositionDataPath, text);
     csv = Monster::loadMonsterPositonsFromFile();
     const MONSTER_POS_INFO& pos = monsterPosInfo[4];
@@ -135,7 +147,7 @@ TEST_F(MonsterTableTest, ShippedKindsFitTheRolesTheCodeGivesThem) {
     csv = Monster::loadMonsterDataFromFile();
     auto positions = Monster::loadMonsterPositonsFromFile();
     EXPECT_FALSE(log.contains("Data/Monsters")) << (log.lines().empty() ? "" : log.lines().front());
-    for (MONSTER_TYPE kind = 0; kind < MONSTER_TYPE_COUNT; ++kind) {
+    for (MONSTER_TYPE kind = 0; kind < monsterKindCount(); ++kind) {
         const MONSTER_INFO& info = monsterInfo[static_cast<std::size_t>(kind)];
         EXPECT_GT(info.life, 0) << kind;
         EXPECT_GT(info.walkTime, 0) << kind;

@@ -87,7 +87,7 @@ TEST_F(HeadlessRun, ScreenshotsAreSavedAsPng) {
 }
 
 TEST_F(HeadlessRun, BadArgumentsAreRefused) {
-    for (const char* args : {"--seconds", "--seconds inf", "--background-at 1e300", "--level 5-1", "--endless 4",
+    for (const char* args : {"--seconds", "--seconds inf", "--background-at 1e300", "--level 21-1", "--endless 4",
                              "--seed 99999999999999999999",
                              "--screenshot-at x.png", "--bogus", "--level 1-1 --tutorial", "--tutorial --endless 1", "--record r.txt"}) {
         const RunResult run = runHeadless(std::string(args) + " --data-dir " + dir);

@@ -46,6 +46,24 @@ public:
     const CSVFile& csv() const { return csv_; }
     void problem(int row, int col, const std::string& message) { report_.problem(file_, row, col, message); }
 
+    // Header plus at least `fewest` and at most `most` data rows, a whole number of `step` rows; the
+    // data rows found (at most `most`).
+    int expectDataRowsBetween(int fewest, int most, int step, const std::string& what) {
+        const int found = std::max(csv_.getRowCount() - 1, 0);
+        if (found < fewest) {
+            problem(csv_.getRowCount(), 0, "at least " + std::to_string(fewest) + " data rows expected after the header (" +
+                                               what + "), found " + std::to_string(found));
+        } else if (found > most) {
+            problem(most + 1, 0, "at most " + std::to_string(most) + " data rows are read (" + what +
+                                     "); this row and the " + std::to_string(found - most - 1) + " after it are extra");
+        } else if (found % step != 0) {
+            problem(found - found % step + 1, 0,
+                    std::to_string(found % step) + " rows after the last whole group of " + std::to_string(step) +
+                        " (" + what + "): the group needs " + std::to_string(step - found % step) + " more");
+        }
+        return std::min(found, most);
+    }
+
     // Header plus exactly `dataRows` rows.
     void expectDataRows(int dataRows) {
         const int found = csv_.getRowCount() - 1;
@@ -145,7 +163,8 @@ struct KindFacts {
     bool isBoss = false;
     bool isFlying = false;
 };
-using KindTable = std::array<KindFacts, MONSTER_TYPE_COUNT>;
+// One entry per row of Monsters.csv: the kinds the other tables may name.
+using KindTable = std::vector<KindFacts>;
 
 std::string kindName(MONSTER_TYPE kind) { return "kind " + std::to_string(kind); }
 
@@ -176,14 +195,19 @@ void checkArmatureDescribed(const std::string& assetsDir, const std::string& nam
 }
 
 KindTable checkMonsters(const std::string& assetsDir, LintReport& report) {
-    KindTable kinds;
+    KindTable kinds(BUILT_IN_MONSTER_KINDS);
     TableLint t(assetsDir, MonsterDataPath, report);
     if (!t.loaded()) return kinds;
-    t.expectDataRows(MONSTER_TYPE_COUNT);
-    const int rows = std::min(t.csv().getRowCount() - 1, MONSTER_TYPE_COUNT);
+    const int rows = t.expectDataRowsBetween(BUILT_IN_MONSTER_KINDS, MONSTER_KIND_LIMIT, 1, "one per monster kind");
+    kinds.resize(static_cast<std::size_t>(std::max(rows, BUILT_IN_MONSTER_KINDS)));
     for (int kind = 0; kind < rows; ++kind) {
         const int row = kind + 1;
         t.expectColumns(row, MONSTER_COLUMN_COUNT);
+        const std::string tint = t.csv().getData(row, MONSTER_COL_TINT);
+        if (!parseTint(tint.c_str()))
+            t.problem(row, MONSTER_COL_TINT, "a tint \"0\" (the armature's own colours) or six hex digits RRGGBB "
+                                             "expected, found " + quoted(tint));
+        t.intCell(row, MONSTER_COL_SIZE, MONSTER_SMALLEST_SIZE, MONSTER_LARGEST_SIZE);
         t.intCell(row, MONSTER_COL_LIFE, 1);
         t.intCell(row, MONSTER_COL_DAMAGE, 0);
         t.intCell(row, MONSTER_COL_WALK_TIME, 1);
@@ -211,7 +235,7 @@ KindTable checkMonsters(const std::string& assetsDir, LintReport& report) {
     }
     checkArmatureDescribed(assetsDir, BLACK_SNAKE_ARMATURE_NAME, MONSTER_SNAKE + 1, MONSTER_COL_ARMATURE, report);
 
-    for (MONSTER_TYPE kind = 0; kind < MONSTER_TYPE_COUNT; ++kind) {
+    for (MONSTER_TYPE kind = 0; kind < static_cast<int>(kinds.size()); ++kind) {
         const KindFacts& facts = kinds[static_cast<std::size_t>(kind)];
         const bool listedBoss = std::find(BOSS_ARRAY.begin(), BOSS_ARRAY.end(), kind) != BOSS_ARRAY.end();
         if (facts.known && facts.isBoss && !listedBoss) {
@@ -242,11 +266,12 @@ KindTable checkMonsters(const std::string& assetsDir, LintReport& report) {
     return kinds;
 }
 
-void checkMonsterPositions(const std::string& assetsDir, LintReport& report) {
+void checkMonsterPositions(const std::string& assetsDir, const KindTable& kinds, LintReport& report) {
     TableLint t(assetsDir, MonsterPositionDataPath, report);
     if (!t.loaded()) return;
-    t.expectDataRows(MONSTER_TYPE_COUNT);
-    const int rows = std::min(t.csv().getRowCount() - 1, MONSTER_TYPE_COUNT);
+    const int kindCount = static_cast<int>(kinds.size());
+    t.expectDataRows(kindCount);
+    const int rows = std::min(t.csv().getRowCount() - 1, kindCount);
     for (int row = 1; row <= rows; ++row) {
         t.expectColumns(row, MONSTER_POS_COLUMN_COUNT);
         for (int col = MONSTER_POS_COL_FIRST; col < MONSTER_POS_COLUMN_COUNT; ++col) {
@@ -258,12 +283,31 @@ void checkMonsterPositions(const std::string& assetsDir, LintReport& report) {
 void checkLevels(const std::string& assetsDir, const KindTable& kinds, LintReport& report) {
     TableLint t(assetsDir, LevelDataPath, report);
     if (!t.loaded()) return;
-    t.expectDataRows(CAMPAIGN_LEVEL_COUNT);
-    const int rows = std::min(t.csv().getRowCount() - 1, CAMPAIGN_LEVEL_COUNT);
-    std::array<std::vector<MONSTER_TYPE>, CAMPAIGN_LEVEL_COUNT> listed;
+    const int rows = t.expectDataRowsBetween(BUILT_IN_CHAPTERS * LEVELS_PER_SCENE,
+                                             CAMPAIGN_CHAPTER_LIMIT * LEVELS_PER_SCENE, LEVELS_PER_SCENE,
+                                             "five levels per chapter");
+    // Each kind column's kind, from its header.
+    std::vector<std::pair<int, MONSTER_TYPE>> kindColumns;
+    const int columns = t.csv().getColumnCount(0);
+    for (int col = LEVEL_COL_FIRST_KIND; col < columns; ++col) {
+        const std::string header = t.csv().getData(0, col);
+        const int kind = kindOfLevelColumn(header.c_str());
+        if (kind < 0) {
+            t.problem(0, col, "the header " + quoted(header) + " names no monster kind: k<kind>_<name>, as k9_goblin");
+        } else if (kind >= static_cast<int>(kinds.size())) {
+            t.problem(0, col, "the header " + quoted(header) + " names kind " + std::to_string(kind) + ", but " +
+                                  MonsterDataPath + " has kinds 0 to " + std::to_string(kinds.size() - 1));
+        } else if (std::any_of(kindColumns.begin(), kindColumns.end(), [&](const auto& k) { return k.second == kind; })) {
+            t.problem(0, col, "the header " + quoted(header) + " names kind " + std::to_string(kind) + " a second time");
+        } else {
+            kindColumns.push_back({col, kind});
+        }
+    }
+    std::sort(kindColumns.begin(), kindColumns.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<std::vector<MONSTER_TYPE>> listed(static_cast<std::size_t>(std::max(rows, 0)));
     for (int level = 0; level < rows; ++level) {
         const int row = level + 1;
-        t.expectColumns(row, LEVEL_COL_FIRST_KIND + MONSTER_TYPE_COUNT);
+        t.expectColumns(row, columns);
         const std::optional<int> waves = t.intCell(row, LEVEL_COL_WAVES, 1, LEVEL_MAX_WAVES);
         const std::optional<int> fewest = t.intCell(row, LEVEL_COL_MIN_MONSTERS, 1, LEVEL_MAX_WAVE_MONSTERS);
         const std::optional<int> most = t.intCell(row, LEVEL_COL_MAX_MONSTERS, 1, LEVEL_MAX_WAVE_MONSTERS);
@@ -271,8 +315,7 @@ void checkLevels(const std::string& assetsDir, const KindTable& kinds, LintRepor
             t.problem(row, LEVEL_COL_MAX_MONSTERS, "most monsters of a wave is below the fewest");
         }
         std::vector<MONSTER_TYPE>& kindsOfLevel = listed[static_cast<std::size_t>(level)];
-        for (MONSTER_TYPE kind = 0; kind < MONSTER_TYPE_COUNT; ++kind) {
-            const int col = LEVEL_COL_FIRST_KIND + kind;
+        for (const auto& [col, kind] : kindColumns) {
             if (t.flagCell(row, col).value_or(false)) {
                 kindsOfLevel.push_back(kind);
                 if (kinds[static_cast<std::size_t>(kind)].isBoss) {
@@ -287,13 +330,16 @@ void checkLevels(const std::string& assetsDir, const KindTable& kinds, LintRepor
         const bool fire = std::count(kindsOfLevel.begin(), kindsOfLevel.end(), MONSTER_FIRE_DRAGON) > 0;
         const bool ice = std::count(kindsOfLevel.begin(), kindsOfLevel.end(), MONSTER_ICE_DRAGON) > 0;
         const int dragonKinds = (fire ? 1 : 0) + (ice ? 1 : 0);
-        if (kindsOfLevel.size() == 1 || dragonKinds == 0) continue;
-        // Dragons are placed apart from the other kinds, which must fill the waves in between.
+        if (dragonKinds == 0) continue;
+        // Dragons are placed apart from the other kinds, which must fill the waves in between; a level of
+        // dragons alone is a wall of flyers no starting gun can hold.
         if (static_cast<int>(kindsOfLevel.size()) == dragonKinds) {
-            t.problem(row, LEVEL_COL_FIRST_KIND, "the level lists only dragons: waves need another kind");
+            t.problem(row, LEVEL_COL_FIRST_KIND, std::string("the level lists only ") +
+                                                     (dragonKinds == 1 ? "one dragon kind" : "dragons") +
+                                                     ": waves need another kind");
             continue;
         }
-        const std::array<int, 4>& range = dragonRange[static_cast<std::size_t>(level / LEVELS_PER_SCENE)];
+        const std::array<int, 4>& range = dragonRangeOf(level / LEVELS_PER_SCENE);
         const int mostDragons = dragonKinds * (level % LEVELS_PER_SCENE == LEVELS_PER_SCENE - 1 ? range[3] : range[1]);
         if (waves && fewest && *waves * *fewest < mostDragons) {
             t.problem(row, LEVEL_COL_WAVES,
@@ -409,7 +455,7 @@ void checkDropRates(const std::string& assetsDir, LintReport& report) {
 
 void lintTables(const std::string& assetsDir, LintReport& report) {
     const KindTable kinds = checkMonsters(assetsDir, report);
-    checkMonsterPositions(assetsDir, report);
+    checkMonsterPositions(assetsDir, kinds, report);
     checkLevels(assetsDir, kinds, report);
     checkGuns(assetsDir, report);
     checkEquipFile(assetsDir, AttackEquipsDataPath,
