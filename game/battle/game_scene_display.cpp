@@ -15,6 +15,7 @@
 #include "engine/scene/actions/actions.h"
 #include "game/app/app_delegate.h"
 #include "game/app/utils.h"
+#include "game/monsters/level_table.h"
 #include "engine/media/ui_layout.h"
 #include "engine/media/ui_lookup.h"
 #include "game/battle/hero.h"
@@ -105,7 +106,8 @@ void GameScene::initObjects() {
 }
 
 void GameScene::initBackground() {
-    int b = static_cast<int>(_sceneIdx);
+    const int look = chapterLook(static_cast<int>(_sceneIdx));
+    int b = look;
     if (mode == GAME_MODE_ENDLESS && _sceneIdx > 0) b = engine::Random::below(static_cast<int>(_sceneIdx) + 1);
 
     background = engine::Sprite::create(formatted("game/bg%d.jpg", b));
@@ -114,7 +116,7 @@ void GameScene::initBackground() {
     // Behind every widget of the layout.
     uiRoot->addChild(background, -1);
 
-    if (_sceneIdx == 2) {
+    if (look == 2) {
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile("game/bg2_top.plist");
         engine::Sprite* left = engine::Sprite::createWithSpriteFrameName("bg2_topl.png");
         left->setAnchorPoint({0, 0});
@@ -182,12 +184,13 @@ void GameScene::initLifeDisplay() {
 }
 
 void GameScene::initAmbientAnimations() {
-    if (_sceneIdx == 2) {
+    const int look = chapterLook(static_cast<int>(_sceneIdx));
+    if (look == 2) {
         addAmbientArmature(this, SCENE3_SMOKE_ARMATURE_NAME, "YAN", {485, 413});
     } else {
         addAmbientArmature(this, SMOKE_ARMATURE_NAME, "Animation1", {485, 413});
     }
-    if (_sceneIdx == 0) {
+    if (look == 0) {
         addAmbientArmature(this, FIREFLY_ARMATURE_NAME, nullptr, {226, 359});
         addAmbientArmature(this, FIREFLY_ARMATURE_NAME, nullptr, {860, 234});
     }

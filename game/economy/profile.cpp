@@ -5,6 +5,7 @@
 #include "game/economy/profile_encodings.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_mirrors.h"
+#include "game/monsters/level_table.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,8 +22,6 @@ constexpr int SIGN_IN_CYCLE_DAYS = 5;
 // Years of a stamp, counted from 1900 as the broken-down time counts them: 1970 to 9999.
 constexpr int STAMP_FIRST_YEAR = 70;
 constexpr int STAMP_LAST_YEAR = 8099;
-constexpr int CAMPAIGN_CHAPTERS = 4;
-constexpr int LEVELS_PER_CHAPTER = 5;
 constexpr int MAX_ARMED_GUNS = 1 + ARMED_SLOT_COUNT;
 
 engine::Settings& store() { return engine::Settings::instance(); }
@@ -283,13 +282,13 @@ void setDefenceLevel(int defence, int level) {
 }
 
 CampaignProgress furthestLevel() {
-    return {readInRange(key::level_big, 1, 1, CAMPAIGN_CHAPTERS),
-            readInRange(key::level_little, 1, 1, LEVELS_PER_CHAPTER)};
+    return {readInRange(key::level_big, 1, 1, campaignChapterCount()),
+            readInRange(key::level_little, 1, 1, LEVELS_PER_SCENE)};
 }
 
 void setFurthestLevel(CampaignProgress progress) {
-    writeInRange(key::level_big, progress.chapter, 1, CAMPAIGN_CHAPTERS);
-    writeInRange(key::level_little, progress.level, 1, LEVELS_PER_CHAPTER);
+    writeInRange(key::level_big, progress.chapter, 1, campaignChapterCount());
+    writeInRange(key::level_little, progress.level, 1, LEVELS_PER_SCENE);
 }
 
 int stamina() { return readInRange(key::tired, 0, 0, MAX_STAMINA); }

@@ -49,8 +49,8 @@ std::string formatted(const char* format, int n) {
     return text;
 }
 
-// The two stages of each card's turn, in seconds.
-constexpr std::array<std::array<float, 2>, ChooseScene::CARD_COUNT> TURN_SECONDS = {
+// The two stages of each card's turn, in seconds, for the drawn cards and again for the cards after them.
+constexpr std::array<std::array<float, 2>, ChooseScene::DRAWN_CARDS> TURN_SECONDS = {
     {{0.3f, 0.6f}, {0.4f, 0.5f}, {0.5f, 0.4f}, {0.6f, 0.3f}}};
 
 }  // namespace
@@ -79,6 +79,11 @@ bool ChooseScene::init() {
     const vk::profile::CampaignProgress furthest = vk::profile::furthestLevel();
     furthestScene_ = furthest.chapter;
     furthestLevel_ = furthest.level;
+    const int cards = campaignChapterCount();
+    cards_.resize(static_cast<std::size_t>(cards));
+    closedCardRects_.resize(cards_.size());
+    openCardRects_.resize(cards_.size());
+    cardScale_ = std::min(1.0f, static_cast<float>(DRAWN_CARDS) / static_cast<float>(cards));
     computeRects();
 
     consume_ = ConsumeScene::create();
@@ -117,9 +122,9 @@ void ChooseScene::onEnter() {
 
 void ChooseScene::computeRects() {
     const float w = size_.width;
-    for (int i = 1; i <= CARD_COUNT; ++i) {
-        closedCardRects_[i - 1] = {sx(250.0f * i - 225), 190, 238, 490};
-        openCardRects_[i - 1] = {sx(27 + 252.0f * (i - 1)), 190, 220, 475};
+    for (int i = 1; i <= cardCount(); ++i) {
+        closedCardRects_[static_cast<std::size_t>(i - 1)] = placed({sx(250.0f * i - 225), 190, 238, 490});
+        openCardRects_[static_cast<std::size_t>(i - 1)] = placed({sx(27 + 252.0f * (i - 1)), 190, 220, 475});
     }
     modeZone_ = {w / 2 - 317, 104, 317, 55};
     shopZone_ = {w / 2 + 180, 104, 115, 55};
@@ -131,16 +136,24 @@ void ChooseScene::computeRects() {
 engine::Vec2 ChooseScene::cardCentre(int card) const { return rectCentre(closedCardRects_[card - 1]); }
 
 engine::Vec2 ChooseScene::levelCentre(int card, int level) const {
-    return {sx(250.0f * card - 208) + 189 / 2.0f, 600 - 79.0f * level + 75 / 2.0f};
+    return placed(engine::Vec2{sx(250.0f * card - 208) + 189 / 2.0f, 600 - 79.0f * level + 75 / 2.0f});
 }
 
 engine::Rect ChooseScene::levelRect(int card, int level) const {
     const engine::Vec2 c = levelCentre(card, level);
-    return {c.x - 189 / 2.0f, c.y - 75 / 2.0f, 189, 75};
+    const float w = 189 * cardScale_, h = 75 * cardScale_;
+    return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+engine::Vec2 ChooseScene::placed(engine::Vec2 p) const { return {p.x * cardScale_, CARD_Y + (p.y - CARD_Y) * cardScale_}; }
+
+engine::Rect ChooseScene::placed(const engine::Rect& r) const {
+    const engine::Vec2 corner = placed(r.origin);
+    return {corner.x, corner.y, r.size.width * cardScale_, r.size.height * cardScale_};
 }
 
 void ChooseScene::buildBackgrounds() {
-    for (int b = 0; b < CARD_COUNT; ++b) {
+    for (int b = 0; b < DRAWN_CARDS; ++b) {
         engine::Sprite* bg = engine::Sprite::create(formatted("game/bg%d.jpg", b));
         bg->setAnchorPoint({0.5f, 0});
         bg->setPosition(size_.width / 2, 0);
@@ -168,13 +181,18 @@ void ChooseScene::buildBackgrounds() {
 }
 
 void ChooseScene::buildCards() {
-    for (int i = 1; i <= CARD_COUNT; ++i) {
+    cardRow_ = engine::Node::create();
+    cardRow_->setScale(cardScale_);
+    cardRow_->setPosition(0, CARD_Y * (1 - cardScale_));
+    addChild(cardRow_, Z_CARDS);
+    for (int i = 1; i <= cardCount(); ++i) {
         Card& card = cards_[static_cast<std::size_t>(i - 1)];
+        const int look = chapterLook(i - 1) + 1;
         const engine::Vec2 at{sx(139 + 250.0f * (i - 1)), CARD_Y};
-        card.front = engine::Sprite::create(formatted("ChooseScene2/level%d.png", i));
+        card.front = engine::Sprite::create(formatted("ChooseScene2/level%d.png", look));
         card.front->setPosition(at);
-        addChild(card.front, Z_CARDS);
-        engine::Sprite* title = engine::Sprite::create(formatted(if_china ? "ShopSceneC/name_%d.png" : "ChooseScene2/name_%d.png", i));
+        cardRow_->addChild(card.front);
+        engine::Sprite* title = engine::Sprite::create(formatted(if_china ? "ShopSceneC/name_%d.png" : "ChooseScene2/name_%d.png", look));
         title->setPosition(card.front->contentSize().width / 2, card.front->contentSize().height - 40);
         card.front->addChild(title, 1);
         if (i <= 3) {
@@ -189,7 +207,7 @@ void ChooseScene::buildCards() {
         card.back = engine::Sprite::create("ChooseScene2/fan.png");
         card.back->setPosition(at);
         card.back->setVisible(false);
-        addChild(card.back, Z_CARDS);
+        cardRow_->addChild(card.back);
         for (int l = 1; l <= LEVELS_PER_CARD; ++l) {
             const engine::Vec2 slotAt = card.back->convertToNodeSpace(levelCentre(i, l));
             engine::Sprite* slot = engine::Sprite::create("ChooseScene2/chooselevelbg.png");
@@ -207,7 +225,7 @@ void ChooseScene::buildCards() {
 }
 
 void ChooseScene::ifChooseLevel() {
-    for (int i = 1; i <= CARD_COUNT; ++i) {
+    for (int i = 1; i <= cardCount(); ++i) {
         Card& card = cards_[static_cast<std::size_t>(i - 1)];
         card.sceneLock->setVisible(i > furthestScene_);
         for (int l = 1; l <= LEVELS_PER_CARD; ++l) {
@@ -313,7 +331,7 @@ void ChooseScene::startScene() {
         optionCardFun(furthestScene_);
         return;
     }
-    for (int i = 0; i < CARD_COUNT; ++i) {
+    for (int i = 0; i < cardCount(); ++i) {
         Card& card = cards_[static_cast<std::size_t>(i)];
         card.front->setScale(0, 1);
         card.front->runAction(engine::SequenceAction::create({
@@ -352,7 +370,7 @@ void ChooseScene::closeCard(int i) {
 // The shown side narrows to nothing, then the other side widens from nothing: a card turning over.
 void ChooseScene::turnCard(int i, engine::Sprite* shown, engine::Sprite* hidden, bool opens) {
     cards_[static_cast<std::size_t>(i - 1)].busy = true;
-    const auto& turn = TURN_SECONDS[static_cast<std::size_t>(i - 1)];
+    const auto& turn = TURN_SECONDS[static_cast<std::size_t>((i - 1) % DRAWN_CARDS)];
     shown->runAction(engine::SequenceAction::create({
         engine::ScaleToAction::create(turn[0], 0, 1),
         engine::HideAction::create(),
@@ -371,14 +389,14 @@ void ChooseScene::turnCard(int i, engine::Sprite* shown, engine::Sprite* hidden,
 }
 
 void ChooseScene::closeAllCards() {
-    for (int i = 1; i <= CARD_COUNT; ++i) closeCard(i);
+    for (int i = 1; i <= cardCount(); ++i) closeCard(i);
 }
 
 void ChooseScene::showBackground(int scene) {
-    if (scene < 0 || scene >= CARD_COUNT || scene == shownBackground_) return;
+    if (scene < 0 || scene >= cardCount() || chapterLook(scene) == shownBackground_) return;
     engine::Sprite* old = backgrounds_[static_cast<std::size_t>(shownBackground_)];
-    engine::Sprite* next = backgrounds_[static_cast<std::size_t>(scene)];
-    shownBackground_ = scene;
+    engine::Sprite* next = backgrounds_[static_cast<std::size_t>(chapterLook(scene))];
+    shownBackground_ = chapterLook(scene);
     next->stopAllActions();
     next->setOpacity(0);
     next->setVisible(true);
@@ -441,7 +459,7 @@ void ChooseScene::popupEndlessWin(bool usedUp) {
 
 bool ChooseScene::onTouchBegan(const engine::Touch& touch) {
     cardAtTouchDown_ = 0;
-    for (int i = 1; i <= CARD_COUNT; ++i) {
+    for (int i = 1; i <= cardCount(); ++i) {
         if (closedCardRects_[static_cast<std::size_t>(i - 1)].containsPoint(touch.location)) cardAtTouchDown_ = i;
     }
     return true;
@@ -458,7 +476,7 @@ void ChooseScene::onTouchEnded(const engine::Touch& touch) {
         cancelTiredLayer();
         return;
     }
-    for (int i = 1; i <= CARD_COUNT; ++i) {
+    for (int i = 1; i <= cardCount(); ++i) {
         const Card& card = cards_[static_cast<std::size_t>(i - 1)];
         if (!card.open || card.busy) continue;
         for (int l = 1; l <= LEVELS_PER_CARD; ++l) {
@@ -485,7 +503,7 @@ void ChooseScene::onTouchEnded(const engine::Touch& touch) {
             return;
         }
     }
-    for (int i = 1; i <= CARD_COUNT; ++i) {
+    for (int i = 1; i <= cardCount(); ++i) {
         const Card& card = cards_[static_cast<std::size_t>(i - 1)];
         if (!card.open && !card.busy && i == cardAtTouchDown_ &&
             closedCardRects_[static_cast<std::size_t>(i - 1)].containsPoint(p)) {

@@ -1,5 +1,5 @@
-// ChooseScene: the level selection. Four cards, one per campaign scene, flip over to show their five
-// levels; an unlocked level starts for one stamina point. The mode button starts the endless mode, or the
+// ChooseScene: the level selection. One card per chapter of the level table (four drawn at full size, more
+// fitted into the same width) flips over to show its five levels; an unlocked level starts for one stamina point. The mode button starts the endless mode, or the
 // tutorial while it has not been played (then it is the only way on). The status bar shows stamina, gems
 // and gold; its stamina box opens the stamina dialog. Progress is read here and written only by the result
 // dialog.
@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace engine {
 class LabelAtlas;
@@ -24,8 +25,11 @@ class ConsumeScene;
 
 class ChooseScene : public engine::Layer, public engine::TouchAreaOwner {
 public:
-    static constexpr int CARD_COUNT = 4;
+    // One card per chapter of the level table; the first four have pictures of their own, a chapter the
+    // data adds wears the built-in ones in turn.
+    static constexpr int DRAWN_CARDS = 4;
     static constexpr int LEVELS_PER_CARD = 5;
+    int cardCount() const { return static_cast<int>(cards_.size()); }
 
     static ChooseScene* create() { return engine::createObject<ChooseScene>(); }
     // From the shop the card of the furthest scene opens at once (once the tutorial is played); otherwise
@@ -93,19 +97,25 @@ private:
     void refreshCounts();
     bool anyCardBusy() const;
     float sx(float x) const { return x * size_.width / 1024.0f; }
+    // A point or area of the card row as the screen shows it, the row scaled to fit every card.
+    engine::Vec2 placed(engine::Vec2 p) const;
+    engine::Rect placed(const engine::Rect& r) const;
     static engine::Vec2 rectCentre(const engine::Rect& r) { return {r.midX(), r.midY()}; }
 
     engine::Size size_;
     Opening opening_ = Opening::dealCards;
     int furthestScene_ = 1;
     int furthestLevel_ = 1;
-    std::array<Card, CARD_COUNT> cards_{};
+    std::vector<Card> cards_;
     int cardAtTouchDown_ = 0;
     int shownBackground_ = 0;
-    std::array<engine::Rect, CARD_COUNT> closedCardRects_{};
-    std::array<engine::Rect, CARD_COUNT> openCardRects_{};
+    std::vector<engine::Rect> closedCardRects_;
+    std::vector<engine::Rect> openCardRects_;
     engine::Rect modeZone_, shopZone_, staminaBox_, gemBox_, goldBox_;
-    std::array<engine::Sprite*, CARD_COUNT> backgrounds_{};
+    std::array<engine::Sprite*, DRAWN_CARDS> backgrounds_{};
+    // The cards' parent: more chapters than four draw at four cards' width, the row held at its height.
+    engine::Node* cardRow_ = nullptr;
+    float cardScale_ = 1;
     engine::Sprite* staminaBoxPicture_ = nullptr;
     engine::LabelAtlas* gemLabel_ = nullptr;
     engine::LabelAtlas* goldLabel_ = nullptr;

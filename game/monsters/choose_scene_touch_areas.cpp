@@ -9,7 +9,7 @@ std::vector<engine::TouchArea> ChooseScene::touchAreas() const {
     std::vector<engine::TouchArea> areas;
     const engine::AffineTransform toWorld = nodeToWorldTransform();
     if (!popupOpen()) areas.push_back({"stamina", toWorld.apply(staminaBox_), staminaBoxPicture_});
-    for (int i = 1; i <= CARD_COUNT; ++i) {
+    for (int i = 1; i <= cardCount(); ++i) {
         const Card& card = cards_[static_cast<std::size_t>(i - 1)];
         if (card.busy) continue;
         if (!card.open) {

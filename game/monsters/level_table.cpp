@@ -18,6 +18,11 @@ int campaignLevelCount() { return static_cast<int>(levelWaveInfo.size()); }
 
 int campaignChapterCount() { return campaignLevelCount() / LEVELS_PER_SCENE; }
 
+int chaptersForLevelRows(int dataRows) {
+    return std::clamp((std::max(dataRows, 0) + LEVELS_PER_SCENE - 1) / LEVELS_PER_SCENE, BUILT_IN_CHAPTERS,
+                      CAMPAIGN_CHAPTER_LIMIT);
+}
+
 int kindOfLevelColumn(const char* header) {
     if (header[0] != 'k' || !std::isdigit(static_cast<unsigned char>(header[1]))) return -1;
     char* end = nullptr;
@@ -123,8 +128,7 @@ std::unique_ptr<CSVFile> Monster::loadLevelDataFromFile() {
     auto csv = std::make_unique<CSVFile>(",");
     csv->openFile(LevelDataPath);
     const int dataRows = std::max(csv->getRowCount() - 1, 0);
-    const int chapters =
-        std::clamp((dataRows + LEVELS_PER_SCENE - 1) / LEVELS_PER_SCENE, BUILT_IN_CHAPTERS, CAMPAIGN_CHAPTER_LIMIT);
+    const int chapters = chaptersForLevelRows(dataRows);
     const int levels = chapters * LEVELS_PER_SCENE;
     levelWaveInfo.assign(static_cast<std::size_t>(levels), LEVEL_WAVE_INFO{});
     LevelInfos.assign(static_cast<std::size_t>(levels), {});

@@ -44,9 +44,15 @@ struct ENDLESS_MONSTER_INFO {
 // Row of a campaign level in the level tables.
 inline constexpr int levelRow(int scene, int level) { return scene * LEVELS_PER_SCENE + level; }
 
-// The campaign's chapters and levels as Levels.csv has them.
+// The campaign's chapters and levels as Levels.csv has them: its rows in fives, at least the built-in
+// chapters and at most the limit.
+int chaptersForLevelRows(int dataRows);
 int campaignChapterCount();
 int campaignLevelCount();
+
+// The built-in chapter (from 0) whose pictures a chapter (from 0) wears: its own for the first four, which
+// are drawn; a chapter the data adds wears them in turn.
+inline constexpr int chapterLook(int scene) { return scene % BUILT_IN_CHAPTERS; }
 
 // One entry per campaign level, campaignLevelCount() of each.
 extern std::vector<LEVEL_WAVE_INFO> levelWaveInfo;

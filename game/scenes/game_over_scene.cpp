@@ -14,6 +14,7 @@
 #include "game/battle/game_mode.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
+#include "game/monsters/level_table.h"
 #include "game/scenes/dialog_parts.h"
 #include "game/scenes/pause_scene.h"
 #include "game/scenes/rate_layer.h"
@@ -45,7 +46,7 @@ GameOverScene::GameOverScene(bool won, unsigned coins, unsigned sceneIdx, unsign
 
 void GameOverScene::updateLeveLockStatus(unsigned sceneIdx, unsigned levelIdx) {
     if (sceneIdx == TEACH_LEVEL_SCENE_ID) {
-        vk::profile::setFurthestLevel({4, 5});
+        vk::profile::setFurthestLevel({campaignChapterCount(), LEVELS_PER_SCENE});
         engine::Settings::instance().setBool(vk::key::teach_level, false);
         engine::log("result: the tutorial is done; every level is open");
         return;

@@ -1,5 +1,6 @@
 #include "host/audit/screen_tour.h"
 
+
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/media/sprite.h"
@@ -15,6 +16,7 @@
 #include "game/economy/profile_keys.h"
 #include "game/economy/shop_scene.h"
 #include "game/monsters/choose_scene.h"
+#include "game/monsters/level_table.h"
 #include "game/platform/more_games_layer.h"
 #include "game/scenes/back_key.h"
 #include "game/scenes/continue_scene.h"
@@ -193,7 +195,7 @@ std::vector<ScreenCase> screenTour() {
              return Visit{};
          }},
     };
-    for (int chapter = 1; chapter <= ChooseScene::CARD_COUNT; ++chapter) {
+    for (int chapter = 1; chapter <= campaignChapterCount(); ++chapter) {
         tour.push_back({"level selection chapter " + std::to_string(chapter), [chapter](Player& player) {
                             ChooseScene* selection = levelSelection(player, chapter, 3);
                             if (selection) player.tapAt(selection->convertToWorldSpace(selection->cardCentre(chapter)));

@@ -206,6 +206,14 @@ int printFullyBoughtProfile() {
 
 int runBalance(const std::vector<std::string>& args, const std::string& program, const RunPlayer& player) {
     const auto began = std::chrono::steady_clock::now();
+    // The level table's chapters make the cases, and --assets picks the level table: read before the
+    // options, whose cases must exist.
+    if (player.chapters) {
+        std::vector<std::string> assets;
+        const auto at = std::find(args.begin(), args.end(), "--assets");
+        if (at != args.end() && at + 1 != args.end()) assets = {"--assets", *(at + 1)};
+        useChapters(player.chapters(assets));
+    }
     const BalanceOptions o = parseBalanceOptions(args);
     if (!o.errors.empty()) {
         for (const auto& e : o.errors) std::fprintf(stderr, "balance: %s\n", e.c_str());

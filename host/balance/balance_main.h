@@ -14,6 +14,8 @@ namespace balance {
 struct RunPlayer {
     std::function<int(const std::vector<std::string>& args)> play;
     std::function<void(const std::vector<std::string>& sharedArgs, int threads)> prepare;
+    // The campaign's chapters in the level table runs with these arguments play; none: the built-in four.
+    std::function<int(const std::vector<std::string>& sharedArgs)> chapters;
 };
 
 // `program` is the headless host that `player` stands for (this very program): the report names it in

@@ -3,10 +3,10 @@
 namespace balance {
 namespace {
 
-std::vector<BalanceCase> buildCases() {
+std::vector<BalanceCase> buildCases(int chapters) {
     std::vector<BalanceCase> cases;
     cases.push_back({"tutorial", {"--tutorial"}, 0, 0, 0});
-    for (int c = 1; c <= 4; ++c)
+    for (int c = 1; c <= chapters; ++c)
         for (int l = 1; l <= 5; ++l) {
             const std::string name = std::to_string(c) + "-" + std::to_string(l);
             cases.push_back({name, {"--level", name}, c, l, 0});
@@ -17,12 +17,16 @@ std::vector<BalanceCase> buildCases() {
     return cases;
 }
 
+std::vector<BalanceCase>& cases() {
+    static std::vector<BalanceCase> list = buildCases(kBuiltInChapters);
+    return list;
+}
+
 }  // namespace
 
-const std::vector<BalanceCase>& allCases() {
-    static const std::vector<BalanceCase> cases = buildCases();
-    return cases;
-}
+void useChapters(int chapters) { cases() = buildCases(chapters); }
+
+const std::vector<BalanceCase>& allCases() { return cases(); }
 
 const BalanceCase* findCase(const std::string& name) {
     for (const auto& c : allCases())

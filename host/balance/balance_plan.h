@@ -29,6 +29,10 @@ struct StageInfo {
     bool chosen;                         // a stage --stages can name; the held one comes with --compare
 };
 
+// The campaign's chapters, as the level table the runs read has them; four until told otherwise. Every
+// case a report names exists once this is set.
+inline constexpr int kBuiltInChapters = 4;
+void useChapters(int chapters);
 const std::vector<BalanceCase>& allCases();
 const BalanceCase* findCase(const std::string& name);
 const std::vector<StageInfo>& allStages();

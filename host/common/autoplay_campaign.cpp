@@ -8,6 +8,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/battle/game_scene.h"
+#include "game/monsters/level_table.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/shop_scene.h"
@@ -98,7 +99,7 @@ void Campaign::chooseNext() {
     } else if (lastChapter_ > 0) {
         chapter = lastChapter_;
         level = lastLevel_;
-        if (lastWon_ && !(chapter == ChooseScene::CARD_COUNT && level == ChooseScene::LEVELS_PER_CARD)) {
+        if (lastWon_ && !(chapter == campaignChapterCount() && level == ChooseScene::LEVELS_PER_CARD)) {
             level = level % ChooseScene::LEVELS_PER_CARD + 1;
             if (level == 1) ++chapter;
         }

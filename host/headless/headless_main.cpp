@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/media/decoded_pictures.h"
+#include "game/app/csv_file.h"
+#include "game/monsters/level_table.h"
 #include "host/common/engine_setup.h"
 #include "host/common/host_options.h"
 #include "host/headless/headless_runner.h"
@@ -23,6 +25,12 @@ int headlessMain(const std::vector<std::string>& args) {
         return 2;
     }
     return runHeadless(options);
+}
+
+int campaignChaptersFor(const std::vector<std::string>& args) {
+    CSVFile levels(",");
+    const std::string path = assetsDirFor(parseHostOptions(args)) + "/" + LevelDataPath;
+    return chaptersForLevelRows(levels.openFile(path) ? levels.getRowCount() - 1 : 0);
 }
 
 void keepPicturesDecoded(const std::vector<std::string>& args, int threads) {

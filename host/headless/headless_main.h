@@ -10,6 +10,9 @@ namespace host {
 
 int headlessMain(const std::vector<std::string>& args);
 
+// The campaign's chapters in the level table runs with these arguments read, as the game counts them.
+int campaignChaptersFor(const std::vector<std::string>& args);
+
 // Decodes every picture runs with these arguments can show, `threads` at a time, and keeps them for the
 // runs this process starts afterwards (see engine/media/decoded_pictures.h).
 void keepPicturesDecoded(const std::vector<std::string>& args, int threads);

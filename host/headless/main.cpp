@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         std::error_code ec;
         const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
         return balance::runBalance(args, ec ? std::string(argv[0]) : self.string(),
-                                   {host::headlessMain, host::keepPicturesDecoded});
+                                   {host::headlessMain, host::keepPicturesDecoded, host::campaignChaptersFor});
     }
     if (audit::isAuditRun(args)) return audit::runAudit(args);
     return host::headlessMain(args);
