@@ -1,6 +1,11 @@
 #include "tools/data_lint/data_lint.h"
 
+#include "engine/base/files.h"
+#include "game/monsters/level_table.h"
+#include "game/monsters/monster_table.h"
 #include "tests/game/csv_fixture_files.h"
+#include "tests/game/monster_test_tables.h"
+#include "tests/support/new_content_fixture.h"
 #include "tests/support/engine_fixture.h"
 
 #include <algorithm>
@@ -111,6 +116,28 @@ TEST_F(DataLintTest, ShippedDataPasses) {
     EXPECT_TRUE(report.passed()) << describe(found);
 }
 
+// What the guides in assets/Data/README.md add: a kind that borrows another's armature, and a chapter.
+TEST_F(DataLintTest, ANewKindAndAFifthChapterAsTheGuidesAddThemPassAndAreRead) {
+    const std::string added = vktest::assetsWithNewContent(copy, dataDir + "/added");
+    std::vector<std::string> found;
+    for (const vk::LintProblem& p : vk::lintAssets(added).problems) found.push_back(vk::formatProblem(p));
+    EXPECT_TRUE(found.empty()) << describe(found);
+
+    engine::Files::instance().setSearchPaths({added});
+    std::vector<std::unique_ptr<CSVFile>> readers;
+    readers.push_back(Monster::loadLevelDataFromFile());
+    readers.push_back(Monster::loadMonsterDataFromFile());
+    readers.push_back(Monster::loadMonsterPositonsFromFile());
+    EXPECT_EQ(monsterKindCount(), vktest::kNewKind + 1);
+    EXPECT_EQ(campaignChapterCount(), 5);
+    EXPECT_EQ(LevelInfos[static_cast<std::size_t>(levelRow(4, 2))].back(), vktest::kNewKind);
+    EXPECT_STREQ(monsterInfo[vktest::kNewKind].armatureName, "Goblin");
+    EXPECT_EQ(monsterPosInfo[vktest::kNewKind].scoreOffset, engine::Vec2(0, 156));
+    EXPECT_FALSE(log.contains("Data/")) << (log.lines().empty() ? "" : log.lines().front());
+    vktest::reloadMonsterTables();
+    EXPECT_EQ(campaignChapterCount(), BUILT_IN_CHAPTERS);
+}
+
 // The tables read CR LF files as LF ones, blank lines included, so the lint passes them too.
 TEST_F(DataLintTest, TablesSavedWithCrLfAndBlankLinesPass) {
     for (const auto& entry : fs::directory_iterator(fs::path(copy) / "Data")) {
@@ -141,7 +168,7 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
         {"wave range upside down", [](DataLintTest& t) { t.setCell("Data/Levels.csv", 6, 3, "2"); },
          "Data/Levels.csv:6:3:"},
         {"wave larger than the game plays", [](DataLintTest& t) { t.setCell("Data/Levels.csv", 7, 3, "99999999"); },
-         "Data/Levels.csv:7:3: value 99999999 is out of range"},
+         "Data/Levels.csv:7:3: max_monsters: value 99999999 is out of range"},
         {"boss listed in a wave", [](DataLintTest& t) { t.setCell("Data/Levels.csv", 5, 15, "1"); },
          "Data/Levels.csv:5:15:"},
         {"only dragons", [](DataLintTest& t) {
@@ -166,9 +193,9 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
          [](DataLintTest& t) { t.editTable("Data/Levels.csv", [](auto& rows) { rows.push_back(rows.back()); rows.push_back(rows.back()); }); },
          "Data/Levels.csv:21:0: 2 rows after the last whole group of 5 (five levels per chapter): the group needs 3 more"},
         {"tint that is no colour", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 3, 11, "blue"); },
-         "Data/Monsters.csv:3:11: a tint"},
+         "Data/Monsters.csv:3:11: tint: a tint"},
         {"size beyond the largest", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 3, 12, "1000"); },
-         "Data/Monsters.csv:3:12: value 1000 is out of range (25 to 400)"},
+         "Data/Monsters.csv:3:12: size: value 1000 is out of range (25 to 400)"},
         {"non-numeric life", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 5, 2, "lots"); },
          "Data/Monsters.csv:5:2:"},
         {"eagle that walks", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 8, 8, "0"); },
@@ -206,7 +233,7 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
          "Data/Monsters.csv:1:6: armature \"BBBB"},
         {"control bytes and a huge cell are quoted short and escaped",
          [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 2, 2, "\x1b[2J" + std::string(1 << 17, '9') + "x"); },
-         "Data/Monsters.csv:2:2: an integer expected, found \"\\x1b[2J99"},
+         "Data/Monsters.csv:2:2: life: an integer expected, found \"\\x1b[2J99"},
         {"malformed asset description",
          [](DataLintTest& t) { vktest::writeDataFile(t.copy, "armatures/Broken.json", "{\n  \"a\": 1,\n}\n"); },
          "armatures/Broken.json:3:1: malformed JSON"},
@@ -261,13 +288,30 @@ int runLint(const std::string& assets, std::string& output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// What is legal but most likely a slip is a warning, named by its cell and column, and fails nothing.
+TEST_F(DataLintTest, ASlipThatLoadsIsAWarningNamingItsColumn) {
+    setCell("Data/Monsters.csv", 10, 2, "5000");   // the goblin's 500 with a zero too many
+    setCell("Data/Monsters.csv", 4, 0, "2");        // a copied row's id left as it was
+    setCell("Data/Levels.csv", 3, 0, "1-4");
+    const vk::LintReport report = vk::lintAssets(copy);
+    std::vector<std::string> warnings;
+    for (const vk::LintProblem& w : report.warnings) warnings.push_back(vk::formatProblem(w));
+    EXPECT_TRUE(report.passed());
+    for (const char* expected :
+         {"Data/Monsters.csv:10:2: life: 5000 is far from the column's others (their median is",
+          "Data/Monsters.csv:4:0: id: \"2\" is not this row's kind 3", "Data/Levels.csv:3:0: level: \"1-4\" is not this row's level 1-3"})
+        EXPECT_TRUE(hasPrefix(warnings, expected)) << expected << describe(warnings);
+    EXPECT_EQ(warnings.size(), 3u) << describe(warnings);
+}
+
 TEST_F(DataLintTest, ToolExitsOneOnAnyProblem) {
     std::string output;
     EXPECT_EQ(runLint(copy, output), 0) << output;
     setCell("Data/Guns.csv", 3, 2, "strong");
     output.clear();
     EXPECT_EQ(runLint(copy, output), 1);
-    EXPECT_NE(output.find("Data/Guns.csv:3:2: an integer expected, found \"strong\""), std::string::npos) << output;
+    EXPECT_NE(output.find("Data/Guns.csv:3:2: damage: an integer expected, found \"strong\""), std::string::npos) << output;
+    EXPECT_NE(output.find("vk_data_lint: 1 problem, 0 warnings"), std::string::npos) << output;
     output.clear();
     EXPECT_EQ(runLint("--help", output), 0) << output;
     EXPECT_NE(output.find("usage: vk_data_lint"), std::string::npos);

@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
     for (const vk::LintProblem& problem : report.problems) {
         std::printf("%s\n", vk::formatProblem(problem).c_str());
     }
-    std::printf("vk_data_lint: %zu problems, %zu warnings\n", report.problems.size(), report.warnings.size());
+    const auto counted = [](std::size_t n, const char* what) {
+        return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+    };
+    std::printf("vk_data_lint: %s, %s\n", counted(report.problems.size(), "problem").c_str(),
+                counted(report.warnings.size(), "warning").c_str());
     return report.passed() ? 0 : 1;
 }

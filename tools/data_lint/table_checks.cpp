@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,13 +23,17 @@
 namespace vk {
 namespace {
 
+// A value this many times its column's median, or under its median divided by this, is warned of.
+constexpr double kFarFactor = 10;
+
 // Death armatures the loading screen preloads; any other would be missing when a monster dies.
 constexpr std::array<const char*, 3> PRELOADED_DEATH_ARMATURES = {"die_zombie", "die_water", "die_ghost"};
 
 class TableLint {
 public:
-    TableLint(const std::string& assetsDir, const std::string& file, LintReport& report)
-        : file_(file), report_(report) {
+    // `headed`: row 0 names the columns (probability.csv's row 0 is a heading of its own).
+    TableLint(const std::string& assetsDir, const std::string& file, LintReport& report, bool headed = true)
+        : file_(file), report_(report), headed_(headed) {
         std::error_code error;
         const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(assetsDir) / file, error);
         if (error || !std::filesystem::is_regular_file(path, error)) {
@@ -45,6 +50,45 @@ public:
     bool loaded() const { return loaded_; }
     const CSVFile& csv() const { return csv_; }
     void problem(int row, int col, const std::string& message) { report_.problem(file_, row, col, message); }
+    // A cell's problem, the column named by its header: "life: an integer expected, found …".
+    void cellProblem(int row, int col, const std::string& message) { problem(row, col, columnName(col) + message); }
+    void cellWarning(int row, int col, const std::string& message) {
+        report_.warning(file_, row, col, columnName(col) + message);
+    }
+
+    // "life: ", or nothing for a column the header does not name.
+    std::string columnName(int col) const {
+        const std::string header = headed_ && col < csv_.getColumnCount(0) ? csv_.getData(0, col) : "";
+        return header.empty() ? "" : header + ": ";
+    }
+
+    // Column 0 numbers a kind's row: a number other than the row's kind is a row moved or left out.
+    void expectIdOfRow(int row, int id) {
+        const std::string text = csv_.getData(row, 0);
+        if (text != std::to_string(id))
+            report_.warning(file_, row, 0, columnName(0) + quoted(text) + " is not this row's kind " +
+                                               std::to_string(id) + " (the kind is the row - 1): a row moved or missing?");
+    }
+
+    // A number far from its column's others (more than ten times their median, or under a tenth of it) is
+    // most likely a slip of the keyboard: "5000" for "500". Rows `skip` names are judged apart (bosses).
+    void warnFarFromColumn(int col, int rows, const std::function<bool(int row)>& skip = {}) {
+        std::vector<double> values;
+        for (int row = 1; row <= rows; ++row)
+            if (!skip || !skip(row)) values.push_back(std::atof(csv_.getData(row, col)));
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        if (sorted.size() < 4) return;
+        const double median = sorted[sorted.size() / 2];
+        if (median <= 0) return;
+        for (int row = 1; row <= rows; ++row) {
+            if (skip && skip(row)) continue;
+            const double value = std::atof(csv_.getData(row, col));
+            if (value > 0 && (value > median * kFarFactor || value < median / kFarFactor))
+                cellWarning(row, col, trimmed(value) + " is far from the column's others (their median is " +
+                                          trimmed(median) + "): a slip?");
+        }
+    }
 
     // Header plus at least `fewest` and at most `most` data rows, a whole number of `step` rows; the
     // data rows found (at most `most`).
@@ -92,11 +136,11 @@ public:
         errno = 0;
         const long value = std::strtol(text.c_str(), &end, 10);
         if (text.empty() || *end != '\0' || errno == ERANGE || !isDigitStart(text)) {
-            problem(row, col, "an integer expected, found " + quoted(text));
+            cellProblem(row, col, "an integer expected, found " + quoted(text));
             return std::nullopt;
         }
         if (value < atLeast || value > atMost) {
-            problem(row, col,
+            cellProblem(row, col,
                     "value " + std::to_string(value) + " is out of range (" + std::to_string(atLeast) + " to " + std::to_string(atMost) + ")");
             return std::nullopt;
         }
@@ -108,11 +152,11 @@ public:
         char* end = nullptr;
         const double value = std::strtod(text.c_str(), &end);
         if (text.empty() || *end != '\0' || !isDigitStart(text)) {
-            problem(row, col, "a decimal number expected, found " + quoted(text));
+            cellProblem(row, col, "a decimal number expected, found " + quoted(text));
             return std::nullopt;
         }
         if (!(value >= atLeast && value <= atMost)) {
-            problem(row, col,
+            cellProblem(row, col,
                     "value " + quoted(text) + " is outside " + trimmed(atLeast) + " to " + trimmed(atMost));
             return std::nullopt;
         }
@@ -123,7 +167,7 @@ public:
         const std::string text = csv_.getData(row, col);
         if (text == "1") return true;
         if (text == "0") return false;
-        problem(row, col, "a flag \"0\" or \"1\" expected, found " + quoted(text));
+        cellProblem(row, col, "a flag \"0\" or \"1\" expected, found " + quoted(text));
         return std::nullopt;
     }
 
@@ -133,7 +177,7 @@ public:
             return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
         });
         if (!plain) {
-            problem(row, col, "a name of letters, digits, '_' or '-' expected, found " + quoted(text));
+            cellProblem(row, col, "a name of letters, digits, '_' or '-' expected, found " + quoted(text));
             return std::nullopt;
         }
         return text;
@@ -154,6 +198,7 @@ private:
 
     std::string file_;
     LintReport& report_;
+    bool headed_ = true;
     CSVFile csv_;
     bool loaded_ = false;
 };
@@ -203,9 +248,10 @@ KindTable checkMonsters(const std::string& assetsDir, LintReport& report) {
     for (int kind = 0; kind < rows; ++kind) {
         const int row = kind + 1;
         t.expectColumns(row, MONSTER_COLUMN_COUNT);
+        t.expectIdOfRow(row, kind);
         const std::string tint = t.csv().getData(row, MONSTER_COL_TINT);
         if (!parseTint(tint.c_str()))
-            t.problem(row, MONSTER_COL_TINT, "a tint \"0\" (the armature's own colours) or six hex digits RRGGBB "
+            t.cellProblem(row, MONSTER_COL_TINT, "a tint \"0\" (the armature's own colours) or six hex digits RRGGBB "
                                              "expected, found " + quoted(tint));
         t.intCell(row, MONSTER_COL_SIZE, MONSTER_SMALLEST_SIZE, MONSTER_LARGEST_SIZE);
         t.intCell(row, MONSTER_COL_LIFE, 1);
@@ -234,6 +280,10 @@ KindTable checkMonsters(const std::string& assetsDir, LintReport& report) {
         }
     }
     checkArmatureDescribed(assetsDir, BLACK_SNAKE_ARMATURE_NAME, MONSTER_SNAKE + 1, MONSTER_COL_ARMATURE, report);
+    // Bosses are judged apart: their life and score are meant to be far above the others'.
+    const auto boss = [&](int row) { return kinds[static_cast<std::size_t>(row - 1)].isBoss; };
+    for (int col : {MONSTER_COL_LIFE, MONSTER_COL_DAMAGE, MONSTER_COL_WALK_TIME, MONSTER_COL_SCORE})
+        t.warnFarFromColumn(col, rows, boss);
 
     for (MONSTER_TYPE kind = 0; kind < static_cast<int>(kinds.size()); ++kind) {
         const KindFacts& facts = kinds[static_cast<std::size_t>(kind)];
@@ -274,6 +324,7 @@ void checkMonsterPositions(const std::string& assetsDir, const KindTable& kinds,
     const int rows = std::min(t.csv().getRowCount() - 1, kindCount);
     for (int row = 1; row <= rows; ++row) {
         t.expectColumns(row, MONSTER_POS_COLUMN_COUNT);
+        t.expectIdOfRow(row, row - 1);
         for (int col = MONSTER_POS_COL_FIRST; col < MONSTER_POS_COLUMN_COUNT; ++col) {
             t.intCell(row, col, -MONSTER_LARGEST_OFFSET, MONSTER_LARGEST_OFFSET);
         }
@@ -308,6 +359,10 @@ void checkLevels(const std::string& assetsDir, const KindTable& kinds, LintRepor
     for (int level = 0; level < rows; ++level) {
         const int row = level + 1;
         t.expectColumns(row, columns);
+        const std::string name = std::to_string(level / LEVELS_PER_SCENE + 1) + "-" + std::to_string(level % LEVELS_PER_SCENE + 1);
+        if (t.csv().getData(row, 0) != name)
+            report.warning(LevelDataPath, row, 0, t.columnName(0) + quoted(t.csv().getData(row, 0)) +
+                                                      " is not this row's level " + name + ": a row moved or missing?");
         const std::optional<int> waves = t.intCell(row, LEVEL_COL_WAVES, 1, LEVEL_MAX_WAVES);
         const std::optional<int> fewest = t.intCell(row, LEVEL_COL_MIN_MONSTERS, 1, LEVEL_MAX_WAVE_MONSTERS);
         const std::optional<int> most = t.intCell(row, LEVEL_COL_MAX_MONSTERS, 1, LEVEL_MAX_WAVE_MONSTERS);
@@ -348,6 +403,8 @@ void checkLevels(const std::string& assetsDir, const KindTable& kinds, LintRepor
         }
     }
 
+    for (int col : {LEVEL_COL_WAVES, LEVEL_COL_MIN_MONSTERS, LEVEL_COL_MAX_MONSTERS}) t.warnFarFromColumn(col, rows);
+
     // Each endless tier draws flying-only and ground-only waves, so each needs both.
     std::vector<MONSTER_TYPE> tierKinds;
     for (int tier = 0; tier < ENDLESS_TIER_COUNT; ++tier) {
@@ -360,7 +417,7 @@ void checkLevels(const std::string& assetsDir, const KindTable& kinds, LintRepor
         const bool anyGround = std::any_of(tierKinds.begin(), tierKinds.end(), [&](MONSTER_TYPE k) { return !flies(k); });
         if (!tierKinds.empty() && (!anyFlying || !anyGround)) {
             t.problem(tier * LEVELS_PER_SCENE + 1, LEVEL_COL_FIRST_KIND,
-                      "endless tier " + std::to_string(tier) + " (chapters 1 to " + std::to_string(tier + 1) +
+                      "endless tier " + std::to_string(tier + 1) + " (chapters 1 to " + std::to_string(tier + 1) +
                           ") needs a flying and a walking kind");
         }
     }
@@ -411,7 +468,7 @@ void checkEquipFile(const std::string& assetsDir, const char* file, const std::v
 }
 
 void checkDropRates(const std::string& assetsDir, LintReport& report) {
-    TableLint t(assetsDir, DropRatePath, report);
+    TableLint t(assetsDir, DropRatePath, report, false);
     if (!t.loaded()) return;
     if (t.csv().getRowCount() != DROP_ROW_COUNT) {
         t.problem(std::min(t.csv().getRowCount(), DROP_ROW_COUNT), 0,
