@@ -13,6 +13,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
+#include "game/app/dialog_text.h"
 #include "game/app/language.h"
 #include "game/app/screen_fit.h"
 #include "game/app/utils.h"
@@ -299,7 +300,7 @@ void ChooseScene::startScene() {
     auto& store = engine::Settings::instance();
     if (furthestScene_ == 2 && !store.getBool(vk::key::Endless)) {
         store.setBool(vk::key::Endless, true);
-        showPopup(if_china ? "ShopSceneC/endlessmodeunlockcn.png" : "ChooseScene2/endlessmodeunlocken.png");
+        showPopup(vk::EndlessNotice::Unlocked);
         engine::log("level selection: the endless mode is unlocked");
     }
     if (shop_choose && !store.getBool(vk::key::teach_level)) {
@@ -386,11 +387,12 @@ void ChooseScene::showBackground(int scene) {
 
 bool ChooseScene::popupOpen() const { return popup_ != nullptr || (consume_ && consume_->dialogOpen()); }
 
-void ChooseScene::showPopup(const std::string& picture) {
+void ChooseScene::showPopup(vk::EndlessNotice notice) {
     cancelTiredLayer();
     engine::ColorLayer* dim = vk::createScreenDim([this] { cancelTiredLayer(); });
     addChild(dim, Z_POPUP_DIM);
-    engine::Sprite* popup = engine::Sprite::create(picture);
+    engine::Sprite* popup = engine::Sprite::create(vk::endlessNoticePicture(notice));
+    vk::addEndlessNoticeBody(popup, notice);
     popup->setPosition(size_.width / 2 - 157, 150);
     popup->setScale(0.1f);
     popup->runAction(engine::ParallelAction::create({
@@ -428,11 +430,7 @@ void ChooseScene::cancelTiredLayer() {
 }
 
 void ChooseScene::popupEndlessWin(bool usedUp) {
-    if (usedUp) {
-        showPopup(if_china ? "ShopSceneC/endlessovercn.png" : "ChooseScene2/endlessoveren.png");
-    } else {
-        showPopup(if_china ? "ShopSceneC/endlesslockcn.png" : "ChooseScene2/endlesslocken.png");
-    }
+    showPopup(usedUp ? vk::EndlessNotice::UsedUp : vk::EndlessNotice::Locked);
 }
 
 bool ChooseScene::onTouchBegan(const engine::Touch& touch) {

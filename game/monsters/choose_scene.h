@@ -7,6 +7,7 @@
 
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
+#include "game/app/dialog_text.h"
 
 #include <array>
 #include <string>
@@ -86,7 +87,7 @@ private:
     void turnCard(int card, engine::Sprite* shown, engine::Sprite* hidden, bool opens);
     void closeAllCards();
     void showBackground(int scene);
-    void showPopup(const std::string& picture);
+    void showPopup(vk::EndlessNotice notice);
     void refreshCounts();
     bool anyCardBusy() const;
     float sx(float x) const { return x * size_.width / 1024.0f; }

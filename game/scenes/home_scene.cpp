@@ -33,6 +33,7 @@ constexpr std::array<const char*, 4> kShakes = {"shake1", "shake2", "shake3", "s
 constexpr int kLoadingZ = 100;
 constexpr int kMoreGamesZ = 5;
 constexpr int kConsumeZ = 100;
+constexpr float kDragonBelowTop = 190;
 
 }  // namespace
 
@@ -90,7 +91,8 @@ bool HomeScene::init() {
 
     armatures.addArmatureFile("monster/IceDragon/IceDragon.csb");
     if (engine::Armature* dragon = engine::Armature::create("IceDragon")) {
-        dragon->setPosition(cx - 157, 694);
+        // Its wings reach about 180 px above its feet: low enough that the top edge never cuts them.
+        dragon->setPosition(cx - 157, visible_.height - kDragonBelowTop);
         dragon->play("walk", 1);
         addChild(dragon, 3);
     }
@@ -122,14 +124,6 @@ void HomeScene::InitializeData() {
     if (!engine::Audio::instance().isMusicPlaying()) Utils::playBGM(GENERAL_SOUND_FOLDER, BGM_HOME_MUSIC);
 
     panelOpen_ = false;
-    const float cx = visible_.width * 0.5f;
-    areas_[SOUND_ON] = {cx + 1, 512, 66, 60};
-    areas_[SOUND_OFF] = {cx + 172, 512, 66, 60};
-    areas_[MUSIC_ON] = {cx + 1, 392, 66, 60};
-    areas_[MUSIC_OFF] = {cx + 172, 392, 66, 60};
-    areas_[ENGLISH] = {cx - 43, 273, 66, 60};
-    areas_[CHINESE] = {cx + 158, 273, 66, 60};
-    areas_[WHOLE_PANEL] = {cx - 258.5f, 215, 517, 420};
 }
 
 void HomeScene::buttonFunction() {

@@ -51,7 +51,10 @@ public:
     engine::Button* rateButton() const { return rateButton_; }
     engine::Button* feedbackButton() const { return feedbackButton_; }
     engine::Sprite* checkMark(int area) const { return marks_[static_cast<std::size_t>(area)]; }
-    engine::Rect touchArea(Area area) const { return areas_[area]; }
+    engine::Sprite* checkBox(int area) const { return boxes_[static_cast<std::size_t>(area)]; }
+    // Where a touch acts, in world coordinates: a switch's box picture, or the whole panel's picture;
+    // empty while the panel is closed.
+    engine::Rect touchArea(Area area) const;
     engine::Armature* board(bool chinese) const { return chinese ? boardCn_ : boardEn_; }
     bool boardLanguage() const { return boardChinese_; }
     bool isShaking() const;
@@ -66,15 +69,16 @@ private:
     void playExercise();
     void openSettings();
     void buildPanel();
+    void showLanguage();
     void showMarks();
     void setButtonsEnabled(bool enabled);
     engine::Armature* currentBoard() const { return board(if_china); }
 
-    std::array<engine::Rect, AREA_COUNT> areas_{};
     std::array<engine::Button*, 4> buttons_{};
-    std::array<engine::Sprite*, 6> marks_{};   // in Area order: sound on/off, music on/off, English, Chinese
+    // In Area order: sound on/off, music on/off, English, Chinese.
+    std::array<engine::Sprite*, 6> boxes_{};
+    std::array<engine::Sprite*, 6> marks_{};
     engine::Sprite* panel_ = nullptr;
-    engine::Sprite* panelTitleCn_ = nullptr;
     engine::Button* rateButton_ = nullptr;
     engine::Button* feedbackButton_ = nullptr;
     bool panelOpen_ = false;

@@ -169,8 +169,12 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         fillShaded(cr, hex(0x5ad06a), inkWidth(std::min(w, h)));
         return true;
     }
-    if (is("checkbox.png")) { drawCheckBox(cr, w, h, true); return true; }
-    if (path == "signin/frame.png") { drawPanel(cr, w, h, hex(0x8a5a3a), wordsFor("signin")); return true; }
+    // The empty box: the tick is the mark drawn over it ("equip.png").
+    if (is("checkbox.png")) { drawCheckBox(cr, w, h, false); return true; }
+    // The home settings board is one picture for both languages: its title and rows are labels.
+    if (is("settingbannerhome.png")) { drawPanel(cr, w, h, hex(0x8a5a3a), ""); return true; }
+    // The sign-in dialog's title is its own picture in each language ("signin/Text.png", "TextC.png").
+    if (path == "signin/frame.png") { drawPanel(cr, w, h, hex(0x8a5a3a), ""); return true; }
     if (is("levelsign.png")) { drawRibbon(cr, w, h, hex(0xc8502e), ""); return true; }
     if (is("equip.png")) { drawRoundButton(cr, w, h, hex(0x5ab04a), "check", ButtonLook::Normal); return true; }
     if (base.rfind("xbtn", 0) == 0) { drawRoundButton(cr, w, h, hex(0xd8443a), "x", lookOf(base)); return true; }
@@ -272,6 +276,8 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         cairo_restore(cr);
         return true;
     }
+    // The stamina refill: one picture for both languages, its words a label.
+    if (is("zbtn.png")) { drawButton(cr, w, h, hex(0x5ab04a), "", ButtonLook::Normal); return true; }
     if (is("buyammonbtn.png")) { drawButton(cr, w, h, hex(0x5ab04a), text, ButtonLook::Disabled); return true; }
     if (key == "tabico") { drawButton(cr, w, h, hex(0x7a6ab0), text, ButtonLook::Normal); return true; }
     return false;
