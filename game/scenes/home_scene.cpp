@@ -207,7 +207,10 @@ void HomeScene::setButtonsEnabled(bool enabled) {
 }
 
 bool HomeScene::onBackKey() {
-    if (panelOpen_) {
+    if (consume_ && consume_->dialogOpen()) {
+        // Never a question over another dialog: a stamina dialog closes, the sign-in waits for its chest.
+        if (consume_->dialog()) consume_->cancelTiredLayer();
+    } else if (panelOpen_) {
         clearSetting();
     } else if (!getChildByTag(ExitQuestion::kTag)) {
         addChild(ExitQuestion::create(), ExitQuestion::kZ, ExitQuestion::kTag);

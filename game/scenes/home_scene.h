@@ -41,7 +41,8 @@ public:
     void buttonTouchEvent(Button which, engine::Widget* widget, engine::TouchEventType type);
     bool onTouchBegan(const engine::Touch& touch);
     void clearSetting();
-    // Escape or the phone's back key: closes the panel, or asks whether to leave the game.
+    // Escape or the phone's back key: closes a stamina dialog or the panel, or asks whether to leave the
+    // game; while the sign-in award is open it does nothing.
     bool onBackKey() override;
 
     // What tests and the autoplay look at.

@@ -181,6 +181,25 @@ TEST_F(HomeSceneTest, TheBackKeyClosesThePanelThenAsksBeforeTheGameEnds) {
     EXPECT_TRUE(director.isEndRequested());
 }
 
+TEST_F(HomeSceneTest, TheBackKeyNeverAsksOverAnotherDialog) {
+    HomeScene* home = open();
+    auto& director = engine::Director::instance();
+    home->consume()->signInAwardUI();
+    EXPECT_TRUE(director.dispatchBackKey());
+    EXPECT_EQ(engine::findFirstOfType<ExitQuestion>(home), nullptr);   // the sign-in waits for its chest
+    EXPECT_NE(home->consume()->signInDialog(), nullptr);
+
+    engine::Director::instance().reset();
+    home = open();
+    home->consume()->tiredUI();
+    ASSERT_NE(home->consume()->dialog(), nullptr);
+    director.dispatchBackKey();
+    EXPECT_EQ(home->consume()->dialog(), nullptr);
+    EXPECT_EQ(engine::findFirstOfType<ExitQuestion>(home), nullptr);
+    director.dispatchBackKey();
+    EXPECT_NE(engine::findFirstOfType<ExitQuestion>(home), nullptr);
+}
+
 struct RateCase {
     const char* name;
     int runs, last;

@@ -276,6 +276,16 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         cairo_restore(cr);
         return true;
     }
+    // The rate prompt's answers: one picture for both languages, the words are labels.
+    if (is("leftdialogbtn.png") || is("rightdialogbtn.png")) {
+        drawButton(cr, w, h, is("leftdialogbtn.png") ? hex(0x8a8a92) : hex(0x5ab04a), "", ButtonLook::Normal);
+        return true;
+    }
+    // The exit question's answers: one picture for both languages, the words are labels.
+    if (has(name, "exitquestion/") && has(base, "btn")) {
+        drawButton(cr, w, h, is("nobtn.png") ? hex(0xd8443a) : hex(0x5ab04a), "", ButtonLook::Normal);
+        return true;
+    }
     // The stamina refill: one picture for both languages, its words a label.
     if (is("zbtn.png")) { drawButton(cr, w, h, hex(0x5ab04a), "", ButtonLook::Normal); return true; }
     if (is("buyammonbtn.png")) { drawButton(cr, w, h, hex(0x5ab04a), text, ButtonLook::Disabled); return true; }

@@ -70,8 +70,6 @@ const std::map<std::string, std::pair<const char*, const char*>>& phrases() {
         {"level3", {"Red Canyon", "红峡谷"}},
         {"level4", {"Graveyard", "墓地"}},
         {"no", {"No", "不"}},
-        {"leftdialog", {"Later", "以后再说"}},
-        {"rightdialog", {"Rate Now", "去评分"}},
         {"levelsign", {"Level", "关卡"}},
         {"loadwordanimation0", {"Loading", "加载中"}},
         {"tabico", {"Guns", "枪械"}},
