@@ -28,7 +28,6 @@
 
 #include <cstdio>
 
-bool shop_choose = false;
 
 namespace {
 
@@ -57,9 +56,12 @@ constexpr std::array<std::array<float, 2>, ChooseScene::CARD_COUNT> TURN_SECONDS
 
 }  // namespace
 
-engine::Scene* ChooseScene::createScene() {
+engine::Scene* ChooseScene::createScene(Opening opening) {
     engine::Scene* scene = engine::Scene::create();
-    if (ChooseScene* layer = create()) scene->addChild(layer);
+    if (ChooseScene* layer = create()) {
+        layer->opening_ = opening;
+        scene->addChild(layer);
+    }
     return scene;
 }
 
@@ -133,7 +135,6 @@ engine::Vec2 ChooseScene::levelCentre(int card, int level) const {
     return {sx(250.0f * card - 208) + 189 / 2.0f, 600 - 79.0f * level + 75 / 2.0f};
 }
 
-engine::Vec2 ChooseScene::modeButtonCentre() const { return rectCentre(modeZone_); }
 
 void ChooseScene::buildBackgrounds() {
     for (int b = 0; b < CARD_COUNT; ++b) {
@@ -303,13 +304,11 @@ void ChooseScene::startScene() {
         showPopup(vk::EndlessNotice::Unlocked);
         engine::log("level selection: the endless mode is unlocked");
     }
-    if (shop_choose && !store.getBool(vk::key::teach_level)) {
-        shop_choose = false;
+    if (opening_ == Opening::furthestCardOpen && !store.getBool(vk::key::teach_level)) {
         showBackground(furthestScene_ - 1);
         optionCardFun(furthestScene_);
         return;
     }
-    shop_choose = false;
     for (int i = 0; i < CARD_COUNT; ++i) {
         Card& card = cards_[static_cast<std::size_t>(i)];
         card.front->setScale(0, 1);

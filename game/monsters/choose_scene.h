@@ -22,16 +22,16 @@ struct Touch;
 
 class ConsumeScene;
 
-// Set by the shop's level-selection button: the card of the furthest scene opens at once.
-extern bool shop_choose;
-
 class ChooseScene : public engine::Layer {
 public:
     static constexpr int CARD_COUNT = 4;
     static constexpr int LEVELS_PER_CARD = 5;
 
     static ChooseScene* create() { return engine::createObject<ChooseScene>(); }
-    static engine::Scene* createScene();
+    // From the shop the card of the furthest scene opens at once (once the tutorial is played); otherwise
+    // the cards are dealt.
+    enum class Opening { dealCards, furthestCardOpen };
+    static engine::Scene* createScene(Opening opening = Opening::dealCards);
     ChooseScene() = default;
     ~ChooseScene() override;
     bool init() override;
@@ -56,7 +56,6 @@ public:
     // What a player (or the autoplay) taps: the centre of each area, in this layer's space.
     engine::Vec2 cardCentre(int card) const;                 // card 1..4, closed
     engine::Vec2 levelCentre(int card, int level) const;     // level 1..5 of an open card
-    engine::Vec2 modeButtonCentre() const;
     engine::Vec2 staminaBoxCentre() const { return rectCentre(staminaBox_); }
     bool isCardOpen(int card) const { return cards_[static_cast<std::size_t>(card - 1)].open; }
     bool isCardBusy(int card) const { return cards_[static_cast<std::size_t>(card - 1)].busy; }
@@ -94,6 +93,7 @@ private:
     static engine::Vec2 rectCentre(const engine::Rect& r) { return {r.midX(), r.midY()}; }
 
     engine::Size size_;
+    Opening opening_ = Opening::dealCards;
     int furthestScene_ = 1;
     int furthestLevel_ = 1;
     std::array<Card, CARD_COUNT> cards_{};
