@@ -137,6 +137,7 @@ private:
     void buy(const std::function<vk::Purchase(vk::ShopStock&)>& rule, const ShopButton& button, int boughtSound);
     void rearrange(const std::function<bool(vk::ShopStock&)>& rule, int sound);
     void consumptionFlutterRun(int price, engine::Vec2 at);
+    void refusalFlutterRun(const std::string& why, engine::Vec2 at);
 
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
