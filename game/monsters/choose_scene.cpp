@@ -69,6 +69,10 @@ bool ChooseScene::isLevelUnlocked(int scene, int level, int furthestScene, int f
     return scene < furthestScene || (scene == furthestScene && level <= furthestLevel);
 }
 
+bool ChooseScene::isLevelWon(int scene, int level, int furthestScene, int furthestLevel) {
+    return scene < furthestScene || (scene == furthestScene && level < furthestLevel);
+}
+
 // Its popup leaves with it, and so does the block the popup put on the other screens.
 ChooseScene::~ChooseScene() {
     if (popup_) _Shadow = false;
@@ -118,9 +122,11 @@ void ChooseScene::onEnter() {
 
 void ChooseScene::computeRects() {
     const float w = size_.width;
+    // Each card's touch areas keep the offsets from its centre they have on a 1024-wide screen, so they
+    // stay on the card however wide the screen is.
     for (int i = 1; i <= CARD_COUNT; ++i) {
-        closedCardRects_[i - 1] = {sx(250.0f * i - 225), 190, 238, 490};
-        openCardRects_[i - 1] = {sx(27 + 252.0f * (i - 1)), 190, 220, 475};
+        closedCardRects_[i - 1] = {cardX(i) - 114, 190, 238, 490};
+        openCardRects_[i - 1] = {cardX(i) - 112 + 2.0f * (i - 1), 190, 220, 475};
     }
     modeZone_ = {w / 2 - 317, 104, 317, 55};
     shopZone_ = {w / 2 + 180, 104, 115, 55};
@@ -131,8 +137,10 @@ void ChooseScene::computeRects() {
 
 engine::Vec2 ChooseScene::cardCentre(int card) const { return rectCentre(closedCardRects_[card - 1]); }
 
+float ChooseScene::cardX(int card) const { return sx(139 + 250.0f * (card - 1)); }
+
 engine::Vec2 ChooseScene::levelCentre(int card, int level) const {
-    return {sx(250.0f * card - 208) + 189 / 2.0f, 600 - 79.0f * level + 75 / 2.0f};
+    return {cardX(card) - 2.5f, 600 - 79.0f * level + 75 / 2.0f};
 }
 
 
@@ -167,7 +175,7 @@ void ChooseScene::buildBackgrounds() {
 void ChooseScene::buildCards() {
     for (int i = 1; i <= CARD_COUNT; ++i) {
         Card& card = cards_[static_cast<std::size_t>(i - 1)];
-        const engine::Vec2 at{sx(139 + 250.0f * (i - 1)), CARD_Y};
+        const engine::Vec2 at{cardX(i), CARD_Y};
         card.front = engine::Sprite::create(formatted("ChooseScene2/level%d.png", i));
         card.front->setPosition(at);
         addChild(card.front, Z_CARDS);
@@ -197,8 +205,13 @@ void ChooseScene::buildCards() {
             engine::Sprite* lock = engine::Sprite::create("ChooseScene2/lock.png");
             lock->setPosition(slot->contentSize().width - 30, slot->contentSize().height / 2);
             slot->addChild(lock, 2);
+            // A won level shows a star where a locked one shows its lock.
+            engine::Sprite* star = engine::Sprite::create("ChooseScene2/levelstar.png");
+            star->setPosition(lock->position());
+            slot->addChild(star, 2);
             card.slots[static_cast<std::size_t>(l - 1)] = slot;
             card.locks[static_cast<std::size_t>(l - 1)] = lock;
+            card.stars[static_cast<std::size_t>(l - 1)] = star;
         }
     }
 }
@@ -210,6 +223,7 @@ void ChooseScene::ifChooseLevel() {
         for (int l = 1; l <= LEVELS_PER_CARD; ++l) {
             card.locks[static_cast<std::size_t>(l - 1)]->setVisible(
                 !isLevelUnlocked(i, l, furthestScene_, furthestLevel_));
+            card.stars[static_cast<std::size_t>(l - 1)]->setVisible(isLevelWon(i, l, furthestScene_, furthestLevel_));
         }
     }
 }

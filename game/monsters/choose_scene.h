@@ -39,6 +39,8 @@ public:
 
     // A campaign level (scene s, level l, both from 1) is open.
     static bool isLevelUnlocked(int scene, int level, int furthestScene, int furthestLevel);
+    // Won: any level before the furthest one reached (that one is open, not yet won).
+    static bool isLevelWon(int scene, int level, int furthestScene, int furthestLevel);
     static bool isEndlessUnlocked(int furthestScene) { return furthestScene >= 2; }
 
     void LoadingGameScene(int scene, int level);
@@ -58,6 +60,14 @@ public:
     engine::Vec2 levelCentre(int card, int level) const;     // level 1..5 of an open card
     engine::Vec2 staminaBoxCentre() const { return rectCentre(staminaBox_); }
     bool isCardOpen(int card) const { return cards_[static_cast<std::size_t>(card - 1)].open; }
+    // The pictures: a card's face, and a level's slot on the card's back with its lock and won star.
+    engine::Sprite* cardPicture(int card) const { return cards_[static_cast<std::size_t>(card - 1)].front; }
+    engine::Node* levelSlot(int card, int level) const {
+        return cards_[static_cast<std::size_t>(card - 1)].slots[static_cast<std::size_t>(level - 1)];
+    }
+    engine::Sprite* wonStar(int card, int level) const {
+        return cards_[static_cast<std::size_t>(card - 1)].stars[static_cast<std::size_t>(level - 1)];
+    }
     bool isCardBusy(int card) const { return cards_[static_cast<std::size_t>(card - 1)].busy; }
     bool popupOpen() const;
     engine::Node* popup() const { return popup_; }
@@ -69,6 +79,7 @@ private:
         engine::Sprite* back = nullptr;
         std::array<engine::Node*, LEVELS_PER_CARD> slots{};
         std::array<engine::Sprite*, LEVELS_PER_CARD> locks{};
+        std::array<engine::Sprite*, LEVELS_PER_CARD> stars{};
         engine::Sprite* sceneLock = nullptr;
         bool open = false;
         bool busy = false;
@@ -90,6 +101,7 @@ private:
     void refreshCounts();
     bool anyCardBusy() const;
     float sx(float x) const { return x * size_.width / 1024.0f; }
+    float cardX(int card) const;   // the centre of card 1..4
     static engine::Vec2 rectCentre(const engine::Rect& r) { return {r.midX(), r.midY()}; }
 
     engine::Size size_;
