@@ -254,7 +254,7 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         fillShaded(cr, hex(0x3a3050), inkWidth(h));
         return true;
     }
-    if (is("mores.png")) {
+    if (key == "mores") {
         roundedRect(cr, 0, h * 0.02, w * 0.95, h * 0.96, w * 0.3);
         fillShaded(cr, hex(0xe09a2a), inkWidth(w));
         cairo_save(cr);
@@ -281,6 +281,8 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         drawButton(cr, w, h, is("leftdialogbtn.png") ? hex(0x8a8a92) : hex(0x5ab04a), "", ButtonLook::Normal);
         return true;
     }
+    // The cross-promotion panel: one picture for both languages, its heading a label.
+    if (is("more.png") && has(name, "moregame/")) { drawPanel(cr, w, h, hex(0x8a5a3a), ""); return true; }
     // The exit question's answers: one picture for both languages, the words are labels.
     if (has(name, "exitquestion/") && has(base, "btn")) {
         drawButton(cr, w, h, is("nobtn.png") ? hex(0xd8443a) : hex(0x5ab04a), "", ButtonLook::Normal);
