@@ -10,6 +10,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "game/app/app_delegate.h"
+#include "game/app/dialog_text.h"
 #include "game/app/language.h"
 #include "game/app/screen_fit.h"
 #include "game/app/utils.h"
@@ -52,6 +53,11 @@ engine::Button* wireButton(engine::Node* root, int holderTag, const char* name, 
         }
     });
     return button;
+}
+
+void showBody(engine::Node* root, const std::string& text, const engine::Rect& box) {
+    if (engine::Node* old = root->getChildByName("body")) old->removeFromParent();
+    vk::addDialogBody(root, text, box, 22);
 }
 
 void keepOnlyGoButton(engine::Node* root, int holderTag) {
