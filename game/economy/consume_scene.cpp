@@ -98,12 +98,18 @@ void ConsumeScene::visiTired(float x, float y) {
     for (int i = 0; i < MAX_STAMINA; ++i) {
         fullIcons_[i] = engine::Sprite::create("ChooseScene/tired.png");
         emptyIcons_[i] = engine::Sprite::create("ChooseScene/tired_end.png");
-        fullIcons_[i]->setPosition(x + 28.0f * i, y);
-        emptyIcons_[i]->setPosition(x + 6.5f + 28.0f * i, y);
         fullIcons_[i]->setVisible(false);
         emptyIcons_[i]->setVisible(false);
         addChild(fullIcons_[i]);
         addChild(emptyIcons_[i]);
+    }
+    placeTired(x, y);
+}
+
+void ConsumeScene::placeTired(float x, float y) {
+    for (int i = 0; i < MAX_STAMINA; ++i) {
+        if (fullIcons_[i]) fullIcons_[i]->setPosition(x + 28.0f * i, y);
+        if (emptyIcons_[i]) emptyIcons_[i]->setPosition(x + 6.5f + 28.0f * i, y);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/color_layer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
+#include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
 #include "game/app/dialog_text.h"
@@ -26,6 +27,7 @@
 #include "game/monsters/level_table.h"
 #include "game/scenes/scene_switch.h"
 
+#include <algorithm>
 #include <cstdio>
 
 
@@ -39,6 +41,8 @@ constexpr int Z_CONSUME = 50;
 constexpr int Z_POPUP_DIM = 39;
 constexpr int Z_POPUP = 40;
 constexpr float CARD_Y = 425;
+// The stamina, gem and gold boxes, in 512ths of the screen width.
+constexpr std::array<float, 3> STATUS_BOX_X = {131, 251, 371};
 constexpr float BACKGROUND_DELAY = 1.0f;
 constexpr float LOCKED_CARD_OPEN_SECONDS = 3.0f;
 // The digit pictures of this screen hold "0123456789,".
@@ -99,6 +103,9 @@ bool ChooseScene::init() {
     consume_->visiTired(staminaBox_.minX() + 40, 724);
     ifChooseLevel();
     buildModeButton();
+    engine::NotificationCenter::instance().addObserver(this, engine::Director::kVisibleSizeChanged, [this](engine::Ref*) {
+        layOut(engine::Director::instance().visibleSize());
+    });
 
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(true);
@@ -130,9 +137,42 @@ void ChooseScene::computeRects() {
     }
     modeZone_ = {w / 2 - 317, 104, 317, 55};
     shopZone_ = {w / 2 + 180, 104, 115, 55};
-    staminaBox_ = {75.0f / 512 * w, 700, 224, 54};
-    gemBox_ = {195.0f / 512 * w, 700, 224, 54};
-    goldBox_ = {315.0f / 512 * w, 700, 224, 54};
+    // Each box's touch area is its picture (224 wide, centred where the picture stands).
+    const auto box = [w](float x) { return engine::Rect{x / 512 * w - 112, 700, 224, 54}; };
+    staminaBox_ = box(STATUS_BOX_X[0]);
+    gemBox_ = box(STATUS_BOX_X[1]);
+    goldBox_ = box(STATUS_BOX_X[2]);
+}
+
+// After a resize: everything placed from the screen's width moves to where the new width puts it, the
+// backgrounds cover it, and the open or closed cards and any popup stay as they are.
+void ChooseScene::layOut(engine::Size visible) {
+    size_ = visible;
+    computeRects();
+    for (engine::Sprite* bg : backgrounds_) {
+        bg->setPosition(size_.width / 2, 0);
+        bg->setScale(std::max(1.0f, size_.width / bg->contentSize().width));
+    }
+    for (int i = 1; i <= CARD_COUNT; ++i) {
+        Card& card = cards_[static_cast<std::size_t>(i - 1)];
+        card.front->setPosition(cardX(i), CARD_Y);
+        card.back->setPosition(cardX(i), CARD_Y);
+    }
+    for (std::size_t b = 0; b < statusBoxes_.size(); ++b) statusBoxes_[b]->setPosition(STATUS_BOX_X[b] / 512 * size_.width, 724);
+    consume_->placeTired(staminaBox_.minX() + 40, 724);
+    shopButton_->setPosition(rectCentre(shopZone_));
+    shopFlash_->setPosition(rectCentre(shopZone_));
+    placeModeButton();
+}
+
+void ChooseScene::placeModeButton() {
+    const engine::Size button = modeButton_->contentSize();
+    modeButton_->setPosition(size_.width / 2 - 7 - button.width / 2, 100 + button.height / 2);
+    if (modeSwallow_) {
+        modeSwallow_->setContentSize(size_);
+        modeSwallow_->setPosition(size_.width / 2, size_.height / 2);
+    }
+    if (finger_) finger_->setPosition(modeButton_->positionX() + button.width / 2, modeButton_->positionY());
 }
 
 engine::Vec2 ChooseScene::cardCentre(int card) const { return rectCentre(closedCardRects_[card - 1]); }
@@ -236,8 +276,10 @@ void ChooseScene::buildButtons() {
                                                     [this](engine::MenuItem*) { shopCloseCallback(); });
     shop->setPosition(rectCentre(shopZone_));
     shop->setName("shop");
+    shopButton_ = shop;
     engine::Sprite* flash = engine::Sprite::create("ShopScene/Cash/special/diamondflash.png");
     flash->setPosition(rectCentre(shopZone_));
+    shopFlash_ = flash;
     flash->runAction(engine::RepeatForeverAction::create(engine::SequenceAction::create({
         engine::RotateToAction::create(2.0f, 180),
         engine::RotateToAction::create(2.0f, 360),
@@ -254,10 +296,8 @@ void ChooseScene::buildModeButton() {
     VkMenuItemImage* button = nullptr;
     if (tutorialFirst) {
         // The tutorial is the only way on: a screen-sized item behind its button takes every other touch.
-        engine::MenuItem* swallow = engine::MenuItem::create();
-        swallow->setContentSize(size_);
-        swallow->setPosition(size_.width / 2, size_.height / 2);
-        items.push_back(swallow);
+        modeSwallow_ = engine::MenuItem::create();
+        items.push_back(modeSwallow_);
         button = VkMenuItemImage::create(if_china ? "ShopSceneC/GUIDEbtn_CN.png" : "ChooseScene2/GUIDEbtn.png",
                                          [this](engine::MenuItem*) { teachCloseCallback(); });
         button->setName("tutorial");
@@ -268,26 +308,25 @@ void ChooseScene::buildModeButton() {
         button = VkMenuItemImage::create(picture, [this](engine::MenuItem*) { endCloseCallback(); });
         button->setName("endless");
     }
-    button->setPosition(size_.width / 2 - 7 - button->contentSize().width / 2, 100 + button->contentSize().height / 2);
+    modeButton_ = button;
     items.push_back(button);
     modeMenu_ = engine::Menu::create(items);
     modeMenu_->setPosition(0, 0);
     addChild(modeMenu_, tutorialFirst ? Z_POPUP_DIM - 1 : Z_BUTTONS);
     if (tutorialFirst) {
-        if (engine::Armature* finger = engine::Armature::create("Guidefinger")) {
-            finger->setPosition(button->positionX() + button->contentSize().width / 2, button->positionY());
-            finger->play("tap", 1);
-            addChild(finger, Z_POPUP_DIM - 1);
+        if ((finger_ = engine::Armature::create("Guidefinger"))) {
+            finger_->play("tap", 1);
+            addChild(finger_, Z_POPUP_DIM - 1);
         }
     }
+    placeModeButton();
 }
 
 void ChooseScene::statusBarCreate() {
-    const std::array<float, 3> xs = {131.0f / 512 * size_.width, 251.0f / 512 * size_.width, 371.0f / 512 * size_.width};
-    std::array<engine::Sprite*, 3> boxes{};
+    std::array<engine::Sprite*, 3>& boxes = statusBoxes_;
     for (std::size_t b = 0; b < boxes.size(); ++b) {
         boxes[b] = engine::Sprite::create("ChooseScene/scorebg.png");
-        boxes[b]->setPosition(xs[b], 724);
+        boxes[b]->setPosition(STATUS_BOX_X[b] / 512 * size_.width, 724);
         addChild(boxes[b], Z_STATUS);
     }
     for (auto [box, icon] : {std::pair{boxes[1], "ChooseScene/diamondicon.png"}, std::pair{boxes[2], "ChooseScene/coinicon.png"}}) {

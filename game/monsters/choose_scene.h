@@ -13,8 +13,10 @@
 #include <string>
 
 namespace engine {
+class Armature;
 class LabelAtlas;
 class Menu;
+class MenuItem;
 class Scene;
 class Sprite;
 struct Touch;
@@ -102,6 +104,8 @@ private:
     bool anyCardBusy() const;
     float sx(float x) const { return x * size_.width / 1024.0f; }
     float cardX(int card) const;   // the centre of card 1..4
+    void layOut(engine::Size visible);
+    void placeModeButton();
     static engine::Vec2 rectCentre(const engine::Rect& r) { return {r.midX(), r.midY()}; }
 
     engine::Size size_;
@@ -115,6 +119,12 @@ private:
     std::array<engine::Rect, CARD_COUNT> openCardRects_{};
     engine::Rect modeZone_, shopZone_, staminaBox_, gemBox_, goldBox_;
     std::array<engine::Sprite*, CARD_COUNT> backgrounds_{};
+    std::array<engine::Sprite*, 3> statusBoxes_{};
+    engine::MenuItem* shopButton_ = nullptr;
+    engine::Sprite* shopFlash_ = nullptr;
+    engine::MenuItem* modeButton_ = nullptr;
+    engine::MenuItem* modeSwallow_ = nullptr;   // behind the tutorial button, while it is the only way on
+    engine::Armature* finger_ = nullptr;
     engine::LabelAtlas* gemLabel_ = nullptr;
     engine::LabelAtlas* goldLabel_ = nullptr;
     ConsumeScene* consume_ = nullptr;

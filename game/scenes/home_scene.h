@@ -70,6 +70,8 @@ private:
     void playExercise();
     void openSettings();
     void buildPanel();
+    void layOut(engine::Size visible);
+    static const char* titlePicture();
     void showLanguage();
     void showMarks();
     void setButtonsEnabled(bool enabled);
@@ -80,6 +82,9 @@ private:
     std::array<engine::Sprite*, 6> boxes_{};
     std::array<engine::Sprite*, 6> marks_{};
     engine::Sprite* panel_ = nullptr;
+    engine::Sprite* background_ = nullptr;
+    engine::Sprite* title_ = nullptr;
+    engine::Armature* dragon_ = nullptr;
     engine::Button* rateButton_ = nullptr;
     engine::Button* feedbackButton_ = nullptr;
     bool panelOpen_ = false;

@@ -244,7 +244,7 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         drawRibbon(cr, w, h, is("tryagain.png") ? hex(0x8a4a5a) : hex(0xc8502e), text);
         return true;
     }
-    if (has(base, "endlessword") || is("rush.png") || has(base, "loadwordanimation")) {
+    if (has(base, "endlessword") || key == "rush" || has(base, "loadwordanimation")) {
         drawWordsOnly(cr, w, h, text, hex(0xffc83a));
         return true;
     }
