@@ -15,6 +15,7 @@
 #include "engine/scene/menu_item_sprite.h"
 #include "game/app/language.h"
 #include "game/app/screen_fit.h"
+#include "game/app/dialog_text.h"
 #include "game/app/utils.h"
 #include "game/app/words.h"
 #include "game/economy/profile.h"
@@ -106,6 +107,9 @@ void ConsumeScene::openChest(int day) {
     }
     shieldButton();
     moneyRun(day);
+    const engine::Size size = signDialog_->contentSize();
+    vk::addDialogBody(signDialog_, vk::say("signin_opened", "Today's gold is yours. Come back tomorrow for the next chest!"),
+                      {60, 355, size.width - 120, 50}, 22);
 }
 
 void ConsumeScene::shieldButton() {

@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
 #include "game/app/app_delegate.h"
+#include "game/app/screen_fit.h"
 #include "game/app/utils.h"
 #include "game/app/vk_menu_item_image.h"
 #include "game/app/words.h"
@@ -57,9 +58,8 @@ engine::Scene* ShopScene::createScene() {
 bool ShopScene::init() {
     if (!Layer::init()) return false;
     visible_ = engine::Director::instance().visibleSize();
-    engine::Sprite* background = engine::Sprite::create("ShopScene2/gamebg.png");
-    background->setPosition(visible_.width / 2, visible_.height / 2);
-    addChild(background, -1);
+    background_ = engine::Sprite::create("ShopScene2/gamebg.png");
+    addChild(background_, -1);
     addConsumeLayers();
     teachShop();
     buttonFun();
@@ -73,11 +73,29 @@ bool ShopScene::init() {
     refresh();
     showPage(layout::PAGE_GUNS, false);
     scheduleUpdate();
+    vk::followVisibleSize(this, [this](engine::Size visible) { layOut(visible); });
     // Gold may arrive while the shop is open (the sign-in award); the display follows it.
     schedule([this](float) {
         if (shop_.refreshGold()) refresh();
     }, 1.0f, "shop_gold");
     return true;
+}
+
+// After a resize (and once when built): the background covers the screen, the pages lie one new width
+// apart with the shown one in place, and what stands from the centre or the right edge moves with them.
+void ShopScene::layOut(engine::Size visible) {
+    const float shift = (visible.width - visible_.width) / 2;
+    visible_ = visible;
+    const engine::Size picture = background_->contentSize();
+    background_->setScale(std::max({1.0f, visible.width / picture.width, visible.height / picture.height}));
+    background_->setPosition(visible.width / 2, visible.height / 2);
+    levelButton_->setPosition(visible.width - layout::LEVEL_BUTTON_FROM_RIGHT, layout::TOP_BAR_Y);
+    if (guideFinger_) guideFinger_->setPositionX(guideFinger_->positionX() + shift);
+    for (engine::Node* node : centred_) node->setPositionX(node->positionX() + shift);
+    for (int page = 1; page <= layout::PAGE_COUNT; ++page) {
+        pageNodes_[static_cast<std::size_t>(page - 1)]->setPosition(visible.width * static_cast<float>(page - 1), 0);
+    }
+    showPage(page_, false);
 }
 
 // The allowances start ticking only when the shop is shown, as in the level selection.

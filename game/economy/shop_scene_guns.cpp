@@ -71,12 +71,15 @@ void ShopScene::weaponID(engine::Node* page) {
     title->setAnchorPoint({0.5f, 0.5f});
     title->setPosition(areaX, layout::SHOTGUN_SLOT_Y + 75);
     page->addChild(title);
+    centred_.push_back(title);
     engine::Sprite* shotgunSlot = engine::Sprite::create("ShopScene/slotbg.png");
     shotgunSlot->setPosition(areaX, layout::SHOTGUN_SLOT_Y);
     page->addChild(shotgunSlot);
     engine::Sprite* shotgunIcon = engine::Sprite::create(widgets::numberedPicture("ShopScene/littlegun%d.png", GUN_SHOTGUN));
     shotgunIcon->setPosition(areaX, layout::SHOTGUN_SLOT_Y);
     page->addChild(shotgunIcon, 1);
+    centred_.push_back(shotgunSlot);
+    centred_.push_back(shotgunIcon);
     for (int slot = 0; slot < vk::ARMED_SLOT_COUNT; ++slot) {
         const engine::Vec2 centre = page->convertToNodeSpace(armedSlotPosition(slot)) ;
         engine::Sprite* frame = engine::Sprite::create("ShopScene/slotbg.png");
@@ -85,6 +88,8 @@ void ShopScene::weaponID(engine::Node* page) {
         armedIcons_[static_cast<std::size_t>(slot)] = engine::Sprite::create(widgets::numberedPicture("ShopScene/littlegun%d.png", 1));
         armedIcons_[static_cast<std::size_t>(slot)]->setPosition(centre);
         page->addChild(armedIcons_[static_cast<std::size_t>(slot)], 1);
+        centred_.push_back(frame);
+        centred_.push_back(armedIcons_[static_cast<std::size_t>(slot)]);
     }
 }
 

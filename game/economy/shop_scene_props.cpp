@@ -73,6 +73,7 @@ void ShopScene::boomID(engine::Node* page) {
     title->setAnchorPoint({0.5f, 0.5f});
     title->setPosition(areaX, layout::PROP_SLOTS_Y + 135);
     page->addChild(title);
+    centred_.push_back(title);
     for (int slot = 0; slot < vk::PROP_SLOT_COUNT; ++slot) {
         const engine::Vec2 centre = engine::Vec2{areaX, layout::PROP_SLOTS_Y} +
                                     layout::PROP_SLOT_OFFSET[static_cast<std::size_t>(slot)];
@@ -83,6 +84,8 @@ void ShopScene::boomID(engine::Node* page) {
         icon->setPosition(centre);
         page->addChild(icon, 1);
         propSlotIcons_[static_cast<std::size_t>(slot)] = icon;
+        centred_.push_back(frame);
+        centred_.push_back(icon);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/platform/more_games_layer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/log.h"
@@ -43,6 +44,7 @@ constexpr std::array<EntryPlace, MORE_GAME_MAX_APPS> kEntryPlaces = {{
 // Dark words on the panel's light face; the heading below its top frame.
 constexpr engine::Color4B kTitleInk = {70, 40, 24, 255};
 constexpr float kHeadingFromTop = 50;
+constexpr float kIconSide = 96;
 
 }  // namespace
 
@@ -125,6 +127,9 @@ void MoreGamesLayer::openPanel() {
         icon->setTag(i);
         icon->setAnchorPoint(place.anchor);
         icon->setPosition(place.position);
+        // A downloaded icon of any size fits the place the layout gives it.
+        const engine::Size got = icon->contentSize();
+        icon->setScale(std::min(1.0f, kIconSide / std::max({got.width, got.height, 1.0f})));
         items->addItem(icon);
         engine::Label* title = engine::Label::create(chinese_ ? entry->titleCn : entry->titleEn, 22);
         title->setTextColor(kTitleInk);

@@ -35,7 +35,13 @@ bool ExitQuestion::init() {
     setSwallowTouches(true);
     panel_ = engine::Sprite::create(PANEL);
     const engine::Size size = panel_->contentSize();
-    vk::addDialogBody(panel_, vk::say("exit_question", "Leave the game?"), {30, 120, size.width - 60, size.height - 150}, 34);
+    engine::Label* title = engine::Label::create(vk::say("exit_title", "Exit"), 34);
+    title->setTextColor({70, 40, 24, 255});
+    title->setAnchorPoint({0.5f, 0.5f});
+    title->setPosition(size.width / 2, size.height - 50);
+    panel_->addChild(title, 2);
+    vk::addDialogBody(panel_, vk::say("exit_question", "Leave the game? Your progress is kept."),
+                      {30, 120, size.width - 60, size.height - 190}, 28);
 
     engine::MenuItem* yes = answer("ExitQuestion/yesbtn.png", vk::say("exit_yes", "Yes"),
                                    {size.width / 2 - ANSWER_FROM_CENTRE, ANSWER_Y}, [](engine::MenuItem*) {

@@ -80,8 +80,7 @@ void RateLayer::initHldr() {
     title->setAnchorPoint({0.5f, 0.5f});
     title->setPosition(0, 145);
     words_->addChild(title);
-    vk::addDialogBody(words_, vk::say("rate_body", "A rating in the store helps us make more levels. It takes a moment!"),
-                      {-280, -80, 560, 130});
+    vk::addDialogBody(words_, vk::say("rate_body", "A rating in the store helps us a lot!"), {-300, 10, 600, 40}, 22);
     addChild(words_, kWordsZ);
 
     engine::MenuItem* later = answer("RateLayer/leftDialogBtn.png", vk::say("rate_later", "Later"),

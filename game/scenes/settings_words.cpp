@@ -41,9 +41,8 @@ void addRowWords(engine::Node* parent, float soundRowY) {
         choice(parent, say("settings_on", "On"), SWITCH_ON_X, y);
         choice(parent, say("settings_off", "Off"), SWITCH_OFF_X, y);
     }
-    // Each language by its own name, as a player looking for theirs expects.
-    choice(parent, "English", ENGLISH_X, languageRowY);
-    choice(parent, "中文", CHINESE_X, languageRowY);
+    choice(parent, say("settings_english", "English"), ENGLISH_X, languageRowY);
+    choice(parent, say("settings_chinese", "Chinese"), CHINESE_X, languageRowY);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
     // The home menu's touch areas under the board's entries: a faint glow, the board shows the words.
     if (is("play.png") && has(name, "homescene/")) {
         roundedRect(cr, w * 0.04, h * 0.1, w * 0.92, h * 0.8, h * 0.3);
-        setColour(cr, {1, 1, 1}, 0.06);
+        setColour(cr, {1, 1, 1}, 0.14);
         cairo_fill(cr);
         return true;
     }
