@@ -80,7 +80,8 @@ void RateLayer::initHldr() {
     title->setAnchorPoint({0.5f, 0.5f});
     title->setPosition(0, 145);
     words_->addChild(title);
-    vk::addDialogBody(words_, vk::say("rate_body", "A rating in the store helps us a lot!"), {-300, 10, 600, 40}, 22);
+    // One line just over the buttons, clear of the result dialog's words and coins under the prompt.
+    vk::addDialogBody(words_, vk::say("rate_body", "A rating in the store helps us a lot!"), {-300, -80, 600, 40}, 22);
     addChild(words_, kWordsZ);
 
     engine::MenuItem* later = answer("RateLayer/leftDialogBtn.png", vk::say("rate_later", "Later"),
