@@ -77,6 +77,7 @@ void RateLayer::initHldr() {
     // Title and body over the panel's light face, between the stars and the buttons.
     words_ = engine::Node::create();
     engine::Label* title = engine::Label::create(vk::say("rate_title", "Enjoying Vormak?"), 34);
+    title->setTextColor({70, 40, 24, 255});
     title->setAnchorPoint({0.5f, 0.5f});
     title->setPosition(0, 145);
     words_->addChild(title);
