@@ -107,9 +107,9 @@ void ConsumeScene::openChest(int day) {
     }
     shieldButton();
     moneyRun(day);
-    const engine::Size size = signDialog_->contentSize();
+    // Beside the big chest, over the day: the top is where the gold flies to.
     vk::addDialogBody(signDialog_, vk::say("signin_opened", "Today's gold is yours. Come back tomorrow for the next chest!"),
-                      {60, 355, size.width - 120, 50}, 22);
+                      {425, 118, 215, 82}, 18);
 }
 
 void ConsumeScene::shieldButton() {
