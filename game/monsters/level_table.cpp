@@ -1,6 +1,7 @@
 #include "game/monsters/level_table.h"
 
 #include "engine/base/log.h"
+#include "game/app/table_check.h"
 #include "game/economy/profile.h"
 #include "game/monsters/monster.h"
 
@@ -33,79 +34,21 @@ int kindOfLevelColumn(const char* header) {
 
 namespace {
 
-struct KindColumn {
-    int col;
-    MONSTER_TYPE kind;
-};
-
-// The kind columns in kind order; a header that names no kind, or a kind named twice, is logged and its
-// column not read.
-std::vector<KindColumn> kindColumnsOf(const CSVFile& csv) {
-    std::vector<KindColumn> columns;
-    for (int col = LEVEL_COL_FIRST_KIND; col < csv.getMaxColumns(); ++col) {
-        const char* header = csv.getData(0, col);
-        const int kind = kindOfLevelColumn(header);
-        const bool repeated = std::any_of(columns.begin(), columns.end(), [&](const KindColumn& k) { return k.kind == kind; });
-        if (kind < 0 || repeated) {
-            engine::log("%s:0:%d: the header \"%s\" %s; the column is not read", LevelDataPath, col, header,
-                        kind < 0 ? "names no kind (k<kind>_<name>, as k9_goblin)" : "names a kind already listed");
-            continue;
-        }
-        columns.push_back({col, kind});
-    }
-    std::sort(columns.begin(), columns.end(), [](const KindColumn& a, const KindColumn& b) { return a.kind < b.kind; });
-    return columns;
-}
-
 // The kind a level gets when its row lists none: the wave draws need at least one.
 constexpr MONSTER_TYPE FALLBACK_LEVEL_KIND = 0;
 
-bool isFlag(const CSVFile& csv, int row, int col) { return std::strcmp(csv.getData(row, col), "1") == 0; }
-
-// A wave generator given fewer than one wave or one monster, or a range upside down, would index
-// lanes with -1 or draw modulo zero; such cells are raised to the smallest playable value. Numbers
-// above the largest ones are lowered to them.
-void keepPlayable(LEVEL_WAVE_INFO& info, int row) {
-    if (info.waveCount < 1) {
-        engine::log("%s:%d:%d: a level needs at least 1 wave, got %d; using 1", LevelDataPath, row,
-                    LEVEL_COL_WAVES, info.waveCount);
-        info.waveCount = 1;
-    } else if (info.waveCount > LEVEL_MAX_WAVES) {
-        engine::log("%s:%d:%d: a level has at most %d waves, got %d; using %d", LevelDataPath, row,
-                    LEVEL_COL_WAVES, LEVEL_MAX_WAVES, info.waveCount, LEVEL_MAX_WAVES);
-        info.waveCount = LEVEL_MAX_WAVES;
-    }
-    for (const auto& [count, col] : {std::pair{&info.minMonsters, LEVEL_COL_MIN_MONSTERS},
-                                     std::pair{&info.maxMonsters, LEVEL_COL_MAX_MONSTERS}}) {
-        if (*count > LEVEL_MAX_WAVE_MONSTERS) {
-            engine::log("%s:%d:%d: a wave has at most %d monsters, got %d; using %d", LevelDataPath, row, col,
-                        LEVEL_MAX_WAVE_MONSTERS, *count, LEVEL_MAX_WAVE_MONSTERS);
-            *count = LEVEL_MAX_WAVE_MONSTERS;
-        }
-    }
-    if (info.minMonsters < 1) {
-        engine::log("%s:%d:%d: a wave needs at least 1 monster, got %d; using 1", LevelDataPath, row,
-                    LEVEL_COL_MIN_MONSTERS, info.minMonsters);
-        info.minMonsters = 1;
-    }
-    if (info.maxMonsters < info.minMonsters) {
-        engine::log("%s:%d:%d: most monsters %d is below the fewest %d; using %d", LevelDataPath, row,
-                    LEVEL_COL_MAX_MONSTERS, info.maxMonsters, info.minMonsters, info.minMonsters);
-        info.maxMonsters = info.minMonsters;
-    }
-}
-
-// Endless tier groups: a kind joins the group of the first scene (0 to 2) whose levels list it.
-void buildEndlessLists(const CSVFile& csv, const std::vector<KindColumn>& columns) {
+// Endless tier groups: a kind joins the group of the first scene (0 to 2) whose levels list it. Built
+// from the kinds as written, before an empty level gets its stand-in.
+void buildEndlessLists(const std::vector<vk::LevelKindColumn>& columns) {
     constexpr int groups = ENDLESS_TIER_COUNT;
     std::array<std::vector<MONSTER_TYPE>, groups> group;
-    for (const auto& [col, kind] : columns) {
+    for (const vk::LevelKindColumn& column : columns) {
+        const MONSTER_TYPE kind = column.kind;
         for (int g = 0; g < groups; ++g) {
-            const int firstRow = g * LEVELS_PER_SCENE + 1;
-            bool found = false;
-            for (int row = firstRow; row < firstRow + LEVELS_PER_SCENE && !found; ++row) {
-                found = isFlag(csv, row, col);
-            }
+            const auto first = LevelInfos.begin() + g * LEVELS_PER_SCENE;
+            const bool found = std::any_of(first, first + LEVELS_PER_SCENE, [&](const std::vector<MONSTER_TYPE>& kinds) {
+                return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+            });
             if (found) {
                 group[static_cast<std::size_t>(g)].push_back(kind);
                 break;
@@ -136,19 +79,14 @@ std::unique_ptr<CSVFile> Monster::loadLevelDataFromFile() {
         engine::log("%s: %d level rows, the table holds %d chapters of %d; rows %d to %d are ignored", LevelDataPath,
                     dataRows, CAMPAIGN_CHAPTER_LIMIT, LEVELS_PER_SCENE, levels + 1, dataRows);
     }
-    const std::vector<KindColumn> kindColumns = kindColumnsOf(*csv);
-
+    const vk::TableCheck check(*csv, LevelDataPath);
+    const std::vector<vk::LevelKindColumn> columns = vk::readLevelKindColumns(check);
     const int readRows = std::min(dataRows, levels);
     for (int level = 0; level < readRows; ++level) {
-        const int row = level + 1;
-        LEVEL_WAVE_INFO& info = levelWaveInfo[static_cast<std::size_t>(level)];
-        info.waveCount = csv->getInt(row, LEVEL_COL_WAVES);
-        info.minMonsters = csv->getInt(row, LEVEL_COL_MIN_MONSTERS);
-        info.maxMonsters = csv->getInt(row, LEVEL_COL_MAX_MONSTERS);
-        for (const auto& [col, kind] : kindColumns) {
-            if (isFlag(*csv, row, col)) LevelInfos[static_cast<std::size_t>(level)].push_back(kind);
-        }
+        levelWaveInfo[static_cast<std::size_t>(level)] =
+            vk::readLevelRow(check, level + 1, columns, LevelInfos[static_cast<std::size_t>(level)]);
     }
+    buildEndlessLists(columns);
     if (readRows < levels) {
         engine::log("%s: %d level rows, %d expected (%d chapters of %d); levels %d to %d get one wave of one "
                     "kind-%d monster",
@@ -157,21 +95,16 @@ std::unique_ptr<CSVFile> Monster::loadLevelDataFromFile() {
     }
     for (int level = 0; level < levels; ++level) {
         const int row = level + 1;
-        if (level < readRows) {
-            keepPlayable(levelWaveInfo[static_cast<std::size_t>(level)], row);
-        } else {
-            levelWaveInfo[static_cast<std::size_t>(level)] = LEVEL_WAVE_INFO{1, 1, 1};
-        }
+        if (level >= readRows) levelWaveInfo[static_cast<std::size_t>(level)] = LEVEL_WAVE_INFO{1, 1, 1};
         std::vector<MONSTER_TYPE>& kinds = LevelInfos[static_cast<std::size_t>(level)];
         if (kinds.empty()) {
             if (level < readRows) {
-                engine::log("%s:%d: level %d lists no monster kind; using kind %d", LevelDataPath, row, level + 1,
-                            FALLBACK_LEVEL_KIND);
+                engine::log("%s:%d:%d: the level lists no monster kind; using kind %d", LevelDataPath, row,
+                            LEVEL_COL_FIRST_KIND, FALLBACK_LEVEL_KIND);
             }
             kinds.push_back(FALLBACK_LEVEL_KIND);
         }
     }
-    buildEndlessLists(*csv, kindColumns);
     return csv;
 }
 
@@ -207,3 +140,49 @@ int vk::unlockedEndlessTier() {
     if (furthest.chapter == 3) return furthest.level > 4 ? 2 : 1;
     return 2;
 }
+
+namespace vk {
+
+// A wave generator given fewer than one wave or one monster, or a range upside down, would index lanes
+// with -1 or draw modulo zero; numbers above the largest would stall the battle's start.
+std::vector<LevelKindColumn> readLevelKindColumns(const TableCheck& check) {
+    std::vector<LevelKindColumn> columns;
+    for (int col = LEVEL_COL_FIRST_KIND; col < check.csv().getColumnCount(0); ++col) {
+        const std::string header = check.csv().getData(0, col);
+        const int kind = kindOfLevelColumn(header.c_str());
+        const bool repeated =
+            std::any_of(columns.begin(), columns.end(), [&](const LevelKindColumn& k) { return k.kind == kind; });
+        if (kind < 0) {
+            check.problem(0, col, "the header " + engine::quotedData(header) +
+                                      " names no monster kind: k<kind>_<name>, as k9_goblin; the column is not read");
+        } else if (repeated) {
+            check.problem(0, col, "the header " + engine::quotedData(header) + " names kind " + std::to_string(kind) +
+                                      " a second time; the column is not read");
+        } else {
+            columns.push_back({col, kind});
+        }
+    }
+    std::sort(columns.begin(), columns.end(), [](const LevelKindColumn& a, const LevelKindColumn& b) { return a.kind < b.kind; });
+    return columns;
+}
+
+LEVEL_WAVE_INFO readLevelRow(const TableCheck& check, int row, const std::vector<LevelKindColumn>& columns,
+                             std::vector<MONSTER_TYPE>& kinds) {
+    check.expectColumns(row, check.csv().getColumnCount(0));
+    LEVEL_WAVE_INFO info;
+    info.waveCount = check.intCell(row, LEVEL_COL_WAVES, 1, LEVEL_MAX_WAVES).value;
+    info.minMonsters = check.intCell(row, LEVEL_COL_MIN_MONSTERS, 1, LEVEL_MAX_WAVE_MONSTERS).value;
+    info.maxMonsters = check.intCell(row, LEVEL_COL_MAX_MONSTERS, 1, LEVEL_MAX_WAVE_MONSTERS).value;
+    if (info.maxMonsters < info.minMonsters) {
+        check.problem(row, LEVEL_COL_MAX_MONSTERS,
+                      "most monsters of a wave is below the fewest; using " + std::to_string(info.minMonsters));
+        info.maxMonsters = info.minMonsters;
+    }
+    kinds.clear();
+    for (const LevelKindColumn& column : columns) {
+        if (check.flagCell(row, column.col).value) kinds.push_back(column.kind);
+    }
+    return info;
+}
+
+}  // namespace vk

@@ -65,6 +65,22 @@ int kindOfLevelColumn(const char* header);
 
 namespace vk {
 
+class TableCheck;
+
+struct LevelKindColumn {
+    int col;
+    MONSTER_TYPE kind;
+};
+
+// The kind columns of Levels.csv in kind order, from their headers; a header that names no kind, or a
+// kind named twice, is reported through `check` and its column left unread.
+std::vector<LevelKindColumn> readLevelKindColumns(const TableCheck& check);
+
+// One Levels.csv row as the game takes it, each cell checked through `check` (and so reported once): the
+// wave numbers, and in `kinds` the kinds (of `columns`) whose flag is set.
+LEVEL_WAVE_INFO readLevelRow(const TableCheck& check, int row, const std::vector<LevelKindColumn>& columns,
+                             std::vector<MONSTER_TYPE>& kinds);
+
 // The endless tier the campaign has unlocked (0 to 2), or -1 before the second chapter is reached.
 int unlockedEndlessTier();
 

@@ -12,5 +12,6 @@ inline constexpr int BUILT_IN_MONSTER_KINDS = 26;
 inline constexpr int MONSTER_KIND_LIMIT = 1000;
 
 // The kinds Monsters.csv holds (at least the built-in ones) and whether a number is one of them.
+int monsterKindsForRows(int dataRows);
 int monsterKindCount();
 bool isMonsterType(int kind);

@@ -56,7 +56,7 @@ public:
         copy = dataDir + "/assets";
         fs::remove_all(copy);
         fs::create_directories(copy);
-        for (const char* dir : {"Data", "armatures", "manifest", "publish"}) {
+        for (const char* dir : {"Data", "armatures", "fonts", "manifest", "publish"}) {
             const fs::path from = fs::path(vktest::assetsDir()) / dir;
             if (fs::exists(from)) fs::copy(from, fs::path(copy) / dir, fs::copy_options::recursive);
         }
@@ -168,7 +168,7 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
         {"wave range upside down", [](DataLintTest& t) { t.setCell("Data/Levels.csv", 6, 3, "2"); },
          "Data/Levels.csv:6:3:"},
         {"wave larger than the game plays", [](DataLintTest& t) { t.setCell("Data/Levels.csv", 7, 3, "99999999"); },
-         "Data/Levels.csv:7:3: max_monsters: value 99999999 is out of range"},
+         "Data/Levels.csv:7:3: max_monsters 99999999 is out of range"},
         {"boss listed in a wave", [](DataLintTest& t) { t.setCell("Data/Levels.csv", 5, 15, "1"); },
          "Data/Levels.csv:5:15:"},
         {"only dragons", [](DataLintTest& t) {
@@ -195,9 +195,19 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
         {"tint that is no colour", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 3, 11, "blue"); },
          "Data/Monsters.csv:3:11: tint: a tint"},
         {"size beyond the largest", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 3, 12, "1000"); },
-         "Data/Monsters.csv:3:12: size: value 1000 is out of range (25 to 400)"},
+         "Data/Monsters.csv:3:12: size 1000 is out of range (25 to 400)"},
         {"non-numeric life", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 5, 2, "lots"); },
          "Data/Monsters.csv:5:2:"},
+        {"a quote never closed", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 1, 2, "\"80"); },
+         "Data/Monsters.csv:1:3: 13 columns expected, found 3"},
+        {"tips that are not UTF-8",
+         [](DataLintTest& t) {
+             t.replaceInLayout("fonts/strings.xml", "<string>", "<string>\xb2\xe2");
+         },
+         "fonts/strings.xml:"},
+        {"a tip missing",
+         [](DataLintTest& t) { t.replaceInLayout("fonts/strings.xml", "<key>chinese3</key>", "<key>chinese33</key>"); },
+         "fonts/strings.xml:0:0: no text for key \"chinese3\""},
         {"eagle that walks", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 8, 8, "0"); },
          "Data/Monsters.csv:8:8:"},
         {"boss flag on an ordinary kind", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 10, 5, "1"); },

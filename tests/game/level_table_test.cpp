@@ -92,7 +92,7 @@ TEST_F(LevelTableTest, LevelWithoutKindsGetsKindZero) {
     load(levelsFile(levels));
     EXPECT_EQ(Monster::getLevelMonsterTypeCounts(4), 1);
     EXPECT_EQ(Monster::getLevelMonsterType(4, 0), 0);
-    EXPECT_TRUE(log.contains("Data/Levels.csv:5: level 5 lists no monster kind"));
+    EXPECT_TRUE(log.contains("Data/Levels.csv:5:4: the level lists no monster kind; using kind 0"));
 }
 
 TEST_F(LevelTableTest, OutOfRangeLookupsLogAndGiveAKind) {
@@ -115,8 +115,8 @@ TEST_F(LevelTableTest, EachKindColumnIsTheKindItsHeaderNames) {
     EXPECT_EQ(Monster::getLevelMonsterType(0, 1), 9);
     EXPECT_EQ(Monster::getLevelMonsterType(0, 2), 26);
     EXPECT_EQ(EndlessMonsters.types, (std::vector<MONSTER_TYPE>{3, 9, 26}));
-    EXPECT_TRUE(log.contains("Data/Levels.csv:0:6: the header \"goblins\" names no kind"));
-    EXPECT_TRUE(log.contains("Data/Levels.csv:0:8: the header \"k3_again\" names a kind already listed"));
+    EXPECT_TRUE(log.contains("Data/Levels.csv:0:6: the header \"goblins\" names no monster kind"));
+    EXPECT_TRUE(log.contains("Data/Levels.csv:0:8: the header \"k3_again\" names kind 3 a second time"));
     for (const char* header : {"k", "k12", "k12_", "kx_bee", "k99999_big", "K1_bee"}) EXPECT_EQ(kindOfLevelColumn(header), -1) << header;
     EXPECT_EQ(kindOfLevelColumn("k0_bee"), 0);
 }
@@ -130,10 +130,10 @@ TEST_F(LevelTableTest, UnplayableWaveNumbersAreRaisedOrLowered) {
         {"0,4,6", {1, 4, 6}, "Data/Levels.csv:1:1:"},
         {"3,0,0", {3, 1, 1}, "Data/Levels.csv:1:2:"},
         {"3,6,4", {3, 6, 6}, "Data/Levels.csv:1:3:"},
-        {"x,,", {1, 1, 1}, "at least 1 wave"},
-        {"99999999,4,6", {LEVEL_MAX_WAVES, 4, 6}, "Data/Levels.csv:1:1: a level has at most"},
-        {"3,4,99999999", {3, 4, LEVEL_MAX_WAVE_MONSTERS}, "Data/Levels.csv:1:3: a wave has at most"},
-        {"3,5000,4000", {3, LEVEL_MAX_WAVE_MONSTERS, LEVEL_MAX_WAVE_MONSTERS}, "Data/Levels.csv:1:2: a wave has at most"},
+        {"x,,", {1, 1, 1}, "Data/Levels.csv:1:1: waves: an integer expected, found \"x\"; using 1"},
+        {"99999999,4,6", {LEVEL_MAX_WAVES, 4, 6}, "Data/Levels.csv:1:1: waves 99999999 is out of range (1 to 100); using 100"},
+        {"3,4,99999999", {3, 4, LEVEL_MAX_WAVE_MONSTERS}, "Data/Levels.csv:1:3: max 99999999 is out of range (1 to 1000)"},
+        {"3,5000,4000", {3, LEVEL_MAX_WAVE_MONSTERS, LEVEL_MAX_WAVE_MONSTERS}, "Data/Levels.csv:1:2: min 5000 is out of range (1 to 1000)"},
     };
     for (const auto& c : cases) {
         log.clear();
