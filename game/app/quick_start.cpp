@@ -66,7 +66,7 @@ engine::Scene* quickStartScene(GAME_MODE mode, int chapter, int level) {
     const unsigned tableScene = mode == GAME_MODE_ENDLESS ? static_cast<unsigned>(GameScene::endlessTierOverride) : sceneIdx;
     const std::string unplayable = unplayableBattleReason(mode, tableScene, levelIdx);
     if (!unplayable.empty()) {
-        engine::log("quick start: the battle cannot be played: %s", unplayable.c_str());
+        engine::logEvenWhenQuiet("quick start: the battle cannot be played: %s", unplayable.c_str());
         GameScene::endlessTierOverride = -1;
         return nullptr;
     }

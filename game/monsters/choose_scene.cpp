@@ -1,9 +1,12 @@
 #include "game/monsters/choose_scene.h"
 
+#include "game/monsters/level_playability.h"
+
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/audio_engine.h"
+#include "engine/media/label.h"
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_frame_cache.h"
@@ -24,6 +27,7 @@
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_mirrors.h"
+#include "game/monsters/level_playability.h"
 #include "game/monsters/level_table.h"
 #include "game/scenes/scene_switch.h"
 
@@ -521,6 +525,7 @@ void ChooseScene::onTouchEnded(const engine::Touch& touch) {
                 closeCard(i);
                 return;
             }
+            if (refusedAsUnplayable(i, l)) return;
             if (vk::profile::stamina() < 1) {
                 consume_->tiredUI();
                 return;
@@ -568,6 +573,7 @@ void ChooseScene::endCloseCallback() {
         popupEndlessWin(false);
         return;
     }
+    if (refusedAsUnplayable(vk::unlockedEndlessTier() + 1, -1)) return;
     const int runs = vk::profile::endlessRunsLeft();
     if (runs <= 0) {
         popupEndlessWin(true);
@@ -584,8 +590,26 @@ void ChooseScene::endCloseCallback() {
 }
 
 void ChooseScene::teachCloseCallback() {
+    if (refusedAsUnplayable(0, 0)) return;
     Utils::playEffect(8, 6);
     LoadingGameScene(0, 0);
+}
+
+bool ChooseScene::refusedAsUnplayable(int scene, int level) {
+    const std::string reason = vk::unplayableChoiceReason(scene, level);
+    if (reason.empty()) return false;
+    engine::logEvenWhenQuiet("level selection: the battle cannot be played: %s", reason.c_str());
+    refusedBattle_ = reason;
+    Utils::playEffect(8, 7);
+    if (!refusalNotice_) {
+        engine::Label* notice = engine::Label::create(if_china ? "数据表有误，这一关无法进行" : "THIS BATTLE CANNOT BE PLAYED: ITS TABLES ARE BROKEN", 30);
+        const engine::Size visible = engine::Director::instance().visibleSize();
+        notice->setAnchorPoint({0.5f, 0.5f});
+        notice->setPosition(visible.width * 0.5f, visible.height * 0.12f);
+        addChild(notice, 100);
+        refusalNotice_ = notice;
+    }
+    return true;
 }
 
 void ChooseScene::homeCloseCallback() {

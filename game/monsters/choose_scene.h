@@ -47,6 +47,11 @@ public:
     static bool isEndlessUnlocked(int furthestScene) { return furthestScene >= 2; }
 
     void LoadingGameScene(int scene, int level);
+    // True (with a line on stderr even under --quiet, and a notice on the screen) when the tables cannot
+    // make the battle playable; nothing is spent then.
+    bool refusedAsUnplayable(int scene, int level);
+    // The last refusal's reason, empty while none: what the autoplay stops on.
+    const std::string& refusedBattle() const { return refusedBattle_; }
     void ifChooseLevel();
     void endCloseCallback();
     void teachCloseCallback();
@@ -80,6 +85,9 @@ public:
     ConsumeScene* consume() const { return consume_; }
 
 private:
+    std::string refusedBattle_;
+    engine::Node* refusalNotice_ = nullptr;
+
     struct Card {
         engine::Sprite* front = nullptr;
         engine::Sprite* back = nullptr;
