@@ -93,7 +93,12 @@ void Autoplay::step() {
         dialogs::answerContinueOffer(*battle, takeContinue_);
         return;
     }
-    if (battle->paused) return;
+    if (battle->paused) {
+        lift();
+        // Back from the background, the player taps resume; in the background nobody taps.
+        if (engine::Director::instance().isAnimating()) dialogs::answerPauseDialog(*battle);
+        return;
+    }
     // One thing at a time: whatever else the player does, it looks back to the monsters afterwards.
     if (switchEmptyGun(*battle) || equipment_.step(*battle, [this] { lift(); }) || pickUpCoin(*battle)) {
         reflexes_.lookedAway();
