@@ -5,6 +5,9 @@
 
 #include "engine/base/log.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace engine {
 
 namespace {
@@ -17,12 +20,18 @@ int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
 }
 
+void limitMix(void* limiter, Uint8* stream, int bytes) {
+    const auto frames = static_cast<std::size_t>(bytes) / (sizeof(std::int16_t) * outputChannels);
+    static_cast<AudioLimiter*>(limiter)->process(reinterpret_cast<std::int16_t*>(stream), frames, outputChannels);
+}
+
 }  // namespace
 
 MixerAudioBackend::~MixerAudioBackend() {
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
     for (auto& [path, track] : music_) Mix_FreeMusic(track);
     Mix_CloseAudio();
@@ -54,8 +63,18 @@ bool MixerAudioBackend::ensureOpen() {
     }
     Mix_AllocateChannels(channelCount);
     channelOwner_.assign(channelCount, 0);
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
-    Mix_Volume(-1, mixerVolume(effectsVolume_));
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == outputChannels) {
+        headroom_ = AudioLimiter::MIX_HEADROOM;
+        Mix_SetPostMix(limitMix, &limiter_);
+    } else {
+        log("Audio: the device mixes in format 0x%x with %d channels; no limiter, loud moments may clip", format,
+            channels);
+    }
+    Mix_VolumeMusic(mixerVolume(musicVolume_ * headroom_));
+    Mix_Volume(-1, mixerVolume(effectsVolume_ * headroom_));
     open_ = true;
     return true;
 }
@@ -125,7 +144,7 @@ bool MixerAudioBackend::musicEnded() const {
 
 void MixerAudioBackend::setMusicVolume(float volume) {
     musicVolume_ = volume;
-    if (open_) Mix_VolumeMusic(mixerVolume(volume));
+    if (open_) Mix_VolumeMusic(mixerVolume(volume * headroom_));
 }
 
 void MixerAudioBackend::preloadEffect(const AudioSource& source) {
@@ -181,7 +200,7 @@ void MixerAudioBackend::stopAllEffects() {
 
 void MixerAudioBackend::setEffectsVolume(float volume) {
     effectsVolume_ = volume;
-    if (open_) Mix_Volume(-1, mixerVolume(volume));
+    if (open_) Mix_Volume(-1, mixerVolume(volume * headroom_));
 }
 
 void MixerAudioBackend::unloadEffect(const AudioSource& source) {
