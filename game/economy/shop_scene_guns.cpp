@@ -20,10 +20,15 @@ constexpr int SOUND_UNLOCK = 1;
 constexpr int SOUND_UPGRADE = 2;
 constexpr int SOUND_AMMUNITION = 3;
 constexpr int SOUND_ARM = 4;
+constexpr float ARMED_EMPTY_TEXT_SIZE = 14;
+constexpr float ARMED_EMPTY_TEXT_Y = -30;
+constexpr engine::Color4B ARMED_EMPTY_COLOUR = {200, 40, 30, 255};
 
 std::string ammunitionText(const vk::ShopStock& stock, int gun) {
     const int bullets = stock.guns[gun].bullets;
     if (gun == GUN_SHOTGUN) return "Magazine " + std::to_string(bullets) + "/" + std::to_string(vk::SHOTGUN_MAGAZINE_MAX);
+    // A gun is bought without bullets: the card says so and points at its ammunition button.
+    if (bullets == 0) return vk::localised("No bullets: buy below", "没有子弹：在下方购买");
     return "Bullets " + std::to_string(bullets) + "/" + std::to_string(wea_bullet_num_max[gun - 1]);
 }
 
@@ -78,6 +83,13 @@ void ShopScene::weaponID(engine::Node* page) {
         armedIcons_[static_cast<std::size_t>(slot)] = engine::Sprite::create(widgets::numberedPicture("ShopScene/littlegun%d.png", 1));
         armedIcons_[static_cast<std::size_t>(slot)]->setPosition(centre);
         page->addChild(armedIcons_[static_cast<std::size_t>(slot)], 1);
+        engine::Label* empty = engine::Label::create(
+            vk::localised("No bullets: buy on card", "没有子弹：在枪卡上购买"), ARMED_EMPTY_TEXT_SIZE);
+        empty->setAnchorPoint({0.5f, 0.5f});
+        empty->setTextColor(ARMED_EMPTY_COLOUR);
+        empty->setPosition(centre + engine::Vec2{0, ARMED_EMPTY_TEXT_Y});
+        page->addChild(empty, 2);
+        armedEmpty_[static_cast<std::size_t>(slot)] = empty;
     }
 }
 
@@ -103,6 +115,7 @@ void ShopScene::weaBulletVisite() {
         const int gun = stock.armedSlots[static_cast<std::size_t>(slot)];
         icon->setVisible(gun != vk::NO_GUN);
         if (gun != vk::NO_GUN) icon->setTexture(widgets::numberedPicture("ShopScene/littlegun%d.png", gun));
+        armedEmpty_[static_cast<std::size_t>(slot)]->setVisible(gun != vk::NO_GUN && stock.guns[gun].bullets == 0);
     }
 }
 
