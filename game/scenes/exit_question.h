@@ -3,20 +3,13 @@
 // back key again closes the question.
 #pragma once
 
-#include "engine/scene/color_layer.h"
-#include "engine/scene/director.h"
+#include "game/scenes/question.h"
 
-class ExitQuestion : public engine::ColorLayer, public engine::BackKeyHandler {
+class ExitQuestion : public Question {
 public:
     static constexpr int kTag = 4321;
     static constexpr int kZ = 200;
 
     static ExitQuestion* create() { return engine::createObject<ExitQuestion>(); }
-    ExitQuestion() : ColorLayer(kModalColor) {}
-    bool init() override;
-    bool onBackKey() override;
-
-    // Where the answers sit, for the tests and the window's mouse.
-    engine::Vec2 yesPosition() const;
-    engine::Vec2 noPosition() const;
+    ExitQuestion();
 };

@@ -67,7 +67,7 @@ Monster* chosenTarget(const GameScene& battle) {
     return nearest;
 }
 
-// A menu of the battle (the tutorial's skip button) lies under the point: a touch there would press it.
+// A menu of the battle (the tutorial's skip button) lies under the point: a tap there would press it.
 bool onMenu(const GameScene& battle, engine::Vec2 at) {
     for (engine::Node* child : battle.children()) {
         const auto* menu = engine::nodeCast<const engine::Menu>(child);
@@ -128,7 +128,6 @@ void Autoplay::aimAndFire(GameScene& battle) {
     if (!reflexes_.turnedTo(target, static_cast<double>(engine::Clock::instance().nowMicros()) * 1e-6)) return;
     const engine::Rect box = target->armature->boundingBox();
     engine::Vec2 aim = reflexes_.aimAt(middleOf(box));
-    if (onMenu(battle, aim)) aim.y = box.maxY() - 1;
     if (!fingerDown_) {
         press(aim);
         return;
