@@ -36,7 +36,7 @@ void GameScene::askToSkip() {
     // The battle waits for the answer.
     engine::Director::instance().pause();
     Question* question = Question::create(
-        "SKIP THE TUTORIAL?", "跳过教程？",
+        {"skip_title", "Skip", "skip_question", "Skip the tutorial?"},
         [this] {
             engine::Director::instance().resume();
             teachEnd(nullptr);

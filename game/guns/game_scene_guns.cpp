@@ -5,7 +5,7 @@
 #include "engine/media/label.h"
 #include "engine/scene/actions/actions.h"
 #include "engine/scene/director.h"
-#include "game/app/language.h"
+#include "game/app/words.h"
 #include "game/app/utils.h"
 #include "game/battle/battle_z_order.h"
 #include "game/battle/game_scene.h"
@@ -53,7 +53,7 @@ std::string heroMovement(const char* format, GUN_TYPE type) {
 void showEmptyGunNotice(GameScene& scene, const Gun& button) {
     if (engine::Node* shown = scene.getChildByName(EMPTY_GUN_NOTICE_NAME)) shown->removeFromParent();
     engine::Label* notice = engine::Label::create(
-        vk::localised("No bullets: buy ammunition in the shop", "没有子弹：请到商店购买弹药"), EMPTY_GUN_NOTICE_SIZE);
+        vk::say("battle_gun_no_bullets", "No bullets: buy ammunition in the shop"), EMPTY_GUN_NOTICE_SIZE);
     notice->setAnchorPoint({0, 0.5f});
     notice->setTextColor(EMPTY_GUN_NOTICE_COLOUR);
     notice->setPosition(button.position() + engine::Vec2{EMPTY_GUN_NOTICE_OFFSET_X, 0});

@@ -3,7 +3,9 @@
 #include "engine/base/log.h"
 
 ExitQuestion::ExitQuestion()
-    : Question("LEAVE THE GAME?", "退出游戏？", [] {
-          engine::log("ExitQuestion: leaving the game");
-          engine::Director::instance().end();
-      }, {}) {}
+    : Question({"exit_title", "Exit", "exit_question", "Leave the game? Your progress is kept."},
+               [] {
+                   engine::log("ExitQuestion: leaving the game");
+                   engine::Director::instance().end();
+               },
+               {}) {}

@@ -1,6 +1,6 @@
-// ExitQuestion: the modal question the back key asks on the home screen before the game ends.
-// "YES" ends the application through the engine (the host then runs its shutdown path); "NO" or the
-// back key again closes the question.
+// ExitQuestion: the modal question the back key asks on the home screen before the game ends, on a
+// panel kept at the centre of the visible area. "Yes" ends the application through the engine (the host
+// then runs its shutdown path); "No" or the back key again closes the question.
 #pragma once
 
 #include "game/scenes/question.h"

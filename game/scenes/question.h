@@ -1,5 +1,7 @@
-// Question: a modal question with a YES and a NO. "YES" runs the asker's action; "NO" or the back key
-// closes the question and runs the asker's cancel action, if any.
+// Question: a modal question on a panel kept at the centre of the visible area, with a title, a body and
+// the answers "Yes" and "No". "Yes" runs the asker's action; "No" or the back key closes the question
+// and runs the asker's other action, if any. The words come from the strings file by key, the English
+// text given beside each key.
 #pragma once
 
 #include "engine/scene/color_layer.h"
@@ -8,14 +10,21 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class Node;
+}  // namespace engine
+
 class Question : public engine::ColorLayer, public engine::BackKeyHandler {
 public:
-    // `english` and `chinese` are the question in the two languages.
-    static Question* create(std::string english, std::string chinese, std::function<void()> yes,
-                            std::function<void()> no = {}) {
-        return engine::createObject<Question>(std::move(english), std::move(chinese), std::move(yes), std::move(no));
+    struct Words {
+        std::string titleKey, title;
+        std::string bodyKey, body;
+    };
+
+    static Question* create(Words words, std::function<void()> yes, std::function<void()> no = {}) {
+        return engine::createObject<Question>(std::move(words), std::move(yes), std::move(no));
     }
-    Question(std::string english, std::string chinese, std::function<void()> yes, std::function<void()> no);
+    Question(Words words, std::function<void()> yes, std::function<void()> no);
     bool init() override;
     bool onBackKey() override;
 
@@ -24,10 +33,12 @@ public:
     engine::Vec2 noPosition() const;
 
 private:
-    void answerNo();
+    void close(const std::function<void()>& then);
 
-    std::string english_;
-    std::string chinese_;
-    std::function<void()> yes_;
-    std::function<void()> no_;
+    Words words_;
+    std::function<void()> yesAction_;
+    std::function<void()> noAction_;
+    engine::Node* panel_ = nullptr;
+    engine::Node* yes_ = nullptr;
+    engine::Node* no_ = nullptr;
 };
