@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
-#include "engine/media/armature_data_cache.h"
-#include "engine/media/texture_cache.h"
+#include "engine/media/load_workers.h"
 #include "engine/scene/director.h"
 
 namespace host {
@@ -28,8 +27,7 @@ void FixedStepLoop::runStep() {
     if (beforeStep_) beforeStep_();
     // Loads asked for in one step complete before the next, however fast or slow the worker threads are,
     // so the window's run is the headless one step for step.
-    engine::TextureCache::instance().waitUntilWorkerIdle();
-    engine::ArmatureDataCache::instance().waitUntilWorkerIdle();
+    engine::LoadWorkers::instance().waitUntilIdle();
     input_.applyAt(steps_);
     engine::Clock::instance().advance(kStepSeconds);
     engine::Director::instance().frame(kStepSeconds);

@@ -9,10 +9,9 @@
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-#include "engine/media/armature_data_cache.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/sdl_renderer.h"
-#include "engine/media/texture_cache.h"
+#include "engine/media/load_workers.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
 #include "host/balance/profile_snapshots.h"
@@ -95,8 +94,7 @@ int runHeadless(const HostOptions& options) {
         game = startGame(options, &bridge);
         if (!game) {
             // Pictures still decoding arrive first, so the reset drops and frees them with the scene.
-            engine::TextureCache::instance().waitUntilWorkerIdle();
-            engine::ArmatureDataCache::instance().waitUntilWorkerIdle();
+            engine::LoadWorkers::instance().waitUntilIdle();
             director.reset();
             tearDownEngine(setup);
             return 1;
