@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,8 @@
 
 namespace engine {
 namespace {
+
+constexpr int kOwnMappingFrom = 128 * 1024;   // glibc's own starting threshold
 
 std::uint32_t nameHash(const std::string& name) {
     std::uint32_t h = 2166136261u;
@@ -76,6 +79,10 @@ TextureCache& TextureCache::instance() {
 TextureCache::TextureCache() {
     LoadWorkers::instance();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // Decoded pictures are large and are made on several threads and freed on the main one. With a fixed
+    // threshold each gets a mapping of its own that goes back to the system when freed; the threshold glibc
+    // would raise after the first such free leaves them in the threads' arenas, which keep the pages.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 }
 
 TextureCache::~TextureCache() {
