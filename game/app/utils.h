@@ -65,6 +65,8 @@ public:
 
     // Geometry.
     static bool isPointInRect(engine::Vec2 point, const engine::Rect& rect);   // edges included
+    // The hit area of whole units (width and height truncated) centred on `at`, its corner truncated too.
+    static engine::Rect centredArea(engine::Vec2 at, float width, float height);
     // Against the node's unrotated content rectangle at its world origin (scale ignored).
     static bool isPointInSprite(engine::Vec2 point, const engine::Node* sprite);
     static float getDistanceBetween2Points(engine::Vec2 a, engine::Vec2 b);

@@ -24,6 +24,13 @@ bool Utils::isPointInSprite(engine::Vec2 point, const engine::Node* sprite) {
     return isPointInRect(point, {sprite->convertToWorldSpace({0, 0}), sprite->contentSize()});
 }
 
+engine::Rect Utils::centredArea(engine::Vec2 at, float width, float height) {
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    return {std::trunc(at.x - static_cast<float>(w) / 2), std::trunc(at.y - static_cast<float>(h) / 2),
+            static_cast<float>(w), static_cast<float>(h)};
+}
+
 float Utils::getDistanceBetween2Points(engine::Vec2 a, engine::Vec2 b) { return a.distance(b); }
 
 float Utils::ajustOrientation(engine::Node* node, engine::Vec2 from, engine::Vec2 to) {

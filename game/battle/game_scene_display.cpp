@@ -288,8 +288,6 @@ void GameScene::bgShake(float) {
     background->runAction(engine::SequenceAction::create(steps));
 }
 
-void GameScene::removeAfterAnimEnd(engine::Node* node) { Utils::myRemoveFromParentAndCleanup(node); }
-
 void GameScene::RemoveAfterAnimEnd(engine::Armature* armature, engine::MovementEventType event, const std::string&) {
     if (event == engine::MovementEventType::Complete) Utils::myRemoveFromParentAndCleanup(armature);
 }

@@ -30,14 +30,7 @@ constexpr float HIT_NUM_FADE_TIME = 0.12f;
 
 bool isWildBoar(MONSTER_TYPE type) { return type == MONSTER_WILD_BOAR || type == MONSTER_WILD_BOAR_2; }
 
-// The area centred on `at` with the integer part of `size`.
-engine::Rect areaAround(engine::Vec2 at, engine::Size size) {
-    const int w = static_cast<int>(size.width);
-    const int h = static_cast<int>(size.height);
-    return {static_cast<float>(static_cast<int>(at.x - static_cast<float>(w) / 2)),
-            static_cast<float>(static_cast<int>(at.y - static_cast<float>(h) / 2)), static_cast<float>(w),
-            static_cast<float>(h)};
-}
+engine::Rect areaAround(engine::Vec2 at, engine::Size size) { return Utils::centredArea(at, size.width, size.height); }
 
 // A wild boar in its attack movement is struck by its body bone, not its whole drawing.
 engine::Rect hitBox(const Monster& monster) {

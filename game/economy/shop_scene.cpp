@@ -12,7 +12,6 @@
 #include "game/app/app_delegate.h"
 #include "game/app/utils.h"
 #include "game/app/vk_menu_item_image.h"
-#include "game/monsters/choose_scene.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/shop_layout.h"
@@ -229,6 +228,5 @@ void ShopScene::homeCloseCallback() {
 void ShopScene::chooseCloseCallback() {
     Utils::stopBGM();
     Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_LEAVE);
-    shop_choose = true;
     vk::scenes::loadLevelSelectionOverRunningScene(false);
 }

@@ -59,7 +59,6 @@ bool HomeScene::init() {
     if (!Layer::init()) return false;
     rateButton_ = nullptr;
     feedbackButton_ = nullptr;
-    shop_choose = false;
     onSign = false;
     visible_ = engine::Director::instance().visibleSize();
     const float cx = visible_.width * 0.5f;

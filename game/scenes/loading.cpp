@@ -149,10 +149,10 @@ void Loading::homeGame() {
     startMenuLoads(kHomeLoads, false, vk::targets::homeScene);
 }
 
-void Loading::playGame(bool freeCaches) {
+void Loading::playGame(bool freeCaches, ChooseScene::Opening opening) {
     if (!begin("playGame")) return;
     if (freeCaches) Utils::myRemoveArmatureAndTexture();
-    startMenuLoads(kMenuLoads, true, vk::targets::levelSelectionScene);
+    startMenuLoads(kMenuLoads, true, [opening] { return vk::targets::levelSelectionScene(opening); });
 }
 
 void Loading::loadShopResAsyn(bool freeCaches) {

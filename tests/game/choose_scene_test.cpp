@@ -36,10 +36,11 @@ protected:
     }
 
     // A level selection on a profile that finished the tutorial and reached `chapter`-`level`.
-    ChooseScene* open(int chapter, int level, bool tutorialDone = true) {
+    ChooseScene* open(int chapter, int level, bool tutorialDone = true,
+                      ChooseScene::Opening opening = ChooseScene::Opening::dealCards) {
         vk::profile::setFurthestLevel({chapter, level});
         store().setBool(vk::key::teach_level, !tutorialDone);
-        engine::Director::instance().replaceScene(ChooseScene::createScene());
+        engine::Director::instance().replaceScene(ChooseScene::createScene(opening));
         step();
         advance(1.0);   // the entry animation
         return selection();
@@ -69,6 +70,16 @@ TEST_F(ChooseSceneTest, TheUnlockRuleOpensEveryLevelUpToTheFurthest) {
     }
     EXPECT_TRUE(ChooseScene::isEndlessUnlocked(2));
     EXPECT_FALSE(ChooseScene::isEndlessUnlocked(1));
+}
+
+TEST_F(ChooseSceneTest, FromTheShopTheFurthestCardIsOpenUnlessTheTutorialIsStillToPlay) {
+    ChooseScene* fromShop = open(3, 2, true, ChooseScene::Opening::furthestCardOpen);
+    EXPECT_TRUE(fromShop->isCardOpen(3));
+    EXPECT_FALSE(fromShop->isCardOpen(1));
+    ChooseScene* beforeTutorial = open(3, 2, false, ChooseScene::Opening::furthestCardOpen);
+    EXPECT_FALSE(beforeTutorial->isCardOpen(3));
+    ChooseScene* dealt = open(3, 2);
+    EXPECT_FALSE(dealt->isCardOpen(3));
 }
 
 TEST_F(ChooseSceneTest, AnOpenLevelStartsForOneStaminaAndALockedOneOnlyClosesTheCard) {
