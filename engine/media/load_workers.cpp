@@ -49,7 +49,32 @@ void LoadWorkers::submit(Job job) {
 
 void LoadWorkers::waitUntilIdle() {
     std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return stopping_ || nextHandOver_ == nextTicket_; });
+    idle_.wait(lock, [this] {
+        postReady(nextTicket_);
+        return stopping_ || nextHandOver_ == nextTicket_;
+    });
+}
+
+void LoadWorkers::setHeld(bool held) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!held) postReady(nextTicket_);
+    held_ = held;
+    heldFrom_ = nextTicket_;
+}
+
+std::uint64_t LoadWorkers::takeFinished() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    postReady(nextTicket_);
+    return nextHandOver_ > heldFrom_ ? nextHandOver_ - heldFrom_ : 0;
+}
+
+void LoadWorkers::takeFirst(std::uint64_t count) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const std::uint64_t upTo = std::min(heldFrom_ + count, nextTicket_);
+    idle_.wait(lock, [this, upTo] {
+        postReady(upTo);
+        return stopping_ || nextHandOver_ >= upTo;
+    });
 }
 
 void LoadWorkers::workerLoop() {
@@ -66,17 +91,22 @@ void LoadWorkers::workerLoop() {
     }
 }
 
-// Posted under the lock, so two workers cannot swap the order of their tasks in the main thread's queue.
 void LoadWorkers::handOver(std::uint64_t ticket, Finished finished) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         done_.emplace(ticket, std::move(finished));
-        for (auto it = done_.begin(); it != done_.end() && it->first == nextHandOver_; it = done_.erase(it)) {
-            MainThreadQueue::instance().post(std::move(it->second.run), std::move(it->second.settle));
-            ++nextHandOver_;
-        }
+        if (!held_) postReady(nextTicket_);
     }
     idle_.notify_all();
+}
+
+// Posted under the lock, so two workers cannot swap the order of their tasks in the main thread's queue.
+void LoadWorkers::postReady(std::uint64_t below) {
+    for (auto it = done_.begin(); it != done_.end() && it->first == nextHandOver_ && it->first < below;
+         it = done_.erase(it)) {
+        MainThreadQueue::instance().post(std::move(it->second.run), std::move(it->second.settle));
+        ++nextHandOver_;
+    }
 }
 
 }  // namespace engine

@@ -38,9 +38,21 @@ public:
     void waitUntilIdle();
     int threadCount() const { return static_cast<int>(threads_.size()); }
 
+    // Held, a finished job's task waits here until the main thread takes it, instead of being posted
+    // as soon as it is ready: a window's step takes what has finished by then, a replay what its
+    // recording says. The count of tasks taken covers the jobs queued since holding began (earlier ones
+    // still come first); letting go posts what waits.
+    void setHeld(bool held);
+    // Main thread: posts the tasks finished so far, in order; how many were taken since holding began.
+    std::uint64_t takeFinished();
+    // Main thread: waits until the first `count` tasks since holding began (at most every job queued
+    // so far), and any queued before, are finished, and posts those.
+    void takeFirst(std::uint64_t count);
+
 private:
     void workerLoop();
     void handOver(std::uint64_t ticket, Finished finished);
+    void postReady(std::uint64_t below);   // under the lock: the finished tasks in order, up to `below`
 
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -49,6 +61,8 @@ private:
     std::map<std::uint64_t, Finished> done_;   // finished out of turn, waiting for an earlier job
     std::uint64_t nextTicket_ = 0;
     std::uint64_t nextHandOver_ = 0;
+    std::uint64_t heldFrom_ = 0;   // the first ticket queued since holding began
+    bool held_ = false;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

@@ -57,7 +57,10 @@ int main(int argc, char** argv) {
         host::DesktopWindow window;
         vk::RecordingHostBridge bridge(true);
         // The game starts before the window opens, so its first pictures decode while SDL sets up the
-        // window and its renderer; the window then tells the director its real size.
+        // window and its renderer; the window then tells the director its real size. Its steps take the
+        // loads as they finish (the loading screen moves meanwhile), held back from the first one on.
+        engine::LoadWorkers::instance().setHeld(true);
+        window.takeLoadsAsFinished();
         std::unique_ptr<vk::GameLauncher> game;
         if (options.demo) {
             director.runWithScene(host::createDemoScene());

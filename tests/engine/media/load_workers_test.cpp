@@ -37,6 +37,29 @@ TEST(LoadWorkersTest, TasksReachTheMainThreadInTheOrderTheJobsWereQueued) {
     EXPECT_EQ(order, "first second third");
 }
 
+// Held, finished tasks wait until taken; a job queued before holding began comes first but is not counted.
+TEST(LoadWorkersTest, HeldTasksWaitUntilTheMainThreadTakesThem) {
+    engine::MainThreadQueue::instance().clear();
+    std::string order;
+    const auto job = [&](const char* name) {
+        return [&order, name]() -> LoadWorkers::Finished { return {[&order, name] { order += name; }, {}}; };
+    };
+    LoadWorkers workers(3);
+    workers.submit(job("before "));
+    workers.setHeld(true);
+    for (const char* name : {"a ", "b ", "c"}) workers.submit(job(name));
+    workers.takeFirst(2);
+    EXPECT_EQ(engine::MainThreadQueue::instance().size(), 3u);
+    engine::MainThreadQueue::instance().drain();
+    EXPECT_EQ(order, "before a b ");
+    EXPECT_EQ(workers.takeFinished() >= 2, true);
+    workers.takeFirst(10);   // more than were ever asked for: all of them
+    EXPECT_EQ(workers.takeFinished(), 3u);
+    engine::MainThreadQueue::instance().drain();
+    EXPECT_EQ(order, "before a b c");
+    workers.setHeld(false);
+}
+
 TEST(LoadWorkersTest, AClearedQueueSettlesWhatAJobHandedOver) {
     engine::MainThreadQueue::instance().clear();
     bool ran = false;
