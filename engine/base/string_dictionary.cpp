@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/base/files.h"
+#include "engine/base/asset_source.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -131,7 +131,7 @@ private:
 }  // namespace
 
 StringDictionary StringDictionary::fromFile(const std::string& name) {
-    const std::optional<std::string> bytes = Files::instance().readAll(name);
+    const std::optional<std::string> bytes = assets().readAll(name);
     if (!bytes) {
         log("StringDictionary: %s not found; no texts", name.c_str());
         return {};

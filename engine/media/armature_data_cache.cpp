@@ -1,9 +1,8 @@
 #include "engine/media/armature_data_cache.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
-#include "engine/base/files.h"
+#include "engine/base/asset_source.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread_queue.h"
 #include "engine/media/load_workers.h"
@@ -16,15 +15,13 @@ void logNotes(const ArmatureParseResult& result) {
 }
 
 ArmatureParseResult parseFile(const std::string& name, const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> bytes = assets().read(fullPath);
+    if (!bytes) {
         ArmatureParseResult result;
         result.notes.push_back("Armature " + ArmatureDataCache::descriptionPathFor(name) + ": cannot read " + fullPath);
         return result;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return parseArmatureData(name, bytes.str(), ArmatureDataCache::descriptionPathFor(name));
+    return parseArmatureData(name, *bytes, ArmatureDataCache::descriptionPathFor(name));
 }
 
 void logMissing(const std::string& name) {
@@ -57,7 +54,7 @@ std::string ArmatureDataCache::descriptionPathFor(const std::string& armatureNam
 }
 
 std::shared_ptr<const ArmatureData> ArmatureDataCache::load(const std::string& armatureName) {
-    const std::string full = Files::instance().fullPathFor(descriptionPathFor(armatureName));
+    const std::string full = assets().locate(descriptionPathFor(armatureName));
     if (armatureName.empty() || full.empty()) {
         logMissing(armatureName);
         failed_.insert(armatureName);
@@ -93,7 +90,7 @@ void ArmatureDataCache::addArmatureFileAsync(const std::string& file, Progress p
         post(job, [this, job] { finishAsync(job, nullptr); });
         return;
     }
-    job.fullPath = name.empty() ? std::string() : Files::instance().fullPathFor(descriptionPathFor(name));
+    job.fullPath = name.empty() ? std::string() : assets().locate(descriptionPathFor(name));
     if (job.fullPath.empty()) {
         post(job, [this, job] {
             logMissing(job.name);

@@ -61,6 +61,7 @@ private:
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
     std::unordered_map<std::string, _Mix_Music*> music_;   // by full path
+    std::unordered_map<std::string, std::string> musicBytes_;   // what each track streams from while open
     std::unordered_map<std::string, Mix_Chunk*> chunks_;   // by full path
     std::set<std::string> undecodable_;
     _Mix_Music* currentMusic_ = nullptr;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/base/files.h"
+#include "engine/base/asset_source.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread_queue.h"
 #include "engine/media/asset_manifest.h"
@@ -147,7 +147,7 @@ Texture* TextureCache::store(const std::string& path, Texture* texture) {
 
 Texture* TextureCache::addImage(const std::string& path) {
     if (Texture* cached = textureForKey(path)) return cached;
-    const std::string full = Files::instance().fullPathFor(path);
+    const std::string full = assets().locate(path);
     if (full.empty()) return store(path, placeholderFor(path));
     SDL_Surface* decoded = DecodedPictures::decodeRgba(full);
     if (!decoded) {
@@ -173,7 +173,7 @@ void TextureCache::addImageAsync(const std::string& path, Completion done) {
     auto& callbacks = waiting_[path];
     callbacks.push_back(std::move(done));
     if (callbacks.size() > 1) return;
-    const std::string fullPath = Files::instance().fullPathFor(path);
+    const std::string fullPath = assets().locate(path);
     if (fullPath.empty()) {
         MainThreadQueue::instance().post([this, path] { finishAsync(path, nullptr); },
                                          [this, path] { waiting_.erase(path); });
