@@ -86,7 +86,14 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
     }
     std::filesystem::create_directories(out.dataDir, ec);
     if (out.dataDir.empty() || !std::filesystem::is_directory(out.dataDir, ec)) {
-        std::fprintf(stderr, "cannot create the writable directory '%s'\n", out.dataDir.c_str());
+        out.refusal = "cannot create the writable directory '" + out.dataDir + "'";
+        std::fprintf(stderr, "%s\n", out.refusal.c_str());
+        return false;
+    }
+    // Before the log: a second game must not write into the first one's files at all.
+    out.dirLock = engine::DirLock::take(out.dataDir, out.refusal);
+    if (!out.dirLock) {
+        std::fprintf(stderr, "%s\n", out.refusal.c_str());
         return false;
     }
 
@@ -111,7 +118,7 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
     return true;
 }
 
-void tearDownEngine(const EngineSetup& setup) {
+void tearDownEngine(EngineSetup& setup) {
     engine::log("Assets: %zu placeholder pictures, %zu silent sounds", engine::TextureCache::placeholderCount(),
                 engine::Audio::instance().silentSoundCount());
     engine::Settings::instance().close();
@@ -120,6 +127,7 @@ void tearDownEngine(const EngineSetup& setup) {
         std::error_code ignored;
         std::filesystem::remove_all(setup.dataDir, ignored);
     }
+    setup.dirLock.reset();
 }
 
 }  // namespace host

@@ -44,6 +44,8 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
+    // A message box for what stops the game before its window opens (also printed by the caller).
+    static void showError(const std::string& title, const std::string& message);
     // Opens the window and its renderer and tells the director the window's size. False (logged) on failure.
     bool open(const std::string& title);
     // Screenshots at seconds since the loop started (the --screenshot-at option), saved where named.

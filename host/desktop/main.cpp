@@ -46,7 +46,11 @@ int main(int argc, char** argv) {
         }
     }
     host::EngineSetup setup;
-    if (!host::setUpEngine(options, host::TimeSource::WindowSteps, setup)) return 1;
+    if (!host::setUpEngine(options, host::TimeSource::WindowSteps, setup)) {
+        // A player who started the game twice sees why the second window does not open.
+        if (!setup.refusal.empty()) host::DesktopWindow::showError("Vormak", setup.refusal);
+        return 1;
+    }
     engine::Audio::instance().useMixerBackend();
 
     int status = 0;
