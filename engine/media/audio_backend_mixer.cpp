@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <optional>
+
+#include "engine/base/asset_source.h"
 #include "engine/base/log.h"
 
 #include <cstddef>
@@ -15,6 +18,9 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int outputChannels = 2;
 constexpr int bufferSamples = 1024;
+
+// Sounds are decoded from the asset source's bytes, never opened by path.
+SDL_RWops* rwOver(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
 
 int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
@@ -88,8 +94,16 @@ void MixerAudioBackend::logDecodeFailure(const std::string& fullPath) {
 _Mix_Music* MixerAudioBackend::music(const AudioSource& source) {
     if (source.fullPath.empty() || undecodable_.count(source.fullPath) || !ensureOpen()) return nullptr;
     if (auto found = music_.find(source.fullPath); found != music_.end()) return found->second;
-    Mix_Music* track = Mix_LoadMUS(source.fullPath.c_str());
+    std::optional<std::string> bytes = assets().read(source.fullPath);
+    Mix_Music* track = nullptr;
+    if (bytes) {
+        const std::string& kept = musicBytes_[source.fullPath] = std::move(*bytes);
+        track = Mix_LoadMUS_RW(rwOver(kept), 1);
+    } else {
+        SDL_SetError("the file cannot be read");
+    }
     if (!track) {
+        musicBytes_.erase(source.fullPath);
         logDecodeFailure(source.fullPath);
         return nullptr;
     }
@@ -100,7 +114,9 @@ _Mix_Music* MixerAudioBackend::music(const AudioSource& source) {
 Mix_Chunk* MixerAudioBackend::chunk(const AudioSource& source) {
     if (source.fullPath.empty() || undecodable_.count(source.fullPath) || !ensureOpen()) return nullptr;
     if (auto found = chunks_.find(source.fullPath); found != chunks_.end()) return found->second;
-    Mix_Chunk* decoded = Mix_LoadWAV(source.fullPath.c_str());
+    const std::optional<std::string> bytes = assets().read(source.fullPath);
+    if (!bytes) SDL_SetError("the file cannot be read");
+    Mix_Chunk* decoded = bytes ? Mix_LoadWAV_RW(rwOver(*bytes), 1) : nullptr;
     if (!decoded) {
         logDecodeFailure(source.fullPath);
         return nullptr;

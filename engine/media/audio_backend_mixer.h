@@ -66,6 +66,7 @@ private:
     float headroom_ = 1.0f;   // AudioLimiter::MIX_HEADROOM once the limiter runs on the device's mix
     AudioLimiter limiter_;    // used by the audio thread only, once the device is open
     std::unordered_map<std::string, _Mix_Music*> music_;   // by full path
+    std::unordered_map<std::string, std::string> musicBytes_;   // what each track streams from while open
     std::unordered_map<std::string, Mix_Chunk*> chunks_;   // by full path
     std::set<std::string> undecodable_;
     _Mix_Music* currentMusic_ = nullptr;

@@ -20,6 +20,9 @@
 #include "game/app/quick_start.h"
 #include "game/app/utils.h"
 #include "game/battle/game_scene.h"
+#include "game/economy/profile.h"
+#include "game/equipment/attack_equip.h"
+#include "game/equipment/attack_equip_panel.h"
 #include "game/battle/hero.h"
 #include "game/battle/shooting.h"
 #include "game/economy/profile_keys.h"
@@ -119,6 +122,33 @@ INSTANTIATE_TEST_SUITE_P(Modes, BattleModeTest,
                                            ModeCase{ENDLESS_LEVEL_SCENE_ID, 0, GAME_MODE_ENDLESS, 2, 0}));
 
 using BattleSceneTest = BattleFixture;
+
+TEST_F(BattleSceneTest, AfterAResizeTheSceneryStaysCentredAndTheRightHandBarsKeepTheirDistanceFromTheEdge) {
+    auto& director = engine::Director::instance();
+    vk::profile::setPropLevel(EQUIP_EXPLODER, 1);
+    vk::profile::setPropSlot(0, EQUIP_EXPLODER);
+    vk::profile::setPropCount(EQUIP_EXPLODER, 6);
+    startBattle(0, 0);
+    ASSERT_NE(battle, nullptr);
+    const auto fromRight = [&](const engine::Node* node) {
+        return director.visibleSize().width - node->convertToWorldSpace({0, 0}).x;
+    };
+    const float barBefore = fromRight(battle->progressBar);
+    ASSERT_FALSE(battle->equipPanel()->getItems().empty());
+    const engine::Node* item = battle->equipPanel()->getItems().front().get();
+    const float itemBefore = fromRight(item);
+    director.setFrameSize({1920, 1080});
+    director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
+    step();
+    EXPECT_NEAR(fromRight(battle->progressBar), barBefore, 0.5f);
+    EXPECT_NEAR(fromRight(item), itemBefore, 0.5f);
+    const engine::Rect scenery = Utils::worldRect(battle->background);
+    EXPECT_NEAR(scenery.midX(), director.visibleSize().width / 2, 0.5f);
+    EXPECT_LE(scenery.minX(), 0);
+    EXPECT_GE(scenery.maxX(), director.visibleSize().width);
+    director.setFrameSize({1024, 768});
+    director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
+}
 
 TEST_F(BattleSceneTest, MessagesChangeStateAsTheyName) {
     startBattle(0, 0);

@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
+#include "engine/base/dir_lock.h"
 #include "engine/base/settings.h"
 #include "tests/host/headless_process.h"
 #include "tests/support/engine_fixture.h"
@@ -150,6 +154,29 @@ TEST_F(HeadlessRun, ABattleItsTablesCannotMakePlayableIsRefused) {
         EXPECT_EQ(occurrences(result.output, "the battle cannot be played"), 1) << how << result.output;
         EXPECT_EQ(occurrences(readFile(data + "/vormak.log"), "the battle cannot be played"), 1) << how;
     }
+}
+
+// Two games on one data directory raced on its profile and lost one game's earnings without a word. While
+// one game holds the directory (here this test), another is refused with a line and exit 1, touching
+// nothing of the first one's; once the first is gone, it starts.
+TEST_F(HeadlessRun, ASecondGameOnTheSameDataDirectoryIsRefused) {
+    const std::string data = dir + "/shared";
+    std::filesystem::create_directories(data);
+    {
+        std::string problem;
+        const std::unique_ptr<engine::DirLock> first = engine::DirLock::take(data, problem);
+        ASSERT_TRUE(first) << problem;
+        const RunResult second = runHeadless("--seconds 0.5 --data-dir " + data);
+        EXPECT_EQ(second.exitCode, 1) << second.output;
+        EXPECT_NE(second.output.find("Another game (process " + std::to_string(::getpid()) +
+                                     ") is using the data directory " + data),
+                  std::string::npos)
+            << second.output;
+        EXPECT_FALSE(std::filesystem::exists(data + "/vormak.log"));
+        EXPECT_FALSE(std::filesystem::exists(data + "/settings.sqlite"));
+    }
+    const RunResult alone = runHeadless("--seconds 0.5 --data-dir " + data);
+    EXPECT_EQ(alone.exitCode, 0) << alone.output;
 }
 
 TEST_F(HeadlessRun, AFingerHeldFromOneSecondKeepsFiringPastTheFirstMagazine) {
