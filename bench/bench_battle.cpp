@@ -16,7 +16,7 @@
 #include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
 #include "game/economy/profile_keys.h"
-#include "game/guns/gun_constants.h"
+#include "game/common/gun_constants.h"
 #include "game/monsters/monster_constants.h"
 #include "host/common/autoplay.h"
 #include "tests/support/engine_fixture.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scheduler.h"
 #include "game/app/startup_hooks.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/economy/profile.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/guns/gun.h"

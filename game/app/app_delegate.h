@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
-#include "game/app/csv_file.h"
+#include "game/common/csv_file.h"
 
 // Design resolution policy 3: the design height fills the screen, the width follows its aspect ratio.
 inline int resolutionPolicy = 3;

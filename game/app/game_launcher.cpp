@@ -7,7 +7,7 @@
 #include "engine/base/settings.h"
 #include "game/app/app_delegate.h"
 #include "game/app/startup_hooks.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/platform/host_bridge.h"
 
 namespace vk {

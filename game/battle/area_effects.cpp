@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/economy/profile.h"
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"

@@ -6,7 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/media/armature.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/battle/hero.h"
 #include "game/economy/profile.h"
 #include "game/equipment/equip_tables.h"

@@ -9,7 +9,7 @@
 #include "engine/media/armature.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/guns/drop_motion.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/widget.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "engine/media/ui_layout.h"
 #include "engine/media/ui_lookup.h"
 #include "game/battle/hero.h"

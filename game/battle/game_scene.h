@@ -1,6 +1,6 @@
 // GameScene: the layer of one run (a campaign level, the tutorial or the endless mode). It builds the
 // battlefield and HUD, owns every piece of battle state and drives the run with its own timers and
-// actions. Waves (game/battle/wave_scheduler.cpp) and guns (game/guns/game_scene_guns.cpp) are member
+// actions. Waves (game/battle/wave_scheduler.cpp) and guns (game/battle/game_scene_guns.cpp) are member
 // functions implemented beside the parts they belong to.
 #pragma once
 
@@ -9,15 +9,15 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/touch.h"
 #include "game/battle/battle_constants.h"
-#include "game/battle/battle_z_order.h"
+#include "game/common/battle_z_order.h"
 #include "game/battle/fired_shot.h"
-#include "game/battle/game_mode.h"
-#include "game/battle/run_over_flag.h"
+#include "game/common/game_mode.h"
+#include "game/common/run_over_flag.h"
 #include "game/equipment/battle_services.h"
 #include "game/equipment/equip_tables.h"
-#include "game/guns/gun_constants.h"
-#include "game/monsters/monster_type.h"
-#include "game/scenes/battle_run.h"
+#include "game/common/gun_constants.h"
+#include "game/common/monster_type.h"
+#include "game/battle/battle_run.h"
 
 #include <cstdint>
 #include <string>
@@ -246,7 +246,7 @@ public:
     void eraseBonusMonster(BonusMonster* monster);
     void genBonusRock();
 
-    // --- Guns (game/guns/game_scene_guns.cpp) ---
+    // --- Guns (game/battle/game_scene_guns.cpp) ---
     void initActiveGunData();
     void switchActiveGunBtnHandler(Gun* button);
     bool switchActiveGun(Gun* button);

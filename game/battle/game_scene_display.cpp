@@ -14,7 +14,7 @@
 #include "engine/media/texture_cache.h"
 #include "engine/scene/actions/actions.h"
 #include "game/app/app_delegate.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "engine/media/ui_layout.h"
 #include "engine/media/ui_lookup.h"
 #include "game/battle/hero.h"

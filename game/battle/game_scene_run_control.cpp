@@ -7,7 +7,7 @@
 #include "engine/media/audio_engine.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/battle/hero.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/battle/shooting.h"

@@ -6,7 +6,7 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
 #include "game/app/app_delegate.h"
-#include "game/app/vk_menu_item_image.h"
+#include "game/common/vk_menu_item_image.h"
 #include "game/economy/profile_keys.h"
 
 void GameScene::teachSkip() {

@@ -8,7 +8,7 @@
 #include "engine/media/loading_bar.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/battle/hero.h"
 
 #include <algorithm>

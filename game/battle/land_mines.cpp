@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"

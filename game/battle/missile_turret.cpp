@@ -7,7 +7,7 @@
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/monsters/monster.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
 #include "game/app/app_delegate.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/shooting.h"
 #include "game/guns/clip.h"

@@ -13,9 +13,9 @@
 #include "engine/scene/color_layer.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item_sprite.h"
-#include "game/app/language.h"
-#include "game/app/screen_fit.h"
-#include "game/app/utils.h"
+#include "game/common/language.h"
+#include "game/common/screen_fit.h"
+#include "game/common/utils.h"
 #include "game/economy/profile.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/equipment/equip_tables.h"
-#include "game/guns/gun_constants.h"
+#include "game/common/gun_constants.h"
 #include "game/guns/gun_table.h"
 
 #include <array>

@@ -8,7 +8,7 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/economy/profile_limits.h"
 #include "game/equipment/battle_services.h"
 

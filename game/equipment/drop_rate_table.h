@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/economy/profile_limits.h"
-#include "game/guns/gun_constants.h"
+#include "game/common/gun_constants.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/equipment/battle_services.h"
 #include "game/equipment/drop_rate_table.h"
 #include "game/guns/drop_motion.h"

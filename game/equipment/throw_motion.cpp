@@ -3,7 +3,7 @@
 #include "engine/scene/actions/actions.h"
 #include "engine/scene/node.h"
 #include "game/app/app_delegate.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 
 #include <algorithm>
 

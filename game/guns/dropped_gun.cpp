@@ -2,8 +2,8 @@
 // the gun column, either into the magazine of a gun already carried or as a new gun of the run.
 #include "engine/base/log.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
-#include "game/battle/battle_z_order.h"
+#include "game/common/utils.h"
+#include "game/common/battle_z_order.h"
 #include "game/battle/game_scene.h"
 #include "game/guns/clip.h"
 #include "game/guns/drop_motion.h"

@@ -4,7 +4,7 @@
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/battle/game_scene.h"
 #include "game/guns/clip.h"
 

@@ -7,9 +7,9 @@
 #include "engine/scene/button.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
-#include "game/app/csv_file.h"
-#include "game/battle/game_mode.h"
-#include "game/guns/gun_constants.h"
+#include "game/common/csv_file.h"
+#include "game/common/game_mode.h"
+#include "game/common/gun_constants.h"
 #include "game/guns/gun_table.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // The guns of a run: their records per mode, one magazine each and, with two or more guns, one button each.
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "game/battle/battle_z_order.h"
+#include "game/common/battle_z_order.h"
 #include "game/battle/game_scene.h"
 #include "game/economy/profile.h"
 #include "game/guns/clip.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/geometry.h"
-#include "game/guns/gun_constants.h"
+#include "game/common/gun_constants.h"
 
 #include <array>
 

@@ -10,7 +10,7 @@
 #include "engine/scene/geometry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
-#include "game/app/csv_file.h"
+#include "game/common/csv_file.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster_table.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/monsters/level_table.h"
-#include "game/monsters/monster_type.h"
+#include "game/common/monster_type.h"
 
 #include <array>
 

@@ -8,7 +8,7 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
 #include "game/equipment/battle_services.h"
-#include "game/guns/gun_constants.h"
+#include "game/common/gun_constants.h"
 #include "game/monsters/monster_callbacks.h"
 #include "game/monsters/monster_damage.h"
 

@@ -8,7 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/media/armature.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/equipment/battle_services.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/equipment/drop_rate_table.h"

@@ -8,7 +8,7 @@
 #include "engine/media/armature.h"
 #include "engine/scene/actions/actions.h"
 #include "game/app/app_delegate.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/equipment/battle_services.h"
 #include "game/monsters/monster_callbacks.h"
 #include "game/monsters/monster_constants.h"

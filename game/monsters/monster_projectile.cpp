@@ -10,7 +10,7 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
 #include "game/app/app_delegate.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/equipment/battle_services.h"
 #include "game/equipment/throw_motion.h"
 #include "game/monsters/monster_callbacks.h"

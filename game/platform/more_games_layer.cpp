@@ -13,8 +13,8 @@
 #include "engine/scene/actions/action_sequence.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/notification_center.h"
-#include "game/app/utils.h"
-#include "game/app/vk_animation.h"
+#include "game/common/utils.h"
+#include "game/common/vk_animation.h"
 #include "game/economy/profile_keys.h"
 #include "game/platform/ad_and_analysis.h"
 

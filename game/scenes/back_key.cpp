@@ -6,8 +6,8 @@
 #include "engine/scene/scene.h"
 #include "game/battle/game_scene.h"
 #include "game/economy/consume_scene.h"
-#include "game/economy/shop_scene.h"
-#include "game/monsters/choose_scene.h"
+#include "game/scenes/shop_scene.h"
+#include "game/scenes/choose_scene.h"
 #include "game/scenes/loading.h"
 #include "game/scenes/pause_scene.h"
 

@@ -10,10 +10,10 @@
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "game/app/app_delegate.h"
-#include "game/app/language.h"
-#include "game/app/screen_fit.h"
-#include "game/app/utils.h"
-#include "game/app/vk_menu_item_image.h"
+#include "game/common/language.h"
+#include "game/common/screen_fit.h"
+#include "game/common/utils.h"
+#include "game/common/vk_menu_item_image.h"
 #include "game/economy/profile_keys.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/media/label.h"
 #include "engine/scene/menu.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/scenes/home_scene.h"
 #include "game/scenes/scene_sounds.h"
 

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "engine/scene/director.h"
-#include "game/app/language.h"
+#include "game/common/language.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/widget.h"

@@ -7,7 +7,7 @@
 #include "engine/media/menu_item_image.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_limits.h"
 #include "game/platform/ad_and_analysis.h"

@@ -4,7 +4,7 @@
 #include "game/app/quick_start.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_presets.h"
-#include "game/economy/shop_scene.h"
+#include "game/scenes/shop_scene.h"
 
 namespace host {
 

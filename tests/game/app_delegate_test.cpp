@@ -7,7 +7,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/economy/profile_keys.h"
 #include "game/monsters/monster_table.h"
 #include "game/scenes/home_scene.h"

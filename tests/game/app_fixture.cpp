@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/media/audio_engine.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/platform/analytics_client.h"
 
 namespace vktest {

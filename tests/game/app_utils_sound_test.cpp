@@ -1,6 +1,6 @@
 #include "engine/media/audio_engine.h"
-#include "game/app/sound_catalogue.h"
-#include "game/app/utils.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "tests/game/app_fixture.h"
 
 namespace {

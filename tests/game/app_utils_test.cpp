@@ -6,8 +6,8 @@
 #include "engine/scene/actions/action_bezier.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "game/app/utils.h"
-#include "game/app/vk_animation.h"
+#include "game/common/utils.h"
+#include "game/common/vk_animation.h"
 #include "tests/game/app_fixture.h"
 
 namespace {

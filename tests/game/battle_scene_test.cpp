@@ -17,7 +17,7 @@
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "game/app/quick_start.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
 #include "game/economy/profile_keys.h"

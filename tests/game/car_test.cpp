@@ -12,7 +12,7 @@
 #include "engine/media/texture_cache.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/notification_center.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
 #include "game/economy/profile.h"

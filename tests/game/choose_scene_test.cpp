@@ -13,7 +13,7 @@
 #include "game/economy/profile.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_keys.h"
-#include "game/monsters/choose_scene.h"
+#include "game/scenes/choose_scene.h"
 #include "tests/game/battle_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/media/audio_engine.h"
 #include "game/app/app_delegate.h"
-#include "game/app/sound_catalogue.h"
-#include "game/app/utils.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 
 namespace {
 

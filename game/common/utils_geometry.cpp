@@ -5,7 +5,7 @@
 #include "engine/media/armature.h"
 #include "engine/scene/actions/action_bezier.h"
 #include "engine/scene/node.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/app/vk_menu_item_sprite.h"
+#include "game/common/vk_menu_item_sprite.h"
 
 bool VkMenuItemSprite::initWithNormalSprite(engine::Node* sprite, Callback callback) {
     setCallback(std::move(callback));

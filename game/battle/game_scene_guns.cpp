@@ -4,7 +4,7 @@
 #include "engine/media/armature.h"
 #include "engine/scene/actions/actions.h"
 #include "engine/scene/director.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/battle/game_scene.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"

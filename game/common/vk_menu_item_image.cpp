@@ -1,4 +1,4 @@
-#include "game/app/vk_menu_item_image.h"
+#include "game/common/vk_menu_item_image.h"
 
 #include "engine/media/sprite.h"
 

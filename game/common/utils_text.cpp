@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 
 void Utils::getFormatString4Num(int value, std::string& out) {
     // Grouped from the right; the magnitude is taken as unsigned so the lowest int has one too.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/geometry.h"
-#include "game/economy/shop_scene.h"
+#include "game/scenes/shop_scene.h"
 
 #include <functional>
 #include <string>

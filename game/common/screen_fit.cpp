@@ -1,4 +1,4 @@
-#include "game/app/screen_fit.h"
+#include "game/common/screen_fit.h"
 
 #include "engine/scene/color_layer.h"
 #include "engine/scene/director.h"

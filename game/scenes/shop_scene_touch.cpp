@@ -7,9 +7,9 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/touch.h"
 #include "game/economy/profile_keys.h"
-#include "game/economy/shop_layout.h"
-#include "game/economy/shop_scene.h"
-#include "game/economy/shop_widgets.h"
+#include "game/scenes/shop_layout.h"
+#include "game/scenes/shop_scene.h"
+#include "game/scenes/shop_widgets.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/app/vk_animation.h"
+#include "game/common/vk_animation.h"
 
 #include "engine/scene/actions/action_move.h"
 #include "engine/scene/actions/action_sequence.h"

@@ -4,7 +4,7 @@
 #include "engine/media/ui_layout.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/button.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 
 engine::Node* Utils::getSceneNodeFromFile(const std::string& path) {
     if (engine::Node* root = engine::UiLayout::load(path)) return root;

@@ -4,7 +4,7 @@
 #include "engine/scene/actions/action_scale.h"
 #include "engine/scene/actions/action_sequence.h"
 #include "engine/scene/node.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 
 void Utils::myRemoveFromParentAndCleanup(engine::Node* node) {
     if (!node) return;

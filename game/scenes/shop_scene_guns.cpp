@@ -3,11 +3,11 @@
 #include "engine/media/label.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
-#include "game/app/language.h"
-#include "game/economy/shop_layout.h"
+#include "game/common/language.h"
+#include "game/scenes/shop_layout.h"
 #include "game/economy/shop_prices.h"
-#include "game/economy/shop_scene.h"
-#include "game/economy/shop_widgets.h"
+#include "game/scenes/shop_scene.h"
+#include "game/scenes/shop_widgets.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "engine/media/label_atlas.h"
 #include "engine/media/texture_cache.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 
 namespace {
 

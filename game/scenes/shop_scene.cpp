@@ -1,4 +1,4 @@
-#include "game/economy/shop_scene.h"
+#include "game/scenes/shop_scene.h"
 
 #include "engine/base/settings.h"
 #include "engine/media/armature.h"
@@ -10,12 +10,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
 #include "game/app/app_delegate.h"
-#include "game/app/utils.h"
-#include "game/app/vk_menu_item_image.h"
+#include "game/common/utils.h"
+#include "game/common/vk_menu_item_image.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile_keys.h"
-#include "game/economy/shop_layout.h"
-#include "game/economy/shop_widgets.h"
+#include "game/scenes/shop_layout.h"
+#include "game/scenes/shop_widgets.h"
 #include "game/scenes/scene_switch.h"
 
 #include <algorithm>

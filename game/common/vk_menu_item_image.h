@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/app/vk_menu_item_sprite.h"
+#include "game/common/vk_menu_item_sprite.h"
 
 class VkMenuItemImage : public VkMenuItemSprite {
 public:

@@ -2,10 +2,10 @@
 // upgraded to its last level. The battle sets them up by itself when they are owned.
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
-#include "game/economy/shop_layout.h"
+#include "game/scenes/shop_layout.h"
 #include "game/economy/shop_prices.h"
-#include "game/economy/shop_scene.h"
-#include "game/economy/shop_widgets.h"
+#include "game/scenes/shop_scene.h"
+#include "game/scenes/shop_widgets.h"
 
 #include <string>
 

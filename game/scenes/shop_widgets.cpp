@@ -1,11 +1,11 @@
-#include "game/economy/shop_widgets.h"
+#include "game/scenes/shop_widgets.h"
 
 #include "engine/media/label.h"
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
-#include "game/app/utils.h"
-#include "game/app/vk_menu_item_image.h"
+#include "game/common/utils.h"
+#include "game/common/vk_menu_item_image.h"
 
 #include <cstdio>
 
