@@ -134,6 +134,10 @@ engine::Vec2 ChooseScene::levelCentre(int card, int level) const {
     return {sx(250.0f * card - 208) + 189 / 2.0f, 600 - 79.0f * level + 75 / 2.0f};
 }
 
+engine::Rect ChooseScene::levelRect(int card, int level) const {
+    const engine::Vec2 c = levelCentre(card, level);
+    return {c.x - 189 / 2.0f, c.y - 75 / 2.0f, 189, 75};
+}
 
 void ChooseScene::buildBackgrounds() {
     for (int b = 0; b < CARD_COUNT; ++b) {
@@ -281,6 +285,7 @@ void ChooseScene::statusBarCreate() {
         sprite->setPosition(54, box == boxes[1] ? 6 : 8);
         box->addChild(sprite, 1);
     }
+    staminaBoxPicture_ = boxes[0];
     gemLabel_ = Utils::addLabelAtlas(0, "game/numbers.png", boxes[1], {62, 27}, 1, DIGIT_GLYPHS);
     goldLabel_ = Utils::addLabelAtlas(0, "game/numbers.png", boxes[2], {62, 27}, 1, DIGIT_GLYPHS);
     for (engine::LabelAtlas* label : {gemLabel_, goldLabel_}) {
@@ -457,8 +462,7 @@ void ChooseScene::onTouchEnded(const engine::Touch& touch) {
         const Card& card = cards_[static_cast<std::size_t>(i - 1)];
         if (!card.open || card.busy) continue;
         for (int l = 1; l <= LEVELS_PER_CARD; ++l) {
-            const engine::Vec2 c = levelCentre(i, l);
-            if (!engine::Rect{c.x - 189 / 2.0f, c.y - 75 / 2.0f, 189, 75}.containsPoint(p)) continue;
+            if (!levelRect(i, l).containsPoint(p)) continue;
             if (!isLevelUnlocked(i, l, furthestScene_, furthestLevel_)) {
                 Utils::playEffect(8, 7);
                 Utils::playEffect(8, 6);

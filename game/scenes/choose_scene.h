@@ -7,6 +7,7 @@
 
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/touch_areas.h"
 
 #include <array>
 #include <string>
@@ -21,7 +22,7 @@ struct Touch;
 
 class ConsumeScene;
 
-class ChooseScene : public engine::Layer {
+class ChooseScene : public engine::Layer, public engine::TouchAreaOwner {
 public:
     static constexpr int CARD_COUNT = 4;
     static constexpr int LEVELS_PER_CARD = 5;
@@ -50,11 +51,14 @@ public:
     void popupEndlessWin(bool usedUp);
 
     bool onTouchBegan(const engine::Touch& touch);
+    // The closed cards, the open card's levels and the stamina box (choose_scene_touch_areas.cpp).
+    std::vector<engine::TouchArea> touchAreas() const override;
     void onTouchEnded(const engine::Touch& touch);
 
     // What a player (or the autoplay) taps: the centre of each area, in this layer's space.
     engine::Vec2 cardCentre(int card) const;                 // card 1..4, closed
     engine::Vec2 levelCentre(int card, int level) const;     // level 1..5 of an open card
+    engine::Rect levelRect(int card, int level) const;       // where a tap starts that level
     engine::Vec2 staminaBoxCentre() const { return rectCentre(staminaBox_); }
     bool isCardOpen(int card) const { return cards_[static_cast<std::size_t>(card - 1)].open; }
     bool isCardBusy(int card) const { return cards_[static_cast<std::size_t>(card - 1)].busy; }
@@ -102,6 +106,7 @@ private:
     std::array<engine::Rect, CARD_COUNT> openCardRects_{};
     engine::Rect modeZone_, shopZone_, staminaBox_, gemBox_, goldBox_;
     std::array<engine::Sprite*, CARD_COUNT> backgrounds_{};
+    engine::Sprite* staminaBoxPicture_ = nullptr;
     engine::LabelAtlas* gemLabel_ = nullptr;
     engine::LabelAtlas* goldLabel_ = nullptr;
     ConsumeScene* consume_ = nullptr;

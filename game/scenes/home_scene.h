@@ -11,6 +11,7 @@
 #include "game/common/language.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/touch_areas.h"
 #include "engine/scene/widget.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ struct Touch;
 
 class ConsumeScene;
 
-class HomeScene : public engine::Layer, public engine::BackKeyHandler {
+class HomeScene : public engine::Layer, public engine::BackKeyHandler, public engine::TouchAreaOwner {
 public:
     enum Button { PLAY = 0, SHOP = 1, SETTINGS = 2, EXIT = 3 };
     enum Area { SOUND_ON = 0, SOUND_OFF, MUSIC_ON, MUSIC_OFF, ENGLISH, CHINESE, WHOLE_PANEL, AREA_COUNT };
@@ -43,6 +44,8 @@ public:
     void clearSetting();
     // Escape or the phone's back key: closes the panel, or asks whether to leave the game.
     bool onBackKey() override;
+    // The settings panel's switches, while it is open (home_scene_touch_areas.cpp).
+    std::vector<engine::TouchArea> touchAreas() const override;
 
     // What tests and the autoplay look at.
     engine::Button* menuButton(Button which) const { return buttons_[which]; }
@@ -72,7 +75,8 @@ private:
 
     std::array<engine::Rect, AREA_COUNT> areas_{};
     std::array<engine::Button*, 4> buttons_{};
-    std::array<engine::Sprite*, 6> marks_{};   // in Area order: sound on/off, music on/off, English, Chinese
+    std::array<engine::Sprite*, 6> marks_{};
+    std::array<engine::Sprite*, 6> boxes_{};   // the check boxes under the marks, in the same order   // in Area order: sound on/off, music on/off, English, Chinese
     engine::Sprite* panel_ = nullptr;
     engine::Sprite* panelTitleCn_ = nullptr;
     engine::Button* rateButton_ = nullptr;

@@ -77,6 +77,7 @@ void HomeScene::buildPanel() {
         engine::Sprite* box = engine::Sprite::create("ShopScene2/checkbox.png");
         box->setPosition(kMarkPlaces[i].x, kMarkPlaces[i].y);
         panel_->addChild(box);
+        boxes_[i] = box;
         engine::Sprite* mark = engine::Sprite::create("ShopScene2/equip.png");
         mark->setPosition(kMarkPlaces[i].x, kMarkPlaces[i].y);
         panel_->addChild(mark, 2);

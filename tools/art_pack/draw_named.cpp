@@ -360,25 +360,23 @@ void drawPicture(cairo_t* cr, const PictureJob& job, const std::set<std::string>
         }
         return;
     }
-    if (job.frames.empty()) {
-        drawNamed(cr, job.path, job.width, job.height, job.words, job.glyphs);
-        return;
+    drawNamed(cr, job.path, job.width, job.height, job.words, job.glyphs);
+}
+
+void drawFrame(cairo_t* cr, const FrameJob& frame) {
+    cairo_save(cr);
+    cairo_rectangle(cr, frame.x, frame.y, frame.w, frame.h);
+    cairo_clip(cr);
+    cairo_translate(cr, frame.x, frame.y);
+    double fw = frame.w, fh = frame.h;
+    if (frame.rotated) {
+        // Stored turned 90° clockwise: the stored piece is as wide as the frame is tall.
+        std::swap(fw, fh);
+        cairo_translate(cr, frame.w, 0);
+        cairo_rotate(cr, M_PI / 2);
     }
-    for (const FrameJob& frame : job.frames) {
-        cairo_save(cr);
-        cairo_rectangle(cr, frame.x, frame.y, frame.w, frame.h);
-        cairo_clip(cr);
-        cairo_translate(cr, frame.x, frame.y);
-        double fw = frame.w, fh = frame.h;
-        if (frame.rotated) {
-            // Stored turned 90° clockwise: the stored piece is as wide as the frame is tall.
-            std::swap(fw, fh);
-            cairo_translate(cr, frame.w, 0);
-            cairo_rotate(cr, M_PI / 2);
-        }
-        drawNamed(cr, frame.name, fw, fh, "", "");
-        cairo_restore(cr);
-    }
+    drawNamed(cr, frame.name, fw, fh, "", "");
+    cairo_restore(cr);
 }
 
 }  // namespace art
