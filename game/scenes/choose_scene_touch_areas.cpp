@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/media/sprite.h"
-#include "game/monsters/choose_scene.h"
+#include "game/scenes/choose_scene.h"
 
 std::vector<engine::TouchArea> ChooseScene::touchAreas() const {
     std::vector<engine::TouchArea> areas;
