@@ -20,8 +20,12 @@ bool Utils::isPointInRect(engine::Vec2 point, const engine::Rect& rect) {
 }
 
 bool Utils::isPointInSprite(engine::Vec2 point, const engine::Node* sprite) {
-    if (!sprite) return false;
-    return isPointInRect(point, {sprite->convertToWorldSpace({0, 0}), sprite->contentSize()});
+    return sprite && isPointInRect(point, worldRect(sprite));
+}
+
+engine::Rect Utils::worldRect(const engine::Node* node) {
+    if (!node) return {};
+    return {node->convertToWorldSpace({0, 0}), node->contentSize()};
 }
 
 engine::Rect Utils::centredArea(engine::Vec2 at, float width, float height) {

@@ -42,7 +42,8 @@ public:
     void buttonTouchEvent(Button which, engine::Widget* widget, engine::TouchEventType type);
     bool onTouchBegan(const engine::Touch& touch);
     void clearSetting();
-    // Escape or the phone's back key: closes the panel, or asks whether to leave the game.
+    // Escape or the phone's back key: closes a stamina dialog or the panel, or asks whether to leave the
+    // game; while the sign-in award is open it does nothing.
     bool onBackKey() override;
     // The settings panel's switches, while it is open (home_scene_touch_areas.cpp).
     std::vector<engine::TouchArea> touchAreas() const override;
@@ -54,7 +55,10 @@ public:
     engine::Button* rateButton() const { return rateButton_; }
     engine::Button* feedbackButton() const { return feedbackButton_; }
     engine::Sprite* checkMark(int area) const { return marks_[static_cast<std::size_t>(area)]; }
-    engine::Rect touchArea(Area area) const { return areas_[area]; }
+    engine::Sprite* checkBox(int area) const { return boxes_[static_cast<std::size_t>(area)]; }
+    // Where a touch acts, in world coordinates: a switch's box picture, or the whole panel's picture;
+    // empty while the panel is closed.
+    engine::Rect touchArea(Area area) const;
     engine::Armature* board(bool chinese) const { return chinese ? boardCn_ : boardEn_; }
     bool boardLanguage() const { return boardChinese_; }
     bool isShaking() const;
@@ -69,16 +73,21 @@ private:
     void playExercise();
     void openSettings();
     void buildPanel();
+    void layOut(engine::Size visible);
+    static const char* titlePicture();
+    void showLanguage();
     void showMarks();
     void setButtonsEnabled(bool enabled);
     engine::Armature* currentBoard() const { return board(if_china); }
 
-    std::array<engine::Rect, AREA_COUNT> areas_{};
     std::array<engine::Button*, 4> buttons_{};
+    // In Area order: sound on/off, music on/off, English, Chinese.
+    std::array<engine::Sprite*, 6> boxes_{};
     std::array<engine::Sprite*, 6> marks_{};
-    std::array<engine::Sprite*, 6> boxes_{};   // the check boxes under the marks, in the same order   // in Area order: sound on/off, music on/off, English, Chinese
     engine::Sprite* panel_ = nullptr;
-    engine::Sprite* panelTitleCn_ = nullptr;
+    engine::Sprite* background_ = nullptr;
+    engine::Sprite* title_ = nullptr;
+    engine::Armature* dragon_ = nullptr;
     engine::Button* rateButton_ = nullptr;
     engine::Button* feedbackButton_ = nullptr;
     bool panelOpen_ = false;

@@ -7,9 +7,8 @@ std::vector<engine::TouchArea> HomeScene::touchAreas() const {
     if (!panelOpen_ || !panel_) return {};
     static constexpr const char* kNames[] = {"sound on", "sound off", "music on", "music off", "English", "Chinese"};
     std::vector<engine::TouchArea> areas;
-    const engine::AffineTransform toWorld = nodeToWorldTransform();
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        areas.push_back({kNames[i], toWorld.apply(areas_[i]), boxes_[i]});
+        areas.push_back({kNames[i], touchArea(static_cast<Area>(i)), boxes_[i]});
     }
     return areas;
 }

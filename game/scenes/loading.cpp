@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "game/common/scene_tags.h"
 #include "game/common/utils.h"
+#include "game/app/words.h"
 #include "game/economy/profile_keys.h"
 #include "game/scenes/loading_targets.h"
 #include "game/scenes/loading_tips.h"
@@ -132,6 +133,12 @@ void Loading::addLoadingArmatures() {
         word->play("Animation1", 1);
         black->addChild(word, 2);
     }
+    // The word before the armature's blinking dots.
+    engine::Label* loadingWord = engine::Label::create(vk::say("loading", "Loading"), 44);
+    loadingWord->setTextColor({255, 200, 58, 255});
+    loadingWord->setAnchorPoint({1, 0.5f});
+    loadingWord->setPosition(cx + 150, 235);
+    black->addChild(loadingWord, 2);
 }
 
 void Loading::addTip() {

@@ -9,6 +9,7 @@
 
 #include <cxxabi.h>
 
+#include "engine/media/armature.h"
 #include "engine/media/draw_survey.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
@@ -195,6 +196,9 @@ private:
         }
     }
 
+    // Characters and effects move; a label is never written on one.
+    static bool isArmature(const DrawnPiece& p) { return dynamic_cast<const engine::Armature*>(p.node) != nullptr; }
+
     // What a label is written on: the smallest picture drawn before it under its middle, among its own
     // family first (its parent's subtree, then the grandparent's...), so a dialog's label is measured
     // against the dialog and not against the battle behind it.
@@ -203,14 +207,14 @@ private:
             const DrawnPiece* on = nullptr;
             for (const DrawnPiece& q : pieces_) {
                 if (&q == &label) break;
-                if (q.kind != DrawnPiece::Kind::Picture || !within(q.node, family)) continue;
+                if (q.kind != DrawnPiece::Kind::Picture || !within(q.node, family) || isArmature(q)) continue;
                 if (!q.ink.containsPoint(centre(label.ink)) || area(q.ink) > 0.5f * screenArea) continue;
                 if (!on || area(q.ink) < area(on->ink)) on = &q;
             }
             if (on) return on;
             // A family with pictures of its own, none under the label: it is written beside them.
             const bool hasPictures = std::any_of(pieces_.begin(), pieces_.end(), [&](const DrawnPiece& q) {
-                return &q != &label && q.kind == DrawnPiece::Kind::Picture && within(q.node, family);
+                return &q != &label && q.kind == DrawnPiece::Kind::Picture && within(q.node, family) && !isArmature(q);
             });
             if (hasPictures) return nullptr;
         }
@@ -286,12 +290,37 @@ private:
             if (p.ink.size.width >= 0.9f * s.size.width || p.ink.size.height >= 0.9f * s.size.height) continue;
             const Rect seen = intersection(p.ink, s);
             if (area(seen) <= 0 || inside(p.ink, s)) continue;
-            bool free = false;
-            for (const engine::Node* n : rules_.mayBeCut) free = free || within(p.node, n);
+            bool free = rules_.mayBeCut && rules_.mayBeCut(p.node);
             for (const Dialog& d : rules_.dialogs) free = free && !within(p.node, d.node);
             if (free) continue;
             report(Check::Edge, describe(p.node, &p), "is cut by the screen edge");
         }
+        checkBare();
+    }
+
+    // Columns of the screen where nothing at all is drawn (a background narrower than the screen).
+    void checkBare() {
+        const Rect& s = rules_.screen;
+        constexpr float kStep = 8;
+        float bareFrom = -1;
+        const auto close = [&](float x) {
+            if (bareFrom < 0) return;
+            char text[96];
+            std::snprintf(text, sizeof text, "is bare at x %.0f–%.0f: nothing is drawn there", bareFrom - s.minX(),
+                          x - s.minX());
+            report(Check::Edge, "screen", text);
+            bareFrom = -1;
+        };
+        for (float x = s.minX() + kStep / 2; x < s.maxX(); x += kStep) {
+            bool drawn = false;
+            for (const float f : {0.2f, 0.5f, 0.8f}) {
+                const Vec2 at{x, s.minY() + f * s.size.height};
+                drawn = drawn || std::any_of(pieces_.begin(), pieces_.end(), [&](const DrawnPiece& p) { return p.showsAt(at); });
+            }
+            if (!drawn && bareFrom < 0) bareFrom = x - kStep / 2;
+            if (drawn) close(x - kStep / 2);
+        }
+        close(s.maxX());
     }
 
     const ScreenRules& rules_;

@@ -3,10 +3,11 @@
 // - every label lies inside the picture it is written on and inside the screen, and overlaps no other;
 // - no words (in a label or drawn into a picture) of the other language;
 // - every dialog says what it is for beside its title, and each button's words name what it does;
-// - nothing meant to be whole is cut by the screen edge.
+// - nothing meant to be whole is cut by the screen edge, and no part of the screen is left bare.
 // Each problem names the node and says what is wrong, one line each.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,7 +49,8 @@ struct ScreenRules {
     engine::Rect screen;                        // the visible area, in world coordinates
     const PictureWords* words = nullptr;        // what pictures say; null: pictures say nothing
     std::vector<Dialog> dialogs;
-    std::set<const engine::Node*> mayBeCut;     // subtrees that come and go over the edge (a battle's field)
+    // What comes and goes over the edge (a monster walking in); outside a dialog only.
+    std::function<bool(const engine::Node*)> mayBeCut;
 };
 
 std::vector<Problem> checkScreen(engine::Node& root, const ScreenRules& rules);

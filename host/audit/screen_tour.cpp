@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
+#include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/button.h"
@@ -13,8 +14,12 @@
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/shop_rules.h"
 #include "game/scenes/shop_scene.h"
+#include "game/economy/shop_stock_store.h"
+#include "game/monsters/bonus_monster.h"
 #include "game/scenes/choose_scene.h"
+#include "game/monsters/monster.h"
 #include "game/platform/more_games_layer.h"
 #include "game/scenes/back_key.h"
 #include "game/scenes/continue_scene.h"
@@ -24,6 +29,7 @@
 #include "game/scenes/loading.h"
 #include "game/scenes/pause_scene.h"
 #include "game/scenes/rate_layer.h"
+#include "host/balance/stage_profiles.h"
 
 namespace audit {
 namespace {
@@ -42,12 +48,42 @@ void show(Player& player, engine::Scene* scene) {
     player.play(kSettle);
 }
 
+// What the shop shows: a new profile's stock, one with a bit of everything bought, or everything at its top.
+enum class Stock { Fresh, Some, Full };
+
+vk::ShopStock stockOf(Stock which) {
+    if (which == Stock::Full) return balance::fullyBoughtStock();
+    vk::ShopStock stock = vk::freshStock();
+    if (which == Stock::Fresh) return stock;
+    stock.gold = 1000000;
+    const auto repeat = [](auto buy) {
+        while (buy().outcome == vk::BuyOutcome::Bought) {
+        }
+    };
+    // A gun at its top with full ammunition, a new one armed; a prop loaded, one at its top; a defence.
+    repeat([&] { return vk::upgradeGun(stock, 0); });
+    repeat([&] { return vk::buyAmmunition(stock, 0); });
+    vk::unlockGun(stock, 1);
+    vk::armGun(stock, 1, 1);
+    vk::unlockProp(stock, 0);
+    vk::buyPropItem(stock, 0);
+    vk::loadProp(stock, 0, 0);
+    vk::unlockProp(stock, 1);
+    repeat([&] { return vk::upgradeProp(stock, 1); });
+    vk::unlockDefence(stock, 0);
+    stock.gold = 2500;
+    return stock;
+}
+
 // A new profile's state, then the given progress.
 void progress(int chapter, int level, bool tutorialPlayed) {
     vk::profile::setFurthestLevel({chapter, level});
     engine::Settings::instance().setBool(vk::key::teach_level, !tutorialPlayed);
+    // The news that the endless mode is open has a case of its own.
+    engine::Settings::instance().setBool(vk::key::Endless, chapter >= 2);
     vk::profile::setStamina(ConsumeScene::MAX_STAMINA);
     vk::profile::setEndlessRunsLeft(ConsumeScene::ENDLESS_RUNS_PER_DAY);
+    vk::commitShopStock(stockOf(Stock::Fresh));
     _Shadow = false;
 }
 
@@ -76,6 +112,8 @@ ChooseScene* levelSelection(Player& player, int chapter, int level, bool tutoria
 
 GameScene* battle(Player& player, GAME_MODE mode, int chapter, int level) {
     progress(4, 5, true);
+    // Every prop in the equipment panel.
+    vk::commitShopStock(stockOf(Stock::Full));
     show(player, vk::quickStartScene(mode, chapter, level));
     return find<GameScene>();
 }
@@ -86,16 +124,37 @@ Visit dialogOf(engine::Node* node, std::vector<ButtonJob> buttons = {}) {
     return visit;
 }
 
-// A dialog over a battle: the field behind it comes and goes over the edge.
+// Monsters walk in over the right edge and fly over the top; the car (and the turret on its roof) stands
+// half beyond the left edge, as the field is drawn.
+std::function<bool(const engine::Node*)> walksIn(GameScene* battle) {
+    return [scene = engine::WeakRef<GameScene>(battle)](const engine::Node* node) {
+        const GameScene* field = scene.get();
+        for (; node; node = node->parent()) {
+            if (node->name() == "car") return true;
+            const auto* armature = dynamic_cast<const engine::Armature*>(node);
+            if (!armature) continue;
+            if (armature->armatureName() == "missile_effect") return true;
+            if (!field) continue;
+            for (const auto& monster : field->liveMonsters) {
+                if (monster->armature.get() == armature) return true;
+            }
+            for (const auto& bonus : field->bonusMonsters) {
+                if (bonus.get() && bonus.get()->getArmature() == armature) return true;
+            }
+        }
+        return false;
+    };
+}
+
 Visit dialogOverBattle(GameScene* battle, engine::Node* node) {
     Visit visit = dialogOf(node);
-    if (battle) visit.mayBeCut.insert(battle);
+    visit.mayBeCut = walksIn(battle);
     return visit;
 }
 
-Visit fieldMayBeCut(GameScene* scene) {
+Visit field(GameScene* battle) {
     Visit visit;
-    if (scene) visit.mayBeCut.insert(scene);
+    visit.mayBeCut = walksIn(battle);
     return visit;
 }
 
@@ -119,8 +178,9 @@ Visit staminaDialog(Player& player, int points, std::vector<ButtonJob> buttons) 
     return dialogOf(selection ? selection->consume()->dialog() : nullptr, std::move(buttons));
 }
 
-ShopScene* shop(Player& player, int page) {
+ShopScene* shop(Player& player, int page, Stock stock) {
     progress(4, 5, true);
+    vk::commitShopStock(stockOf(stock));
     show(player, ShopScene::createScene());
     ShopScene* screen = find<ShopScene>();
     if (screen) {
@@ -150,10 +210,13 @@ void installPromotedApps() {
 std::vector<ScreenCase> screenTour() {
     std::vector<ScreenCase> tour = {
         {"loading", [](Player& player) {
+             // A battle's loading, which waits a moment after its last load: the screen under way.
              progress(1, 1, true);
              engine::Scene* scene = Loading::scene();
              engine::Director::instance().replaceScene(scene);
              player.play(0.1);
+             if (Loading* loading = Loading::inScene(scene)) loading->chooselevel(1, 1);
+             player.play(0.3);
              return Visit{};
          }},
         {"home", [](Player& player) {
@@ -207,18 +270,6 @@ std::vector<ScreenCase> screenTour() {
         {"stamina", [](Player& player) { return staminaDialog(player, 3, {}); }},
         {"stamina full", [](Player& player) { return staminaDialog(player, ConsumeScene::MAX_STAMINA, {}); }},
         {"stamina empty", [](Player& player) { return staminaDialog(player, 0, {kRefill}); }},
-        {"shop guns", [](Player& player) {
-             shop(player, 0);
-             return Visit{};
-         }},
-        {"shop props", [](Player& player) {
-             shop(player, 1);
-             return Visit{};
-         }},
-        {"shop defences", [](Player& player) {
-             shop(player, 2);
-             return Visit{};
-         }},
         {"pause", [](Player& player) {
              GameScene* scene = battle(player, GAME_MODE_NORMAL, 1, 1);
              if (scene) scene->pauseGame();
@@ -266,21 +317,61 @@ std::vector<ScreenCase> screenTour() {
              player.play(kSettle);
              return dialogOf(more ? more->panel() : nullptr);
          }},
+        {"pause settings", [](Player& player) {
+             GameScene* scene = battle(player, GAME_MODE_NORMAL, 1, 1);
+             if (scene) scene->pauseGame();
+             player.play(kSettle);
+             PauseScene* pause = engine::findFirstOfType<PauseScene>(scene);
+             if (pause) player.tap(engine::findByName(pause, "settingbtn"));
+             player.play(kSettle);
+             return dialogOverBattle(scene, pause);
+         }},
+        {"endless unlocked", [](Player& player) {
+             progress(2, 1, true);
+             engine::Settings::instance().setBool(vk::key::Endless, false);
+             show(player, ChooseScene::createScene());
+             ChooseScene* selection = find<ChooseScene>();
+             return dialogOf(selection ? selection->popup() : nullptr);
+         }},
         {"tutorial tap to shoot", [](Player& player) {
              GameScene* scene = battle(player, GAME_MODE_TEACH, 0, 0);
              player.play(2);
-             return fieldMayBeCut(scene);
+             return field(scene);
+         }},
+        {"tutorial drag and drop", [](Player& player) {
+             GameScene* scene = battle(player, GAME_MODE_TEACH, 0, 0);
+             player.play(2);
+             if (scene) {
+                 for (const int wave : {1, 2, 3}) {
+                     scene->waveIndex = wave;
+                     scene->showTeachLevelTips(0);
+                 }
+             }
+             player.play(1);
+             return field(scene);
          }},
         {"endless battle", [](Player& player) {
-             return fieldMayBeCut(battle(player, GAME_MODE_ENDLESS, 0, 1));
+             GameScene* scene = battle(player, GAME_MODE_ENDLESS, 0, 1);
+             player.play(3);
+             return field(scene);
          }},
     };
     tour.insert(tour.end(), more.begin(), more.end());
+    const std::pair<Stock, const char*> stocks[] = {{Stock::Fresh, "new"}, {Stock::Some, "some bought"}, {Stock::Full, "all bought"}};
+    const char* pages[] = {"guns", "props", "defences"};
+    for (const auto& [stock, stockName] : stocks) {
+        for (int page = 0; page < 3; ++page) {
+            tour.push_back({std::string("shop ") + pages[page] + " " + stockName, [stock, page](Player& player) {
+                                shop(player, page, stock);
+                                return Visit{};
+                            }});
+        }
+    }
     for (int chapter = 1; chapter <= 4; ++chapter) {
         tour.push_back({"battle chapter " + std::to_string(chapter), [chapter](Player& player) {
                             GameScene* scene = battle(player, GAME_MODE_NORMAL, chapter, 5);
                             player.play(3);
-                            return fieldMayBeCut(scene);
+                            return field(scene);
                         }});
     }
     return tour;

@@ -1,6 +1,6 @@
-// The screen audit's checks on a small fixture screen: a panel with a label, a check box with its touch
-// area, a button, and a dialog; each fault put in alone is reported once, by its own check, and all four
-// of the issue's faults together four times.
+// The screen audit's checks on a small fixture screen: a dialog panel with a title and a body, a check box
+// with its touch area and a button, over a background. Each fault put in alone is reported once, by its
+// own check; the four faults of the issue together are reported four times.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -49,6 +49,7 @@ struct Faults {
     bool dialogWithoutBody = false;
     bool buttonNamesAnotherJob = false;
     bool cutByTheEdge = false;
+    bool bareStrip = false;
 };
 
 class ScreenChecksTest : public vktest::EngineFixture {
@@ -57,6 +58,11 @@ protected:
         engine::Scene* scene = runEmptyScene();
         SwitchBoard* screen = SwitchBoard::create();
         scene->addChild(screen);
+        const engine::Size visible = engine::Director::instance().visibleSize();
+        engine::Sprite* background = solid("background.png", static_cast<int>(visible.width) - (f.bareStrip ? 100 : 0),
+                                           static_cast<int>(visible.height));
+        background->setAnchorPoint({0, 0});
+        screen->addChild(background, -1);
 
         engine::Sprite* panel = solid("panel.png", 420, 320);
         panel->setPosition(400, f.cutByTheEdge ? 140 : 420);   // cut: its bottom 20 units below the screen
@@ -95,7 +101,7 @@ protected:
         words.add("refill.png", {}, f.buttonNamesAnotherJob ? "免费金币" : "补充体力");
         audit::ScreenRules rules;
         rules.chinese = true;
-        rules.screen = {{0, 0}, engine::Director::instance().visibleSize()};
+        rules.screen = {{0, 0}, visible};
         rules.words = &words;
         rules.dialogs = {{panel, {{"refill", "spends a gem on stamina", {"补充", "购买"}}}}};
         return audit::checkScreen(*scene, rules);
@@ -127,6 +133,7 @@ TEST_F(ScreenChecksTest, EachFaultIsReportedOnceByItsOwnCheck) {
         {"dialog without body", {.dialogWithoutBody = true}, Check::Dialog},
         {"button names another job", {.buttonNamesAnotherJob = true}, Check::Dialog},
         {"cut by the edge", {.cutByTheEdge = true}, Check::Edge},
+        {"bare strip", {.bareStrip = true}, Check::Edge},
     };
     for (const Case& c : cases) {
         const auto problems = check(c.faults);
