@@ -17,7 +17,7 @@ public:
     // lives and no further file is read into it.
     const char* getData(int row, int col) const;
 
-    // Numbers are read through TableCheck (game/app/table_check.h), which checks and repairs them.
+    // Numbers are read through TableCheck (game/common/table_check.h), which checks and repairs them.
 
     int getRowCount() const { return static_cast<int>(rows.size()); }
     int getColumnCount(int row) const;

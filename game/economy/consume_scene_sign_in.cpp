@@ -15,9 +15,9 @@
 #include "engine/scene/menu_item_sprite.h"
 #include "game/common/language.h"
 #include "game/common/screen_fit.h"
-#include "game/app/dialog_text.h"
+#include "game/common/dialog_text.h"
 #include "game/common/utils.h"
-#include "game/app/words.h"
+#include "game/common/words.h"
 #include "game/economy/profile.h"
 
 #include <cmath>

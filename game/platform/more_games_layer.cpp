@@ -17,7 +17,7 @@
 #include "game/common/screen_fit.h"
 #include "game/common/utils.h"
 #include "game/common/vk_animation.h"
-#include "game/app/words.h"
+#include "game/common/words.h"
 #include "game/economy/profile_keys.h"
 #include "game/platform/ad_and_analysis.h"
 

@@ -17,7 +17,7 @@
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
-#include "game/app/dialog_text.h"
+#include "game/common/dialog_text.h"
 #include "game/common/language.h"
 #include "game/common/screen_fit.h"
 #include "game/common/utils.h"

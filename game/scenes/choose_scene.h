@@ -8,7 +8,7 @@
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/touch_areas.h"
-#include "game/app/dialog_text.h"
+#include "game/common/dialog_text.h"
 
 #include <array>
 #include <string>

@@ -8,7 +8,7 @@
 #include "engine/scene/notification_center.h"
 #include "game/common/language.h"
 #include "game/common/utils.h"
-#include "game/app/words.h"
+#include "game/common/words.h"
 #include "game/economy/profile.h"
 #include "game/battle/battle_run.h"
 #include "game/scenes/dialog_parts.h"

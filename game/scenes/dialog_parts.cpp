@@ -10,7 +10,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "game/app/app_delegate.h"
-#include "game/app/dialog_text.h"
+#include "game/common/dialog_text.h"
 #include "game/common/language.h"
 #include "game/common/screen_fit.h"
 #include "game/common/utils.h"

@@ -4,11 +4,11 @@
 #include "engine/media/label.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
-#include "game/app/dialog_text.h"
+#include "game/common/dialog_text.h"
 #include "game/common/screen_fit.h"
 #include "game/common/utils.h"
 #include "game/common/vk_menu_item_image.h"
-#include "game/app/words.h"
+#include "game/common/words.h"
 #include "game/scenes/home_scene.h"
 #include "game/scenes/scene_sounds.h"
 

@@ -11,7 +11,7 @@
 #include "engine/scene/director.h"
 #include "game/common/language.h"
 #include "game/common/utils.h"
-#include "game/app/words.h"
+#include "game/common/words.h"
 #include "game/common/game_mode.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"

@@ -17,7 +17,7 @@
 #include "engine/scene/scene.h"
 #include "game/common/scene_tags.h"
 #include "game/common/utils.h"
-#include "game/app/words.h"
+#include "game/common/words.h"
 #include "game/economy/profile_keys.h"
 #include "game/scenes/loading_targets.h"
 #include "game/scenes/loading_tips.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/notification_center.h"
 #include "game/common/language.h"
 #include "game/common/utils.h"
-#include "game/app/words.h"
+#include "game/common/words.h"
 #include "game/common/battle_z_order.h"
 #include "game/common/game_mode.h"
 #include "game/economy/consume_scene.h"

@@ -14,7 +14,7 @@
 #include "game/common/screen_fit.h"
 #include "game/common/utils.h"
 #include "game/common/vk_menu_item_image.h"
-#include "game/app/words.h"
+#include "game/common/words.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile_keys.h"
 #include "game/scenes/shop_layout.h"

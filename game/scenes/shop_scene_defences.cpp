@@ -2,7 +2,7 @@
 // upgraded to its last level. The battle sets them up by itself when they are owned.
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
-#include "game/app/words.h"
+#include "game/common/words.h"
 #include "game/scenes/shop_layout.h"
 #include "game/economy/shop_prices.h"
 #include "game/scenes/shop_scene.h"

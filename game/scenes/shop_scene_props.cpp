@@ -4,7 +4,7 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
 #include "game/common/vk_menu_item_image.h"
-#include "game/app/words.h"
+#include "game/common/words.h"
 #include "game/scenes/shop_layout.h"
 #include "game/economy/shop_prices.h"
 #include "game/scenes/shop_scene.h"

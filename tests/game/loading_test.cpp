@@ -8,7 +8,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/app/app_delegate.h"
-#include "game/app/words.h"
+#include "game/common/words.h"
 #include "game/battle/game_scene.h"
 #include "game/scenes/shop_scene.h"
 #include "game/scenes/choose_scene.h"

@@ -1,4 +1,4 @@
-#include "game/app/words.h"
+#include "game/common/words.h"
 
 #include "engine/base/log.h"
 #include "engine/base/string_dictionary.h"

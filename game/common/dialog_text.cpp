@@ -1,8 +1,8 @@
-#include "game/app/dialog_text.h"
+#include "game/common/dialog_text.h"
 
 #include "engine/media/label.h"
 #include "game/common/language.h"
-#include "game/app/words.h"
+#include "game/common/words.h"
 
 namespace vk {
 

@@ -1,4 +1,4 @@
-#include "game/app/table_check.h"
+#include "game/common/table_check.h"
 
 #include <algorithm>
 #include <cctype>
