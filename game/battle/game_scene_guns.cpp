@@ -4,8 +4,9 @@
 #include "engine/media/armature.h"
 #include "engine/scene/actions/actions.h"
 #include "engine/scene/director.h"
-#include "game/common/utils.h"
 #include "game/battle/game_scene.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
 
@@ -15,13 +16,10 @@
 
 namespace {
 
-constexpr int HERO_STATE_FROZEN = 3;
 constexpr const char* GUN_RELOAD_ANIM_FORMAT = "gun%dreload";
 constexpr const char* GUN_IDLE_ANIM_FORMAT = "gun%dwait";
 constexpr float FROZEN_RELOAD_RETRY_TIME = 1;
 constexpr float DESIGN_WIDTH = 1024;
-constexpr int SOUND_CLASS_ATTACK_EQUIPS = 4;
-constexpr int SOUND_UNAVAILABLE = 40;
 constexpr int GUN_SOUND_RELOAD = 1;
 constexpr int GUN_SOUND_RELOAD_AK = 2;
 constexpr int GUN_SOUND_SWITCH = 4;
@@ -69,7 +67,7 @@ bool GameScene::switchActiveGun(Gun* button) {
         return false;
     }
     // A burst belongs to its gun: its fire timer and loop sound end before another gun takes over.
-    const bool firing = heroState == 1;
+    const bool firing = heroState == HeroState::shooting;
     stopShoot();
     if (static_cast<std::size_t>(activeGunIndex) < clips.size()) {
         clips[static_cast<std::size_t>(activeGunIndex)]->hideMagazine();
@@ -98,11 +96,15 @@ bool GameScene::switchActiveGun(Gun* button) {
     return true;
 }
 
+void GameScene::gunButtonReleased() {
+    if (mode == GAME_MODE_TEACH && tipsWave == 2) hideTipsWhenTouch();
+}
+
 void GameScene::switchActiveGunBtnHandler(Gun* button) {
     if (switchActiveGun(button)) {
         Utils::playGunSound(GUN_SOUND_SWITCH);
     } else {
-        Utils::playEffect(SOUND_CLASS_ATTACK_EQUIPS, SOUND_UNAVAILABLE);
+        Utils::playEffect(SOUND_FOLDER_ATTACK_EQUIPS, SOUND_UNAVAILABLE);
     }
 }
 
@@ -118,7 +120,7 @@ void GameScene::reloadMagazine(float) {
     if (static_cast<std::size_t>(activeGunIndex) >= clips.size()) {
         return;
     }
-    if (heroState == HERO_STATE_FROZEN) {
+    if (heroState == HeroState::frozen) {
         runAction(engine::SequenceAction::create({
             engine::DelayAction::create(FROZEN_RELOAD_RETRY_TIME),
             engine::CallAction::create([this] { reloadMagazine(0); }),

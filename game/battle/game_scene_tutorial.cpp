@@ -1,19 +1,19 @@
 // The tutorial's parts of GameScene: the skip button and the tips shown on its waves.
 #include "game/battle/game_scene.h"
 
-#include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
-#include "game/app/app_delegate.h"
+#include "game/common/app_state.h"
 #include "game/common/vk_menu_item_image.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/profile_store.h"
 
 void GameScene::teachSkip() {
-    const bool chinese = engine::Settings::instance().getBool(vk::key::china, false);
+    const bool chinese = vk::profileStore().getBool(vk::key::china, false);
     VkMenuItemImage* skip = VkMenuItemImage::create(chinese ? "ShopSceneC/skip_CN_btn.png" : "game/skip_en_btn.png",
                                                     [this](engine::MenuItem* item) { teachEnd(item); });
-    skip->setPosition(AppDelegate::_ScreenSize.width - 150, 50);
+    skip->setPosition(AppState::_ScreenSize.width - 150, 50);
     engine::Menu* menu = engine::Menu::create({skip});
     menu->setPosition(0, 0);
     addChild(menu, Z_ORDER_GAME_PAUSE_LAYER);
@@ -22,7 +22,7 @@ void GameScene::teachSkip() {
 void GameScene::teachEnd(engine::Ref*) { GameOver(); }
 
 void GameScene::showTeachLevelTips(int wave) {
-    const engine::Vec2 centre{AppDelegate::_ScreenSize.width / 2, AppDelegate::_ScreenSize.height / 2};
+    const engine::Vec2 centre{AppState::_ScreenSize.width / 2, AppState::_ScreenSize.height / 2};
     tipsWave = wave;
     switch (wave) {
         case 0:
@@ -42,7 +42,7 @@ void GameScene::showTeachLevelTips(int wave) {
             if (guideFinger) {
                 guideFinger->setVisible(true);
                 guideFinger->setPosition(wave == 2 ? engine::Vec2{120, 550}
-                                                   : engine::Vec2{AppDelegate::_ScreenSize.width - 264, 620});
+                                                   : engine::Vec2{AppState::_ScreenSize.width - 264, 620});
                 guideFinger->play(wave == 2 ? "tap" : "drag_drop", 1);
             }
             if (tipsSprite) {

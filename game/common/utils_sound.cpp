@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/media/audio_engine.h"
-#include "game/app/app_delegate.h"
+#include "game/common/app_state.h"
 #include "game/common/sound_catalogue.h"
 #include "game/common/utils.h"
 
@@ -29,7 +29,7 @@ std::string catalogued(int category, const Table& names, int index, const char* 
 }
 
 unsigned playOnce(const std::string& path, bool loop = false) {
-    if (!AppDelegate::enableSoundEffectt || path.empty()) return 0;
+    if (!AppState::enableSoundEffectt || path.empty()) return 0;
     return engine::Audio::instance().playEffect(path, loop);
 }
 
@@ -42,7 +42,7 @@ std::string Utils::soundPath(const char* folder, const char* name) {
 }
 
 unsigned Utils::playEffect(int category, int index, bool loop) {
-    if (!AppDelegate::enableSoundEffectt) return 0;
+    if (!AppState::enableSoundEffectt) return 0;
     return playOnce(catalogued(category, SUOND_PATH, index, "SUOND_PATH"), loop);
 }
 
@@ -51,30 +51,30 @@ void Utils::stopEffect(unsigned id) {
 }
 
 void Utils::playBGM(int category, int index) {
-    if (!AppDelegate::enableBGM) return;
+    if (!AppState::enableBGM) return;
     const std::string path = catalogued(category, BGM_PATH, index, "BGM_PATH");
     if (!path.empty()) engine::Audio::instance().playMusic(path, true);
 }
 
 void Utils::pauseBGM() {
-    if (AppDelegate::enableBGM) engine::Audio::instance().pauseMusic();
+    if (AppState::enableBGM) engine::Audio::instance().pauseMusic();
 }
 
 void Utils::resumeBGM() {
-    if (AppDelegate::enableBGM) engine::Audio::instance().resumeMusic();
+    if (AppState::enableBGM) engine::Audio::instance().resumeMusic();
 }
 
 void Utils::stopBGM() {
-    if (AppDelegate::enableBGM) engine::Audio::instance().stopMusic();
+    if (AppState::enableBGM) engine::Audio::instance().stopMusic();
 }
 
 unsigned Utils::playGunSound(int index) {
-    if (!AppDelegate::enableSoundEffectt) return 0;
+    if (!AppState::enableSoundEffectt) return 0;
     return playOnce(catalogued(GUN_SOUND_FOLDER, GUN_SOUNT, index, "GUN_SOUNT"));
 }
 
 unsigned Utils::playM16Sound() {
-    if (!AppDelegate::enableSoundEffectt) return 0;
+    if (!AppState::enableSoundEffectt) return 0;
     char path[64];
     std::snprintf(path, sizeof path, M16_FORMAT, rifleShot);
     rifleShot = rifleShot % M16_SHOT_COUNT + 1;

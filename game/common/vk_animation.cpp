@@ -1,8 +1,8 @@
+#include "game/common/app_state.h"
 #include "game/common/vk_animation.h"
 
 #include "engine/scene/actions/action_move.h"
 #include "engine/scene/actions/action_sequence.h"
-#include "game/app/app_delegate.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr float kWobble = 7;
 }  // namespace
 
 engine::Vec2 VkAnimation::leftSideFlyInRest() {
-    const engine::Size screen = AppDelegate::_ScreenSize;
+    const engine::Size screen = AppState::_ScreenSize;
     return {static_cast<float>(static_cast<int>(screen.width / 2 + kRestOffsetFromCentre)), screen.height / 2};
 }
 

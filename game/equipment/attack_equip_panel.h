@@ -8,8 +8,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 #include "game/common/csv_file.h"
-#include "game/equipment/equip_tables.h"
 #include "game/common/gun_constants.h"
+#include "game/equipment/equip_tables.h"
 
 #include <array>
 #include <memory>

@@ -6,9 +6,9 @@
 
 #include "engine/scene/geometry.h"
 #include "game/common/game_mode.h"
-#include "game/equipment/roadblock_record.h"
 #include "game/common/gun_constants.h"
 #include "game/common/monster_type.h"
+#include "game/equipment/roadblock_record.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,7 +3,6 @@
 #include "game/monsters/level_playability.h"
 
 #include "engine/base/log.h"
-#include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/label.h"
@@ -18,15 +17,17 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
 #include "game/common/dialog_text.h"
+#include "game/common/game_mode.h"
 #include "game/common/language.h"
 #include "game/common/screen_fit.h"
+#include "game/common/sound_catalogue.h"
 #include "game/common/utils.h"
 #include "game/common/vk_menu_item_image.h"
-#include "game/common/game_mode.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_mirrors.h"
+#include "game/economy/profile_store.h"
 #include "game/monsters/level_playability.h"
 #include "game/monsters/level_table.h"
 #include "game/scenes/scene_switch.h"
@@ -125,7 +126,7 @@ void ChooseScene::onEnter() {
     Layer::onEnter();
     if (entered_) return;
     entered_ = true;
-    if (!engine::Audio::instance().isMusicPlaying()) Utils::playBGM(8, 0);
+    if (!engine::Audio::instance().isMusicPlaying()) Utils::playBGM(SOUND_FOLDER_GENERAL, MUSIC_MENU);
     consume_->timerTired(true);
     engine::log("level selection: furthest level %d-%d, stamina %d", furthestScene_, furthestLevel_, TIRED);
     startScene();
@@ -299,7 +300,7 @@ void ChooseScene::buildButtons() {
 }
 
 void ChooseScene::buildModeButton() {
-    const bool tutorialFirst = engine::Settings::instance().getBool(vk::key::teach_level);
+    const bool tutorialFirst = vk::profileStore().getBool(vk::key::teach_level);
     std::vector<engine::MenuItem*> items;
     VkMenuItemImage* button = nullptr;
     if (tutorialFirst) {
@@ -360,7 +361,7 @@ void ChooseScene::refreshCounts() {
 }
 
 void ChooseScene::startScene() {
-    auto& store = engine::Settings::instance();
+    vk::ProfileStore& store = vk::profileStore();
     if (furthestScene_ == 2 && !store.getBool(vk::key::Endless)) {
         store.setBool(vk::key::Endless, true);
         showPopup(vk::EndlessNotice::Unlocked);
@@ -479,7 +480,7 @@ void ChooseScene::showPopup(vk::EndlessNotice notice) {
 
 void ChooseScene::cancelTiredLayer() {
     if (popup_) {
-        Utils::playEffect(8, 6);
+        Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
         popup_->removeFromParent();
         popupDim_->removeFromParent();
         popup_ = nullptr;
@@ -519,8 +520,8 @@ void ChooseScene::onTouchEnded(const engine::Touch& touch) {
         for (int l = 1; l <= LEVELS_PER_CARD; ++l) {
             if (!levelRect(i, l).containsPoint(p)) continue;
             if (!isLevelUnlocked(i, l, furthestScene_, furthestLevel_)) {
-                Utils::playEffect(8, 7);
-                Utils::playEffect(8, 6);
+                Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_BUTTON_ERROR);
+                Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
                 engine::log("level selection: level %d-%d is locked", i, l);
                 closeCard(i);
                 return;
@@ -531,12 +532,12 @@ void ChooseScene::onTouchEnded(const engine::Touch& touch) {
                 return;
             }
             vk::profile::setStamina(vk::profile::stamina() - 1);
-            Utils::playEffect(8, 6);
+            Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
             LoadingGameScene(i, l);
             return;
         }
         if (openCardRects_[static_cast<std::size_t>(i - 1)].containsPoint(p)) {
-            Utils::playEffect(8, 6);
+            Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
             closeCard(i);
             return;
         }
@@ -545,7 +546,7 @@ void ChooseScene::onTouchEnded(const engine::Touch& touch) {
         const Card& card = cards_[static_cast<std::size_t>(i - 1)];
         if (!card.open && !card.busy && i == cardAtTouchDown_ &&
             closedCardRects_[static_cast<std::size_t>(i - 1)].containsPoint(p)) {
-            Utils::playEffect(8, 6);
+            Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
             optionCardFun(i);
             return;
         }
@@ -569,7 +570,7 @@ void ChooseScene::LoadingGameScene(int scene, int level) {
 void ChooseScene::endCloseCallback() {
     if (popupOpen()) return;
     if (!isEndlessUnlocked(furthestScene_)) {
-        Utils::playEffect(8, 7);
+        Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_BUTTON_ERROR);
         popupEndlessWin(false);
         return;
     }
@@ -585,13 +586,13 @@ void ChooseScene::endCloseCallback() {
     }
     vk::profile::setEndlessRunsLeft(runs - 1);
     vk::profile::setStamina(vk::profile::stamina() - 1);
-    Utils::playEffect(8, 6);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
     LoadingGameScene(vk::unlockedEndlessTier() + 1, -1);
 }
 
 void ChooseScene::teachCloseCallback() {
     if (refusedAsUnplayable(0, 0)) return;
-    Utils::playEffect(8, 6);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
     LoadingGameScene(0, 0);
 }
 
@@ -600,7 +601,7 @@ bool ChooseScene::refusedAsUnplayable(int scene, int level) {
     if (reason.empty()) return false;
     engine::logEvenWhenQuiet("level selection: the battle cannot be played: %s", reason.c_str());
     refusedBattle_ = reason;
-    Utils::playEffect(8, 7);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_BUTTON_ERROR);
     if (!refusalNotice_) {
         engine::Label* notice = engine::Label::create(if_china ? "数据表有误，这一关无法进行" : "THIS BATTLE CANNOT BE PLAYED: ITS TABLES ARE BROKEN", 30);
         const engine::Size visible = engine::Director::instance().visibleSize();
@@ -614,12 +615,12 @@ bool ChooseScene::refusedAsUnplayable(int scene, int level) {
 
 void ChooseScene::homeCloseCallback() {
     if (popupOpen()) return;
-    Utils::playEffect(8, 6);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
     vk::scenes::goHome();
 }
 
 void ChooseScene::shopCloseCallback() {
     if (popupOpen()) return;
-    Utils::playEffect(8, 6);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
     vk::scenes::goToShop(false);
 }

@@ -6,11 +6,11 @@
 #include "engine/scene/menu.h"
 #include "game/common/dialog_text.h"
 #include "game/common/screen_fit.h"
+#include "game/common/sound_catalogue.h"
 #include "game/common/utils.h"
 #include "game/common/vk_menu_item_image.h"
 #include "game/common/words.h"
 #include "game/scenes/home_scene.h"
-#include "game/scenes/scene_sounds.h"
 
 namespace {
 
@@ -45,13 +45,13 @@ bool ExitQuestion::init() {
 
     engine::MenuItem* yes = answer("ExitQuestion/yesbtn.png", vk::say("exit_yes", "Yes"),
                                    {size.width / 2 - ANSWER_FROM_CENTRE, ANSWER_Y}, [](engine::MenuItem*) {
-        Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_HOME_BUTTON);
+        Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
         engine::log("ExitQuestion: leaving the game");
         engine::Director::instance().end();
     });
     engine::MenuItem* no = answer("ExitQuestion/nobtn.png", vk::say("exit_no", "No"),
                                   {size.width / 2 + ANSWER_FROM_CENTRE, ANSWER_Y}, [this](engine::MenuItem*) {
-        Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_HOME_BUTTON);
+        Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
         Utils::myRemoveFromParentAndCleanup(this);
     });
     yes_ = yes;

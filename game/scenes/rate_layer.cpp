@@ -1,7 +1,6 @@
 #include "game/scenes/rate_layer.h"
 
 #include "engine/base/log.h"
-#include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/armature_data_cache.h"
 #include "engine/media/label.h"
@@ -14,12 +13,13 @@
 #include "game/common/words.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_limits.h"
+#include "game/economy/profile_store.h"
 #include "game/platform/ad_and_analysis.h"
 
 bool RateLayer::sRateLayerShowed = false;
 
 bool RateLayer::shouldShow() {
-    const auto& store = engine::Settings::instance();
+    const vk::ProfileStore& store = vk::profileStore();
     const int runs = store.getInt(APP_START_TIMES);
     const int last = store.getInt(LAST_RATE_SHOW_TIME);
     if (runs == RATE_PROMPT_ACCEPTED) return false;
@@ -30,7 +30,7 @@ bool RateLayer::shouldShow() {
 RateLayer* RateLayer::showRateLayerIfNeeded(engine::Node* parent, int z) {
     if (!parent || !shouldShow()) return nullptr;
     sRateLayerShowed = true;
-    engine::Settings::instance().setInt(LAST_RATE_SHOW_TIME, engine::Settings::instance().getInt(APP_START_TIMES));
+    vk::profileStore().setInt(LAST_RATE_SHOW_TIME, vk::profileStore().getInt(APP_START_TIMES));
     RateLayer* prompt = create();
     if (prompt) parent->addChild(prompt, z);
     engine::log("RateLayer: asking for a rating");
@@ -120,7 +120,7 @@ void RateLayer::laterCallback() { removeAll(); }
 void RateLayer::okCallback() {
     removeAll();
     AdAndAnalysis::viewCurAppInStore();
-    engine::Settings::instance().setInt(APP_START_TIMES, RATE_PROMPT_ACCEPTED);
+    vk::profileStore().setInt(APP_START_TIMES, RATE_PROMPT_ACCEPTED);
 }
 
 // The back key answers "later".

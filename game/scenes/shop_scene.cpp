@@ -1,6 +1,5 @@
 #include "game/scenes/shop_scene.h"
 
-#include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/label.h"
 #include "engine/media/label_atlas.h"
@@ -10,16 +9,17 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
-#include "game/app/app_delegate.h"
 #include "game/common/screen_fit.h"
+#include "game/common/sound_catalogue.h"
 #include "game/common/utils.h"
 #include "game/common/vk_menu_item_image.h"
 #include "game/common/words.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/profile_store.h"
+#include "game/scenes/scene_switch.h"
 #include "game/scenes/shop_layout.h"
 #include "game/scenes/shop_widgets.h"
-#include "game/scenes/scene_switch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,13 +27,6 @@
 namespace layout = vk::shop_layout;
 
 namespace {
-
-constexpr int SHOP_SOUND_FOLDER = 1;
-constexpr int GENERAL_SOUND_FOLDER = 8;
-constexpr int SOUND_NO_MONEY = 5;
-constexpr int SOUND_REFUSED = 7;
-constexpr int SOUND_LEAVE = 6;
-constexpr int SHOP_MUSIC = 1;
 
 constexpr int Z_PAGES = 0;
 constexpr int Z_TOP_BAR = 20;
@@ -101,7 +94,7 @@ void ShopScene::layOut(engine::Size visible) {
 // The allowances start ticking only when the shop is shown, as in the level selection.
 void ShopScene::onEnter() {
     Layer::onEnter();
-    Utils::playBGM(SHOP_SOUND_FOLDER, SHOP_MUSIC);
+    Utils::playBGM(SOUND_FOLDER_SHOP, MUSIC_SHOP);
     if (staminaTimer_) staminaTimer_->timerTired(false);
     if (staminaBar_) staminaBar_->timerTired(true);
 }
@@ -122,7 +115,7 @@ void ShopScene::addConsumeLayers() {
 void ShopScene::update(float) { boughtThisFrame_ = false; }
 
 void ShopScene::teachShop() {
-    if (!engine::Settings::instance().getBool(vk::key::one_shop)) return;
+    if (!vk::profileStore().getBool(vk::key::one_shop)) return;
     guideFinger_ = engine::Armature::create(GUIDE_FINGER);
     if (!guideFinger_) return;
     guideFinger_->setPosition(visible_.width / 2 + layout::GUIDE_FINGER_FROM_CENTRE.x,
@@ -144,7 +137,7 @@ void ShopScene::buttonFun() {
     levelButton_ = level;
     for (int page = 1; page <= layout::PAGE_COUNT; ++page) {
         auto* tab = VkMenuItemImage::create(vk::shop_widgets::tabPicture(page), [this, page](engine::MenuItem*) {
-            Utils::playEffect(SHOP_SOUND_FOLDER, 0);
+            Utils::playEffect(SOUND_FOLDER_SHOP, 0);
             showPage(page);
         });
         tab->setPosition(layout::TAB_X[static_cast<std::size_t>(page - 1)], layout::TOP_BAR_Y);
@@ -208,19 +201,19 @@ void ShopScene::buy(const std::function<vk::Purchase(vk::ShopStock&)>& rule, con
     switch (result.outcome) {
         case vk::BuyOutcome::Bought:
             boughtThisFrame_ = true;
-            Utils::playEffect(SHOP_SOUND_FOLDER, boughtSound);
+            Utils::playEffect(SOUND_FOLDER_SHOP, boughtSound);
             consumptionFlutterRun(result.price, above);
             break;
         case vk::BuyOutcome::TooLittleGold:
-            Utils::playEffect(SHOP_SOUND_FOLDER, SOUND_NO_MONEY);
+            Utils::playEffect(SOUND_FOLDER_SHOP, SOUND_NO_MONEY);
             refusalFlutterRun(vk::say("shop_no_gold", "Not enough gold"), above);
             break;
         case vk::BuyOutcome::AtMaximum:
-            Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_REFUSED);
+            Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_BUTTON_ERROR);
             refusalFlutterRun(vk::say("shop_at_maximum", "Already at the top"), above);
             break;
         case vk::BuyOutcome::Unavailable:
-            Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_REFUSED);
+            Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_BUTTON_ERROR);
             refusalFlutterRun(vk::say("shop_unavailable", "Not available yet"), above);
             break;
     }
@@ -229,7 +222,7 @@ void ShopScene::buy(const std::function<vk::Purchase(vk::ShopStock&)>& rule, con
 
 void ShopScene::rearrange(const std::function<bool(vk::ShopStock&)>& rule, int sound) {
     if (dialogShown()) return;
-    if (shop_.rearrange(rule)) Utils::playEffect(SHOP_SOUND_FOLDER, sound);
+    if (shop_.rearrange(rule)) Utils::playEffect(SOUND_FOLDER_SHOP, sound);
     refresh();
 }
 
@@ -263,12 +256,12 @@ void ShopScene::refusalFlutterRun(const std::string& why, engine::Vec2 at) {
 
 void ShopScene::homeCloseCallback() {
     Utils::stopBGM();
-    Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_LEAVE);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
     vk::scenes::goHomeDirectly();
 }
 
 void ShopScene::chooseCloseCallback() {
     Utils::stopBGM();
-    Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_LEAVE);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
     vk::scenes::loadLevelSelectionOverRunningScene(false);
 }

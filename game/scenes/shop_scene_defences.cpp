@@ -2,9 +2,10 @@
 // upgraded to its last level. The battle sets them up by itself when they are owned.
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
+#include "game/common/sound_catalogue.h"
 #include "game/common/words.h"
-#include "game/scenes/shop_layout.h"
 #include "game/economy/shop_prices.h"
+#include "game/scenes/shop_layout.h"
 #include "game/scenes/shop_scene.h"
 #include "game/scenes/shop_widgets.h"
 
@@ -14,9 +15,6 @@ namespace layout = vk::shop_layout;
 namespace widgets = vk::shop_widgets;
 
 namespace {
-
-constexpr int SOUND_UNLOCK = 1;
-constexpr int SOUND_UPGRADE = 2;
 // The key of each name's Chinese words, and its English words.
 constexpr std::array<std::array<const char*, 2>, vk::DEFENCE_KIND_COUNT> DEFENCE_NAMES = {
     {{"defence_rock", "Rock"}, {"defence_plate", "Iron plate"}, {"defence_missile", "Missile"}, {"defence_fence", "Fence"},
@@ -40,7 +38,7 @@ void ShopScene::defenseID(engine::Node* page) {
         card.maxLevel = widgets::addPicture(card.root, widgets::maxLevelPicture(), {0, -110}, 0.9f);
         card.buttons.unlock = widgets::addButton(menu, card.root, widgets::unlockPicture(), {0, -110}, 1, [this, defence] {
             buy([defence](vk::ShopStock& s) { return vk::unlockDefence(s, defence); },
-                defenceCards_[static_cast<std::size_t>(defence)].buttons.unlock, SOUND_UNLOCK);
+                defenceCards_[static_cast<std::size_t>(defence)].buttons.unlock, SOUND_SHOP_UNLOCK);
         });
         card.buttons.upgrade = widgets::addButton(menu, card.root, "ShopScene/upgradebtn.png", {0, -110}, 1.2f, [this, defence] {
             buy([defence](vk::ShopStock& s) { return vk::upgradeDefence(s, defence); },

@@ -4,9 +4,10 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
 #include "game/common/language.h"
+#include "game/common/sound_catalogue.h"
 #include "game/common/words.h"
-#include "game/scenes/shop_layout.h"
 #include "game/economy/shop_prices.h"
+#include "game/scenes/shop_layout.h"
 #include "game/scenes/shop_scene.h"
 #include "game/scenes/shop_widgets.h"
 
@@ -16,11 +17,6 @@ namespace layout = vk::shop_layout;
 namespace widgets = vk::shop_widgets;
 
 namespace {
-
-constexpr int SOUND_UNLOCK = 1;
-constexpr int SOUND_UPGRADE = 2;
-constexpr int SOUND_AMMUNITION = 3;
-constexpr int SOUND_ARM = 4;
 
 std::string ammunitionText(const vk::ShopStock& stock, int gun) {
     const int bullets = stock.guns[gun].bullets;
@@ -55,14 +51,14 @@ void ShopScene::weaponID(engine::Node* page) {
         card.maxLevel = widgets::addPicture(card.root, widgets::maxLevelPicture(), {-58, -108}, 0.72f);
         card.ammunitionFull = widgets::addPicture(card.root, widgets::ammunitionFullPicture(), {58, -108}, 0.72f);
         card.buttons.unlock = widgets::addButton(menu, card.root, widgets::unlockPicture(), {0, -108}, 1, [this, gun] {
-            buy([gun](vk::ShopStock& s) { return vk::unlockGun(s, gun); }, gunCards_[gun].buttons.unlock, SOUND_UNLOCK);
+            buy([gun](vk::ShopStock& s) { return vk::unlockGun(s, gun); }, gunCards_[gun].buttons.unlock, SOUND_SHOP_UNLOCK);
         });
         card.buttons.upgrade = widgets::addButton(menu, card.root, "ShopScene/upgradebtn.png", {-58, -108}, 1, [this, gun] {
             buy([gun](vk::ShopStock& s) { return vk::upgradeGun(s, gun); }, gunCards_[gun].buttons.upgrade, SOUND_UPGRADE);
         });
         card.buttons.ammunition = widgets::addButton(menu, card.root, "ShopScene/buyammobtn.png", {58, -108}, 0.72f, [this, gun] {
             buy([gun](vk::ShopStock& s) { return vk::buyAmmunition(s, gun); }, gunCards_[gun].buttons.ammunition,
-                SOUND_AMMUNITION);
+                SOUND_BUY_BULLET);
         });
     }
 
@@ -154,16 +150,16 @@ std::optional<int> ShopScene::armedSlotAt(engine::Vec2 world) const {
 
 void ShopScene::dropGunCard(int gun, engine::Vec2 at) {
     if (!inArmedArea(at)) return;
-    rearrange([gun, slot = armedSlotAt(at)](vk::ShopStock& s) { return vk::armGun(s, gun, slot); }, SOUND_ARM);
+    rearrange([gun, slot = armedSlotAt(at)](vk::ShopStock& s) { return vk::armGun(s, gun, slot); }, SOUND_EQUIP);
 }
 
 void ShopScene::dropArmedSlot(int slot, engine::Vec2 at, bool moved) {
     if (!moved) {
-        rearrange([slot](vk::ShopStock& s) { return vk::disarmGun(s, slot); }, SOUND_ARM);
+        rearrange([slot](vk::ShopStock& s) { return vk::disarmGun(s, slot); }, SOUND_EQUIP);
         return;
     }
     const std::optional<int> target = armedSlotAt(at);
     if (target && *target != slot) {
-        rearrange([slot, to = *target](vk::ShopStock& s) { return vk::moveArmedGun(s, slot, to); }, SOUND_ARM);
+        rearrange([slot, to = *target](vk::ShopStock& s) { return vk::moveArmedGun(s, slot, to); }, SOUND_EQUIP);
     }
 }

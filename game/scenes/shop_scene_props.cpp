@@ -3,10 +3,11 @@
 #include "engine/media/label.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
+#include "game/common/sound_catalogue.h"
 #include "game/common/vk_menu_item_image.h"
 #include "game/common/words.h"
-#include "game/scenes/shop_layout.h"
 #include "game/economy/shop_prices.h"
+#include "game/scenes/shop_layout.h"
 #include "game/scenes/shop_scene.h"
 #include "game/scenes/shop_widgets.h"
 
@@ -17,11 +18,6 @@ namespace layout = vk::shop_layout;
 namespace widgets = vk::shop_widgets;
 
 namespace {
-
-constexpr int SOUND_UNLOCK = 1;
-constexpr int SOUND_UPGRADE = 2;
-constexpr int SOUND_ITEM = 3;
-constexpr int SOUND_SLOT = 4;
 
 // The key of each prop's Chinese name, and its English name.
 constexpr std::array<std::array<const char*, 2>, vk::PROP_KIND_COUNT> PROP_NAMES = {
@@ -51,18 +47,18 @@ void ShopScene::boomID(engine::Node* page) {
         card.maxLevel = widgets::addPicture(card.root, widgets::maxLevelPicture(), {42, -100}, 0.55f);
         card.buttons.unlock = widgets::addButton(menu, card.root, widgets::unlockPicture(), {0, -100}, 1, [this, prop] {
             buy([prop](vk::ShopStock& s) { return vk::unlockProp(s, prop); }, propCards_[static_cast<std::size_t>(prop)].buttons.unlock,
-                SOUND_UNLOCK);
+                SOUND_SHOP_UNLOCK);
         });
         card.buttons.item = widgets::addButton(menu, card.root, "ShopScene/buyonebtn.png", {-42, -100}, 1, [this, prop] {
             buy([prop](vk::ShopStock& s) { return vk::buyPropItem(s, prop); }, propCards_[static_cast<std::size_t>(prop)].buttons.item,
-                SOUND_ITEM);
+                SOUND_BUY_BULLET);
         });
         card.buttons.upgrade = widgets::addButton(menu, card.root, "ShopScene/upgradebtn.png", {42, -100}, 0.75f, [this, prop] {
             buy([prop](vk::ShopStock& s) { return vk::upgradeProp(s, prop); },
                 propCards_[static_cast<std::size_t>(prop)].buttons.upgrade, SOUND_UPGRADE);
         });
         card.buttons.checkbox = VkMenuItemImage::create(CHECKBOX_OFF, [this, prop](engine::MenuItem*) {
-            rearrange([prop](vk::ShopStock& s) { return vk::toggleProp(s, prop); }, SOUND_SLOT);
+            rearrange([prop](vk::ShopStock& s) { return vk::toggleProp(s, prop); }, SOUND_EQUIP);
         });
         card.buttons.checkbox->setPosition(card.root->position() + engine::Vec2{62, 108});
         menu->addItem(card.buttons.checkbox);
@@ -152,16 +148,16 @@ bool ShopScene::inPropSlotArea(engine::Vec2 world) const {
 
 void ShopScene::dropPropCard(int prop, engine::Vec2 at) {
     if (!inPropSlotArea(at)) return;
-    rearrange([prop, slot = propSlotAt(at)](vk::ShopStock& s) { return vk::loadProp(s, prop, slot); }, SOUND_SLOT);
+    rearrange([prop, slot = propSlotAt(at)](vk::ShopStock& s) { return vk::loadProp(s, prop, slot); }, SOUND_EQUIP);
 }
 
 void ShopScene::dropPropSlot(int slot, engine::Vec2 at, bool moved) {
     if (!moved) {
-        rearrange([slot](vk::ShopStock& s) { return vk::unloadProp(s, slot); }, SOUND_SLOT);
+        rearrange([slot](vk::ShopStock& s) { return vk::unloadProp(s, slot); }, SOUND_EQUIP);
         return;
     }
     const std::optional<int> target = propSlotAt(at);
     if (target && *target != slot) {
-        rearrange([slot, to = *target](vk::ShopStock& s) { return vk::movePropSlot(s, slot, to); }, SOUND_SLOT);
+        rearrange([slot, to = *target](vk::ShopStock& s) { return vk::movePropSlot(s, slot, to); }, SOUND_EQUIP);
     }
 }

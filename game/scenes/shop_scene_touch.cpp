@@ -2,11 +2,11 @@
 // its little icon towards the slots; a touch on a slot icon is a tap (take it out) or a drag (onto the
 // other slot: swap); any other touch drags the pages sideways. Buttons are menus in front and get their
 // touches first. The first move of any touch ends the first-visit hint.
-#include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/touch.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/profile_store.h"
 #include "game/scenes/shop_layout.h"
 #include "game/scenes/shop_scene.h"
 #include "game/scenes/shop_widgets.h"
@@ -91,7 +91,7 @@ void ShopScene::onTouchMoved(const engine::Touch& touch) {
     if (guideFinger_) {
         guideFinger_->removeFromParent();
         guideFinger_ = nullptr;
-        engine::Settings::instance().setBool(vk::key::one_shop, false);
+        vk::profileStore().setBool(vk::key::one_shop, false);
     }
     const engine::Vec2 at = touch.location;
     if (std::hypot(at.x - drag_.start.x, at.y - drag_.start.y) > layout::TAP_SLOP) drag_.moved = true;

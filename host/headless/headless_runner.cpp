@@ -16,14 +16,14 @@
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
 #include "host/balance/profile_snapshots.h"
-#include "host/common/battle_result.h"
-#include "host/common/fixed_step_loop.h"
-#include "host/common/host_keys.h"
-#include "host/common/step_input.h"
 #include "host/common/autoplay_driver.h"
+#include "host/common/battle_result.h"
 #include "host/common/demo_scene.h"
 #include "host/common/engine_setup.h"
+#include "host/common/fixed_step_loop.h"
 #include "host/common/game_session.h"
+#include "host/common/host_keys.h"
+#include "host/common/step_input.h"
 
 namespace host {
 namespace {

@@ -217,7 +217,7 @@ TEST_F(UtilsTest, NumberLabelsCutTheirGlyphCellsFromTheDigitPicture) {
 }
 
 TEST_F(UtilsTest, FlyInSettlesJustRightOfTheScreenCentreWithAWobble) {
-    AppDelegate::_ScreenSize = {1365.333f, 768};
+    AppState::_ScreenSize = {1365.333f, 768};
     engine::Scene* scene = runEmptyScene();
     engine::Node* panel = engine::Node::create();
     panel->setPosition(2000, 384);

@@ -7,20 +7,20 @@
 #include <string>
 
 #include "engine/base/settings.h"
-#include "engine/media/ui_lookup.h"
-#include "engine/media/label_atlas.h"
 #include "engine/media/armature.h"
+#include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture_cache.h"
+#include "engine/media/ui_lookup.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "game/app/quick_start.h"
-#include "game/common/utils.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
+#include "game/common/utils.h"
 #include "game/economy/profile_keys.h"
 #include "game/guns/gun.h"
 #include "game/monsters/level_table.h"
@@ -80,7 +80,7 @@ TEST_P(BattleModeTest, BuildsTheRunOfItsMode) {
     EXPECT_EQ(GameScene::_sceneIdx, c.playedScene);
     EXPECT_EQ(GameScene::_levelIdx, c.playedLevel);
     EXPECT_FALSE(if_game_over);
-    EXPECT_EQ(battle->battleState, 0);
+    EXPECT_EQ(battle->battleState, BattleState::running);
     EXPECT_NE(battle->uiRoot, nullptr);
     EXPECT_NE(battle->background, nullptr);
     EXPECT_FALSE(battle->gunInfos.empty());
@@ -153,7 +153,7 @@ TEST_F(BattleSceneTest, GoingToTheBackgroundDuringTheContinueOfferOrAfterTheEndO
 
     post("continueGame", "NO");
     EXPECT_FALSE(battle->continueDialog);
-    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_EQ(battle->battleState, BattleState::ended);
     EXPECT_TRUE(if_game_over);
     post("PAUSE_Game", "YES");
     EXPECT_FALSE(battle->paused);
@@ -170,7 +170,7 @@ TEST_F(BattleSceneTest, ContinueReplaysTheCurrentWaveAtFullLife) {
 
     battle->showContinueDialog();
     ASSERT_TRUE(battle->continueDialog);
-    EXPECT_EQ(battle->battleState, 0);
+    EXPECT_EQ(battle->battleState, BattleState::running);
     // Wave numbers in the log count from 1, as in every other battle line.
     EXPECT_TRUE(log.contains("battle: continue offered in wave " + std::to_string(wave + 1) + " of"));
     post("continueGame", "YES");
@@ -209,7 +209,7 @@ TEST_F(BattleSceneTest, OutsideTheCampaignTheContinueOfferEndsTheRun) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
     battle->showContinueDialog();
     EXPECT_FALSE(battle->continueDialog);
-    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_EQ(battle->battleState, BattleState::ended);
 }
 
 struct PauseCase {
@@ -264,7 +264,7 @@ TEST_F(BattleSceneTest, GameOverRunsOnce) {
     battle->GameOver(0);
     EXPECT_EQ(log.count("battle: run over"), 1);
     EXPECT_EQ(dialogsOn(battle), 1);
-    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_EQ(battle->battleState, BattleState::ended);
     EXPECT_TRUE(if_game_over);
     EXPECT_TRUE(log.contains("gold earned"));
 }
@@ -362,9 +362,9 @@ TEST_F(BattleSceneTest, ClearingTheLastWaveWinsAfterTheCoinsFly) {
     battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
     battle->fieldClearedHandler();
     advance(4.2);
-    EXPECT_EQ(battle->battleState, 0);
+    EXPECT_EQ(battle->battleState, BattleState::running);
     advance(0.2);
-    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_EQ(battle->battleState, BattleState::ended);
     EXPECT_TRUE(log.contains("battle: run over, won"));
 }
 
@@ -375,7 +375,7 @@ TEST_F(BattleSceneTest, ClearingAnEarlierWaveStartsTheNext) {
     EXPECT_EQ(battle->waveIndex, 1);
     EXPECT_TRUE(log.contains("battle: wave 1 of " + std::to_string(battle->waveCounts.size()) + " cleared"));
     advance(5);
-    EXPECT_EQ(battle->battleState, 0);
+    EXPECT_EQ(battle->battleState, BattleState::running);
 }
 
 TEST_F(BattleSceneTest, ATutorialWaveClearedAtOnceStillShowsItsTipAndTheNextWaveItsOwn) {
@@ -397,7 +397,7 @@ TEST_F(BattleSceneTest, ATutorialWaveClearedAtOnceStillShowsItsTipAndTheNextWave
 TEST_F(BattleSceneTest, TheTutorialSkipButtonEndsTheRun) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
     battle->teachEnd(nullptr);
-    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_EQ(battle->battleState, BattleState::ended);
 }
 
 struct ClockCase {
@@ -411,7 +411,7 @@ struct ClockCase {
 class BattleClockTest : public BattleFixture, public ::testing::WithParamInterface<ClockCase> {};
 
 TEST_P(BattleClockTest, TheEndlessClockSitsByTheScreenWidthAndCountsSeconds) {
-    AppDelegate::_ScreenSize = {GetParam().screenWidth, 768};
+    AppState::_ScreenSize = {GetParam().screenWidth, 768};
     engine::Settings::instance().setInt("level_big", 2);
     startBattle(ENDLESS_LEVEL_SCENE_ID, 0);
     keepCarStanding();
