@@ -1,22 +1,48 @@
-// The tutorial's parts of GameScene: the skip button and the tips shown on its waves.
+// The tutorial's parts of GameScene: the skip button (which asks before it ends the tutorial) and the
+// tips shown on its waves.
 #include "game/battle/game_scene.h"
 
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
+#include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "game/common/app_state.h"
 #include "game/common/vk_menu_item_image.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_store.h"
+#include "game/scenes/question.h"
+
+namespace {
+
+// Under the car, left of the firing field, where no shot is aimed.
+constexpr engine::Vec2 SKIP_POSITION = {120, 40};
+constexpr const char* SKIP_QUESTION_NAME = "skipQuestion";
+
+}  // namespace
 
 void GameScene::teachSkip() {
     const bool chinese = vk::profileStore().getBool(vk::key::china, false);
     VkMenuItemImage* skip = VkMenuItemImage::create(chinese ? "ShopSceneC/skip_CN_btn.png" : "game/skip_en_btn.png",
-                                                    [this](engine::MenuItem* item) { teachEnd(item); });
-    skip->setPosition(AppState::_ScreenSize.width - 150, 50);
+                                                    [this](engine::MenuItem*) { askToSkip(); });
+    skip->setPosition(SKIP_POSITION);
+    skip->setName(SKIP_BUTTON_NAME);
     engine::Menu* menu = engine::Menu::create({skip});
     menu->setPosition(0, 0);
     addChild(menu, Z_ORDER_GAME_PAUSE_LAYER);
+}
+
+void GameScene::askToSkip() {
+    if (battleState != BattleState::running || getChildByName(SKIP_QUESTION_NAME)) return;
+    // The battle waits for the answer.
+    engine::Director::instance().pause();
+    Question* question = Question::create(
+        {"skip_title", "Skip", "skip_question", "Skip the tutorial?"},
+        [this] {
+            engine::Director::instance().resume();
+            teachEnd(nullptr);
+        },
+        [] { engine::Director::instance().resume(); });
+    addChild(question, Z_ORDER_GAME_PAUSE_LAYER + 1, SKIP_QUESTION_NAME);
 }
 
 void GameScene::teachEnd(engine::Ref*) { GameOver(); }

@@ -1,5 +1,6 @@
 #include "game/scenes/dialog_parts.h"
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
@@ -20,6 +21,7 @@
 #include "game/scenes/settings_words.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace vk::dialogs {
@@ -46,13 +48,34 @@ engine::Button* wireButton(engine::Node* root, int holderTag, const char* name, 
         engine::log("dialogs: the layout has no button \"%s\" under tag %d", name, holderTag);
         return nullptr;
     }
-    button->addTouchEventListener([action = std::move(action)](engine::Widget*, engine::TouchEventType event) {
-        if (event == engine::TouchEventType::Began) {
-            Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
-        } else if (event == engine::TouchEventType::Ended) {
-            action();
-        }
-    });
+    // A finger that was aiming at what stood here before the dialog came (a burst, the Continue of the
+    // countdown) must not press what the dialog put there: a press counts only once the dialog has been
+    // on screen for a moment.
+    const std::int64_t shownAt = engine::Clock::instance().nowMicros();
+    auto pressed = std::make_shared<bool>(false);
+    button->addTouchEventListener(
+        [action = std::move(action), shownAt, pressed](engine::Widget*, engine::TouchEventType event) {
+            switch (event) {
+                case engine::TouchEventType::Began: {
+                    const std::int64_t now = engine::Clock::instance().nowMicros();
+                    // A clock set back by the player does not hold the dialog shut.
+                    *pressed = now < shownAt || now - shownAt >= DIALOG_TAP_DELAY_MICROS;
+                    if (*pressed) Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
+                    break;
+                }
+                case engine::TouchEventType::Ended:
+                    if (*pressed) {
+                        *pressed = false;
+                        action();
+                    }
+                    break;
+                case engine::TouchEventType::Cancelled:
+                    *pressed = false;
+                    break;
+                case engine::TouchEventType::Moved:
+                    break;
+            }
+        });
     return button;
 }
 

@@ -178,6 +178,15 @@ Visit staminaDialog(Player& player, int points, std::vector<ButtonJob> buttons) 
     return dialogOf(selection ? selection->consume()->dialog() : nullptr, std::move(buttons));
 }
 
+// The tutorial once its first wave's tip shows (a moment after the first monster).
+GameScene* tutorialWithItsFirstTip(Player& player) {
+    GameScene* scene = battle(player, GAME_MODE_TEACH, 0, 0);
+    for (int waits = 0; scene && !(scene->tipsSprite && scene->tipsSprite->isVisible()) && waits < 40; ++waits) {
+        player.play(0.25);
+    }
+    return scene;
+}
+
 ShopScene* shop(Player& player, int page, Stock stock) {
     progress(4, 5, true);
     vk::commitShopStock(stockOf(stock));
@@ -234,6 +243,18 @@ std::vector<ScreenCase> screenTour() {
              vk::backKeyPressed();
              player.play(kSettle);
              return dialogOf(screen ? screen->getChildByTag(ExitQuestion::kTag) : nullptr);
+         }},
+        {"exit question over the sign-in", [](Player& player) {
+             HomeScene* screen = home(player);
+             if (screen) screen->consume()->signInAwardUI();
+             player.play(kSettle);
+             vk::backKeyPressed();
+             player.play(kSettle);
+             Visit visit = dialogOf(screen ? screen->consume()->signInDialog() : nullptr);
+             if (engine::Node* question = screen ? screen->getChildByTag(ExitQuestion::kTag) : nullptr) {
+                 visit.dialogs.push_back({question, {}});
+             }
+             return visit;
          }},
         {"sign-in", [](Player& player) {
              HomeScene* screen = home(player);
@@ -315,7 +336,9 @@ std::vector<ScreenCase> screenTour() {
                  more->openPanel();
              }
              player.play(kSettle);
-             return dialogOf(more ? more->panel() : nullptr);
+             Visit visit = dialogOf(more ? more->panel() : nullptr);
+             for (Dialog& d : visit.dialogs) d.centred = false;   // it slides out from the left edge
+             return visit;
          }},
         {"pause settings", [](Player& player) {
              GameScene* scene = battle(player, GAME_MODE_NORMAL, 1, 1);
@@ -333,19 +356,11 @@ std::vector<ScreenCase> screenTour() {
              ChooseScene* selection = find<ChooseScene>();
              return dialogOf(selection ? selection->popup() : nullptr);
          }},
-        {"tutorial tap to shoot", [](Player& player) {
-             GameScene* scene = battle(player, GAME_MODE_TEACH, 0, 0);
-             player.play(2);
-             return field(scene);
-         }},
+        {"tutorial tap to shoot", [](Player& player) { return field(tutorialWithItsFirstTip(player)); }},
         {"tutorial drag and drop", [](Player& player) {
-             GameScene* scene = battle(player, GAME_MODE_TEACH, 0, 0);
-             player.play(2);
+             GameScene* scene = tutorialWithItsFirstTip(player);
              if (scene) {
-                 for (const int wave : {1, 2, 3}) {
-                     scene->waveIndex = wave;
-                     scene->showTeachLevelTips(0);
-                 }
+                 for (const int wave : {1, 2, 3}) scene->showTeachLevelTips(wave);
              }
              player.play(1);
              return field(scene);
