@@ -7,10 +7,10 @@
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "game/common/app_state.h"
+#include "game/common/question.h"
 #include "game/common/vk_menu_item_image.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_store.h"
-#include "game/scenes/question.h"
 
 namespace {
 

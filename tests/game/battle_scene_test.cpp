@@ -21,6 +21,7 @@
 #include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
 #include "game/battle/shooting.h"
+#include "game/common/question.h"
 #include "game/common/utils.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
@@ -30,7 +31,6 @@
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
 #include "game/scenes/pause_scene.h"
-#include "game/scenes/question.h"
 #include "tests/game/battle_fixture.h"
 #include "tests/game/monster_test_tables.h"
 

@@ -1,4 +1,4 @@
-#include "game/scenes/question.h"
+#include "game/common/question.h"
 
 #include "engine/media/label.h"
 #include "engine/media/sprite.h"
