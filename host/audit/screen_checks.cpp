@@ -11,6 +11,7 @@
 
 #include "engine/media/armature.h"
 #include "engine/media/draw_survey.h"
+#include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
 #include "engine/scene/node.h"
@@ -179,11 +180,12 @@ private:
         const float screenArea = area(rules_.screen);
         std::vector<const DrawnPiece*> labels;
         for (const DrawnPiece& p : pieces_) {
-            if (!isLabel(p)) continue;
+            if (!isLabel(p) || hidden(p)) continue;
             const std::string who = describe(p.node, &p);
             // Wholly off screen (a shop page beside the shown one) it is not shown at all.
             if (area(intersection(p.ink, rules_.screen)) <= 0) continue;
             if (!inside(p.ink, rules_.screen, 1)) report(Check::Label, who, "is cut by the screen edge");
+            checkDigitCells(p, who);
             const DrawnPiece* on = writtenOn(p, screenArea);
             if (on && !inside(p.ink, on->ink)) report(Check::Label, who, "crosses the edge of " + describe(on->node, on));
             for (const DrawnPiece* other : labels) {
@@ -194,6 +196,16 @@ private:
             }
             labels.push_back(&p);
         }
+    }
+
+    // Wholly under a picture drawn after it (a dialog's label under the settings panel opened over it).
+    bool hidden(const DrawnPiece& label) const {
+        const Vec2 at = centre(label.ink);
+        for (const DrawnPiece& q : pieces_) {
+            if (q.order <= label.order || q.kind != DrawnPiece::Kind::Picture) continue;
+            if (inside(label.ink, q.ink, 0) && q.showsAt(at)) return true;
+        }
+        return false;
     }
 
     // Characters and effects move; a label is never written on one.
@@ -221,9 +233,24 @@ private:
         return nullptr;
     }
 
+    // A number label cuts its digit picture into equal cells; as many cells as the picture has glyphs, or
+    // every digit after the first shows a piece of two ("500" reading "4|00").
+    void checkDigitCells(const DrawnPiece& p, const std::string& who) {
+        if (!p.texture || !rules_.words || p.source.size.width <= 0 || p.texture->isPlaceholder()) return;
+        if (!dynamic_cast<const engine::LabelAtlas*>(p.node)) return;
+        const std::string drawn = rules_.words->wordsOf(p.texture->key(), {});
+        if (drawn.empty()) return;
+        const int glyphs = static_cast<int>(std::count(drawn.begin(), drawn.end(), '|')) + 1;
+        const int cells = static_cast<int>(std::lround(p.texture->pixelsWide() / p.source.size.width));
+        if (cells == glyphs) return;
+        report(Check::Label, who,
+               "cuts " + p.texture->key() + " into " + std::to_string(cells) + " cells, but it has " +
+                   std::to_string(glyphs) + " glyphs");
+    }
+
     void checkLanguage() {
         for (const DrawnPiece& p : pieces_) {
-            if (!shown(p)) continue;
+            if (!shown(p) || (p.kind == DrawnPiece::Kind::Text && hidden(p))) continue;
             const std::string words = wordsOf(p);
             if (words.empty()) continue;
             const bool wrong = rules_.chinese ? hasLatinWord(words) : hasChinese(words);
@@ -235,6 +262,22 @@ private:
                 report(Check::Language, describe(p.node, &p), std::string("picture shows ") + shown + " words \"" + words + "\"");
             }
         }
+    }
+
+    std::size_t firstOrder(const engine::Node* node) const {
+        for (const DrawnPiece& p : pieces_) {
+            if (within(p.node, node)) return p.order;
+        }
+        return 0;
+    }
+
+    // A dialog's panel: its largest picture (the dimming behind it is a fill, not a picture).
+    Rect panelOf(const Dialog& dialog) const {
+        Rect panel;
+        for (const DrawnPiece& p : pieces_) {
+            if (p.kind == DrawnPiece::Kind::Picture && within(p.node, dialog.node) && area(p.ink) > area(panel)) panel = p.ink;
+        }
+        return panel;
     }
 
     // Words a button shows: its own pictures' and the labels drawn on it.
@@ -260,6 +303,20 @@ private:
             const std::string words = wordsOf(p);
             if (!hasLatinWord(words) && !hasChinese(words)) continue;
             if (std::find(said.begin(), said.end(), words) == said.end()) said.push_back(words);
+        }
+        const Rect panel = panelOf(dialog);
+        if (dialog.centred && area(panel) > 0) {
+            const Vec2 off = centre(panel) - centre(rules_.screen);
+            if (std::abs(off.x) > 0.02f * rules_.screen.size.width || std::abs(off.y) > 0.02f * rules_.screen.size.height) {
+                report(Check::Dialog, who, "is off the screen's centre by " + offset(off));
+            }
+        }
+        for (const Dialog& other : rules_.dialogs) {
+            if (&other == &dialog || !other.node || within(other.node, dialog.node)) continue;
+            const Rect common = intersection(panel, panelOf(other));
+            if (area(common) > 0 && firstOrder(dialog.node) > firstOrder(other.node)) {
+                report(Check::Dialog, who, "is drawn over " + describe(other.node));
+            }
         }
         if (said.size() < 2) {
             report(Check::Dialog, who, said.empty() ? "says nothing" : "has a title (\"" + said.front() + "\") but no body");

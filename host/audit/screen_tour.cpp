@@ -17,9 +17,7 @@
 #include "game/economy/shop_rules.h"
 #include "game/economy/shop_scene.h"
 #include "game/economy/shop_stock_store.h"
-#include "game/monsters/bonus_monster.h"
 #include "game/monsters/choose_scene.h"
-#include "game/monsters/monster.h"
 #include "game/platform/more_games_layer.h"
 #include "game/scenes/back_key.h"
 #include "game/scenes/continue_scene.h"
@@ -124,8 +122,9 @@ Visit dialogOf(engine::Node* node, std::vector<ButtonJob> buttons = {}) {
     return visit;
 }
 
-// Monsters walk in over the right edge and fly over the top; the car (and the turret on its roof) stands
-// half beyond the left edge, as the field is drawn.
+// On the field, monsters walk in over the right edge and fly over the top, and blasts and deaths happen where
+// they are (every armature the battle puts on its field); the car, with the turret on its roof, stands half
+// beyond the left edge. The field's panels and buttons are meant to be whole.
 std::function<bool(const engine::Node*)> walksIn(GameScene* battle) {
     return [scene = engine::WeakRef<GameScene>(battle)](const engine::Node* node) {
         const GameScene* field = scene.get();
@@ -134,13 +133,7 @@ std::function<bool(const engine::Node*)> walksIn(GameScene* battle) {
             const auto* armature = dynamic_cast<const engine::Armature*>(node);
             if (!armature) continue;
             if (armature->armatureName() == "missile_effect") return true;
-            if (!field) continue;
-            for (const auto& monster : field->liveMonsters) {
-                if (monster->armature.get() == armature) return true;
-            }
-            for (const auto& bonus : field->bonusMonsters) {
-                if (bonus.get() && bonus.get()->getArmature() == armature) return true;
-            }
+            if (field && armature->parent() == field) return true;
         }
         return false;
     };
@@ -176,6 +169,15 @@ Visit staminaDialog(Player& player, int points, std::vector<ButtonJob> buttons) 
     if (selection) selection->consume()->tiredUI();
     player.play(kSettle);
     return dialogOf(selection ? selection->consume()->dialog() : nullptr, std::move(buttons));
+}
+
+// The tutorial once its first wave's tip shows (a moment after the first monster).
+GameScene* tutorialWithItsFirstTip(Player& player) {
+    GameScene* scene = battle(player, GAME_MODE_TEACH, 0, 0);
+    for (int waits = 0; scene && !(scene->tipsSprite && scene->tipsSprite->isVisible()) && waits < 40; ++waits) {
+        player.play(0.25);
+    }
+    return scene;
 }
 
 ShopScene* shop(Player& player, int page, Stock stock) {
@@ -234,6 +236,18 @@ std::vector<ScreenCase> screenTour() {
              vk::backKeyPressed();
              player.play(kSettle);
              return dialogOf(screen ? screen->getChildByTag(ExitQuestion::kTag) : nullptr);
+         }},
+        {"exit question over the sign-in", [](Player& player) {
+             HomeScene* screen = home(player);
+             if (screen) screen->consume()->signInAwardUI();
+             player.play(kSettle);
+             vk::backKeyPressed();
+             player.play(kSettle);
+             Visit visit = dialogOf(screen ? screen->consume()->signInDialog() : nullptr);
+             if (engine::Node* question = screen ? screen->getChildByTag(ExitQuestion::kTag) : nullptr) {
+                 visit.dialogs.push_back({question, {}});
+             }
+             return visit;
          }},
         {"sign-in", [](Player& player) {
              HomeScene* screen = home(player);
@@ -315,7 +329,9 @@ std::vector<ScreenCase> screenTour() {
                  more->openPanel();
              }
              player.play(kSettle);
-             return dialogOf(more ? more->panel() : nullptr);
+             Visit visit = dialogOf(more ? more->panel() : nullptr);
+             for (Dialog& d : visit.dialogs) d.centred = false;   // it slides out from the left edge
+             return visit;
          }},
         {"pause settings", [](Player& player) {
              GameScene* scene = battle(player, GAME_MODE_NORMAL, 1, 1);
@@ -333,19 +349,11 @@ std::vector<ScreenCase> screenTour() {
              ChooseScene* selection = find<ChooseScene>();
              return dialogOf(selection ? selection->popup() : nullptr);
          }},
-        {"tutorial tap to shoot", [](Player& player) {
-             GameScene* scene = battle(player, GAME_MODE_TEACH, 0, 0);
-             player.play(2);
-             return field(scene);
-         }},
+        {"tutorial tap to shoot", [](Player& player) { return field(tutorialWithItsFirstTip(player)); }},
         {"tutorial drag and drop", [](Player& player) {
-             GameScene* scene = battle(player, GAME_MODE_TEACH, 0, 0);
-             player.play(2);
+             GameScene* scene = tutorialWithItsFirstTip(player);
              if (scene) {
-                 for (const int wave : {1, 2, 3}) {
-                     scene->waveIndex = wave;
-                     scene->showTeachLevelTips(0);
-                 }
+                 for (const int wave : {1, 2, 3}) scene->showTeachLevelTips(wave);
              }
              player.play(1);
              return field(scene);

@@ -14,6 +14,7 @@
 #include "engine/media/asset_caches.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/texture_cache.h"
+#include "engine/scene/director.h"
 
 namespace host {
 namespace {
@@ -105,6 +106,8 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
         engine::log("no generated pack at '%s'; missing pictures show as placeholders", options.packDir.c_str());
     files.setSearchPaths(searchPathsFor(options));
     engine::forgetLoadedAssets();
+    // The pictures of a screen left behind are freed; the next screen decodes what it shows.
+    engine::Director::instance().setAfterSceneLeft(engine::releaseUnusedPictures);
     engine::Armature::setCaptionsShown(options.captions);
 
     engine::Clock::instance().useSimulated(options.clockStart ? *options.clockStart : std::time(nullptr));

@@ -24,11 +24,13 @@
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/battle/hero.h"
+#include "game/battle/shooting.h"
 #include "game/economy/profile_keys.h"
 #include "game/guns/gun.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
 #include "game/scenes/pause_scene.h"
+#include "game/scenes/question.h"
 #include "tests/game/battle_fixture.h"
 #include "tests/game/monster_test_tables.h"
 
@@ -428,6 +430,34 @@ TEST_F(BattleSceneTest, TheTutorialSkipButtonEndsTheRun) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
     battle->teachEnd(nullptr);
     EXPECT_EQ(battle->battleState, 3);
+}
+
+TEST_F(BattleSceneTest, TheTutorialSkipButtonSitsOffTheFieldAndAsksOnceBeforeItEnds) {
+    startBattle(TEACH_LEVEL_SCENE_ID, 0);
+    const engine::Node* skip = engine::findByName(battle, GameScene::SKIP_BUTTON_NAME);
+    ASSERT_NE(skip, nullptr);
+    const engine::Rect box{skip->convertToWorldSpace({0, 0}), skip->contentSize()};
+    EXPECT_LE(box.maxX(), SHOOT_MIN_TOUCH_X) << "a low shot on the field cannot press it";
+    const engine::Vec2 at{box.midX(), box.midY()};
+
+    tap(at);
+    Question* question = engine::findFirstOfType<Question>(battle);
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(engine::Director::instance().isPaused());
+    tap(at);   // a second tap on skip while it asks
+    EXPECT_EQ(battle->battleState, 0);
+    tap(question->noPosition());
+    step();
+    EXPECT_EQ(engine::findFirstOfType<Question>(battle), nullptr);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+    EXPECT_EQ(battle->battleState, 0);
+
+    tap(at);
+    question = engine::findFirstOfType<Question>(battle);
+    ASSERT_NE(question, nullptr);
+    tap(question->yesPosition());
+    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
 }
 
 struct ClockCase {

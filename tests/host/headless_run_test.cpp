@@ -81,6 +81,27 @@ TEST_F(HeadlessRun, AnUnfinishedAutoplayRunReportsTheBattleSoFar) {
     EXPECT_EQ(field("gold"), 2 * field("score")) << run.output;
 }
 
+// Back from the background the autoplay taps resume as a person would: the battle ends as it does
+// without the break, a little later.
+TEST_F(HeadlessRun, AnAutoplayBackFromTheBackgroundResumesAndPlaysTheBattleOut) {
+    const auto outcome = [](const std::string& output) {
+        const auto at = output.find("result: ");
+        if (at == std::string::npos) return std::string("(no result)");
+        const std::string line = output.substr(at, output.find('\n', at) - at);
+        // All but the time, which the break makes longer.
+        const auto time = line.find(" time=");
+        return line.substr(0, time) + line.substr(line.find(' ', time + 1));
+    };
+    const RunResult plain = runHeadless("--level 1-1 --seed 1 --autoplay --data-dir " + dir + "/plain");
+    const RunResult away = runHeadless("--level 1-1 --seed 1 --autoplay --background-at 10 --foreground-at 12 --data-dir " +
+                                       dir + "/away");
+    ASSERT_EQ(away.exitCode, 0) << away.output;
+    EXPECT_EQ(away.output.find("result: unfinished"), std::string::npos) << away.output;
+    EXPECT_EQ(outcome(away.output), outcome(plain.output)) << away.output;
+    const std::string log = readFile(dir + "/away/vormak.log");
+    EXPECT_LT(log.find("battle: paused"), log.find("autoplay: answers the pause dialog with \"resume\"")) << log;
+}
+
 TEST_F(HeadlessRun, ScreenshotsAreSavedAsPng) {
     const std::string shot = dir + "/shot.png";
     const RunResult run = runHeadless("--demo --seconds 2 --screenshot-at 1:" + shot + " --data-dir " + dir);
