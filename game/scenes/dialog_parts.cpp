@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vk::dialogs {
 
@@ -146,12 +147,35 @@ engine::MenuItem* checkBox(engine::Vec2 at, engine::Sprite*& mark, std::function
     return box;
 }
 
+// Shows again, when the settings panel leaves (closed, the back key or the dialog's end), what the panel
+// hid of its dialog: the dialog's own words under the panel would show through it otherwise.
+class CoveredByPanel : public engine::Node {
+public:
+    void cover(engine::Node* node) {
+        node->setVisible(false);
+        nodes_.emplace_back(node);
+    }
+    void onExit() override {
+        for (const engine::RefPtr<engine::Node>& node : nodes_) node->setVisible(true);
+        nodes_.clear();
+        Node::onExit();
+    }
+
+private:
+    std::vector<engine::RefPtr<engine::Node>> nodes_;
+};
+
 }  // namespace
 
 engine::Sprite* showSettingsPanel(engine::Node* dialog, std::function<void()> closed) {
     if_china = store().getBool(vk::key::china);
     engine::Sprite* panel = engine::Sprite::create(panelPicture());
     panel->setName("settingsPanel");
+    auto* covered = engine::createObject<CoveredByPanel>();
+    for (engine::Node* child : dialog->children()) {
+        if (child->isVisible()) covered->cover(child);
+    }
+    panel->addChild(covered);
     followVisibleSize(panel, [panel](engine::Size) { panel->setPosition(visibleCentre()); });
 
     engine::MenuItem* swallow = engine::MenuItem::create();
