@@ -7,7 +7,9 @@
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "game/common/app_state.h"
+#include "game/common/language.h"
 #include "game/common/question.h"
+#include "game/common/screen_fit.h"
 #include "game/common/vk_menu_item_image.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_store.h"
@@ -48,13 +50,13 @@ void GameScene::askToSkip() {
 void GameScene::teachEnd(engine::Ref*) { GameOver(); }
 
 void GameScene::showTeachLevelTips(int wave) {
-    const engine::Vec2 centre{AppState::_ScreenSize.width / 2, AppState::_ScreenSize.height / 2};
     tipsWave = wave;
     switch (wave) {
         case 0:
-            tipsSprite = engine::Sprite::create("game/taptoshoot.png");
-            tipsSprite->setPosition(centre);
+            tipsSprite = engine::Sprite::create(if_china ? "game/taptoshoot_CN.png" : "game/taptoshoot.png");
             addChild(tipsSprite, Z_ORDER_GAME_TIPS);
+            // At the centre of the screen, also after a resize.
+            vk::followVisibleSize(tipsSprite, [tip = tipsSprite](engine::Size) { tip->setPosition(vk::visibleCentre()); });
             break;
         case 1:
             guideFinger = engine::Armature::create(GUIDE_FINGER_ARMATURE_NAME);
@@ -72,7 +74,7 @@ void GameScene::showTeachLevelTips(int wave) {
                 guideFinger->play(wave == 2 ? "tap" : "drag_drop", 1);
             }
             if (tipsSprite) {
-                if (wave == 3) tipsSprite->setTexture("game/draganddrop.png");
+                if (wave == 3) tipsSprite->setTexture(if_china ? "game/draganddrop_CN.png" : "game/draganddrop.png");
                 tipsSprite->setVisible(true);
             }
             break;

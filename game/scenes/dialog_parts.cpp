@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vk::dialogs {
 
@@ -42,6 +43,23 @@ void initSceneLevelSign(int sceneNumber, int levelNumber, engine::Node* parent, 
     Utils::addLabelAtlas(levelNumber, digits, parent, {half + 27, 487}, z);
 }
 
+namespace {
+
+// A clock set back by the player does not hold the dialog shut.
+bool momentPassed(std::int64_t shownAt) {
+    const std::int64_t now = engine::Clock::instance().nowMicros();
+    return now < shownAt || now - shownAt >= DIALOG_TAP_DELAY_MICROS;
+}
+
+}  // namespace
+
+engine::MenuItem::Callback afterAMoment(std::function<void()> action) {
+    const std::int64_t shownAt = engine::Clock::instance().nowMicros();
+    return [action = std::move(action), shownAt](engine::MenuItem*) {
+        if (momentPassed(shownAt)) action();
+    };
+}
+
 engine::Button* wireButton(engine::Node* root, int holderTag, const char* name, std::function<void()> action) {
     engine::Button* button = Utils::getButton(engine::findByTag(root, holderTag), name);
     if (!button) {
@@ -57,9 +75,7 @@ engine::Button* wireButton(engine::Node* root, int holderTag, const char* name, 
         [action = std::move(action), shownAt, pressed](engine::Widget*, engine::TouchEventType event) {
             switch (event) {
                 case engine::TouchEventType::Began: {
-                    const std::int64_t now = engine::Clock::instance().nowMicros();
-                    // A clock set back by the player does not hold the dialog shut.
-                    *pressed = now < shownAt || now - shownAt >= DIALOG_TAP_DELAY_MICROS;
+                    *pressed = momentPassed(shownAt);
                     if (*pressed) Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
                     break;
                 }
@@ -132,12 +148,35 @@ engine::MenuItem* checkBox(engine::Vec2 at, engine::Sprite*& mark, std::function
     return box;
 }
 
+// Shows again, when the settings panel leaves (closed, the back key or the dialog's end), what the panel
+// hid of its dialog: the dialog's own words under the panel would show through it otherwise.
+class CoveredByPanel : public engine::Node {
+public:
+    void cover(engine::Node* node) {
+        node->setVisible(false);
+        nodes_.emplace_back(node);
+    }
+    void onExit() override {
+        for (const engine::RefPtr<engine::Node>& node : nodes_) node->setVisible(true);
+        nodes_.clear();
+        Node::onExit();
+    }
+
+private:
+    std::vector<engine::RefPtr<engine::Node>> nodes_;
+};
+
 }  // namespace
 
 engine::Sprite* showSettingsPanel(engine::Node* dialog, std::function<void()> closed) {
     if_china = store().getBool(vk::key::china);
     engine::Sprite* panel = engine::Sprite::create(panelPicture());
     panel->setName("settingsPanel");
+    auto* covered = engine::createObject<CoveredByPanel>();
+    for (engine::Node* child : dialog->children()) {
+        if (child->isVisible()) covered->cover(child);
+    }
+    panel->addChild(covered);
     followVisibleSize(panel, [panel](engine::Size) { panel->setPosition(visibleCentre()); });
 
     engine::MenuItem* swallow = engine::MenuItem::create();

@@ -16,8 +16,6 @@
 #include "game/economy/profile_keys.h"
 #include "game/economy/shop_rules.h"
 #include "game/economy/shop_stock_store.h"
-#include "game/monsters/bonus_monster.h"
-#include "game/monsters/monster.h"
 #include "game/platform/more_games_layer.h"
 #include "game/scenes/back_key.h"
 #include "game/scenes/choose_scene.h"
@@ -124,8 +122,9 @@ Visit dialogOf(engine::Node* node, std::vector<ButtonJob> buttons = {}) {
     return visit;
 }
 
-// Monsters walk in over the right edge and fly over the top; the car (and the turret on its roof) stands
-// half beyond the left edge, as the field is drawn.
+// On the field, monsters walk in over the right edge and fly over the top, and blasts and deaths happen where
+// they are (every armature the battle puts on its field); the car, with the turret on its roof, stands half
+// beyond the left edge. The field's panels and buttons are meant to be whole.
 std::function<bool(const engine::Node*)> walksIn(GameScene* battle) {
     return [scene = engine::WeakRef<GameScene>(battle)](const engine::Node* node) {
         const GameScene* field = scene.get();
@@ -134,13 +133,7 @@ std::function<bool(const engine::Node*)> walksIn(GameScene* battle) {
             const auto* armature = dynamic_cast<const engine::Armature*>(node);
             if (!armature) continue;
             if (armature->armatureName() == "missile_effect") return true;
-            if (!field) continue;
-            for (const auto& monster : field->liveMonsters) {
-                if (monster->armature.get() == armature) return true;
-            }
-            for (const auto& bonus : field->bonusMonsters) {
-                if (bonus.get() && bonus.get()->getArmature() == armature) return true;
-            }
+            if (field && armature->parent() == field) return true;
         }
         return false;
     };

@@ -283,10 +283,21 @@ TEST_F(BetweenRunsTest, TheBackKeyPausesABattleAndClosesWhatIsOnTopFirst) {
     vk::backKeyPressed();
     PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
     ASSERT_NE(pause, nullptr);
+    // Shown when it and every node above it are.
+    const auto shown = [](const engine::Node* node) {
+        for (; node; node = node->parent()) {
+            if (!node->isVisible()) return false;
+        }
+        return true;
+    };
+    engine::Node* board = engine::findByName(pause, "board");
+    ASSERT_NE(board, nullptr);
     tapWidget(pause, "settingbtn");
     ASSERT_NE(pause->getChildByName("settingsPanel"), nullptr);
+    EXPECT_FALSE(shown(board)) << "the dialog under the settings panel does not show through it";
     vk::backKeyPressed();
     EXPECT_EQ(pause->getChildByName("settingsPanel"), nullptr);
+    EXPECT_TRUE(shown(board)) << "and is back once the panel goes";
     EXPECT_TRUE(battle->paused);
     vk::backKeyPressed();
     EXPECT_FALSE(battle->paused);
