@@ -42,6 +42,23 @@ void initSceneLevelSign(int sceneNumber, int levelNumber, engine::Node* parent, 
     Utils::addLabelAtlas(levelNumber, digits, parent, {half + 27, 487}, z);
 }
 
+namespace {
+
+// A clock set back by the player does not hold the dialog shut.
+bool momentPassed(std::int64_t shownAt) {
+    const std::int64_t now = engine::Clock::instance().nowMicros();
+    return now < shownAt || now - shownAt >= DIALOG_TAP_DELAY_MICROS;
+}
+
+}  // namespace
+
+engine::MenuItem::Callback afterAMoment(std::function<void()> action) {
+    const std::int64_t shownAt = engine::Clock::instance().nowMicros();
+    return [action = std::move(action), shownAt](engine::MenuItem*) {
+        if (momentPassed(shownAt)) action();
+    };
+}
+
 engine::Button* wireButton(engine::Node* root, int holderTag, const char* name, std::function<void()> action) {
     engine::Button* button = Utils::getButton(engine::findByTag(root, holderTag), name);
     if (!button) {
@@ -57,9 +74,7 @@ engine::Button* wireButton(engine::Node* root, int holderTag, const char* name, 
         [action = std::move(action), shownAt, pressed](engine::Widget*, engine::TouchEventType event) {
             switch (event) {
                 case engine::TouchEventType::Began: {
-                    const std::int64_t now = engine::Clock::instance().nowMicros();
-                    // A clock set back by the player does not hold the dialog shut.
-                    *pressed = now < shownAt || now - shownAt >= DIALOG_TAP_DELAY_MICROS;
+                    *pressed = momentPassed(shownAt);
                     if (*pressed) Utils::playEffect(8, 6);
                     break;
                 }
