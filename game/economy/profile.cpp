@@ -5,7 +5,6 @@
 #include "game/economy/profile_encodings.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_mirrors.h"
-#include "game/monsters/level_table.h"
 
 #include <algorithm>
 #include <climits>
@@ -282,14 +281,19 @@ void setDefenceLevel(int defence, int level) {
     }
 }
 
+// The level table's chapters can be more than four (the level selection keeps to the table's own count);
+// the profile keeps any furthest level the table may have, as it cannot read the table itself.
+constexpr int MOST_CHAPTERS = 20;
+constexpr int LEVELS_PER_CHAPTER = 5;
+
 CampaignProgress furthestLevel() {
-    return {readInRange(key::level_big, 1, 1, campaignChapterCount()),
-            readInRange(key::level_little, 1, 1, LEVELS_PER_SCENE)};
+    return {readInRange(key::level_big, 1, 1, MOST_CHAPTERS),
+            readInRange(key::level_little, 1, 1, LEVELS_PER_CHAPTER)};
 }
 
 void setFurthestLevel(CampaignProgress progress) {
-    writeInRange(key::level_big, progress.chapter, 1, campaignChapterCount());
-    writeInRange(key::level_little, progress.level, 1, LEVELS_PER_SCENE);
+    writeInRange(key::level_big, progress.chapter, 1, MOST_CHAPTERS);
+    writeInRange(key::level_little, progress.level, 1, LEVELS_PER_CHAPTER);
 }
 
 int stamina() { return readInRange(key::tired, 0, 0, MAX_STAMINA); }

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/media/decoded_pictures.h"
-#include "game/app/csv_file.h"
+#include "game/common/csv_file.h"
 #include "game/monsters/level_table.h"
 #include "host/common/engine_setup.h"
 #include "host/common/host_options.h"

@@ -6,8 +6,9 @@
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/button.h"
 #include "engine/scene/director.h"
+#include "engine/scene/menu_item.h"
 #include "engine/scene/scene.h"
-#include "game/app/app_delegate.h"
+#include "game/common/app_state.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_first_run.h"
@@ -52,14 +53,14 @@ TEST_F(HomeSceneTest, TheFirstEntryWritesTheFirstRunProfileOnceAndLoadsTheSwitch
     open();
     EXPECT_TRUE(store().getBool(vk::key::isONE));
     EXPECT_EQ(store().getInt("gem"), 3);
-    EXPECT_TRUE(AppDelegate::enableBGM);
-    EXPECT_TRUE(AppDelegate::enableSoundEffectt);
+    EXPECT_TRUE(AppState::enableBGM);
+    EXPECT_TRUE(AppState::enableSoundEffectt);
     store().setInt("gem", 7);
     store().setBool(vk::key::BGM, false);
     engine::Director::instance().replaceScene(HomeScene::createScene());
     step();
     EXPECT_EQ(store().getInt("gem"), 7);
-    EXPECT_FALSE(AppDelegate::enableBGM);
+    EXPECT_FALSE(AppState::enableBGM);
 }
 
 TEST_F(HomeSceneTest, AButtonShakesItsBoardEntryAndGrowsOnBeganAndSpringsBackOnCancelled) {
@@ -121,7 +122,7 @@ TEST_F(HomeSceneTest, PanelSwitchesAreStoredAtOnceAndOnlyAChangeActs) {
         EXPECT_TRUE(home->isPanelOpen());
         EXPECT_TRUE(home->checkMark(c.area)->isVisible());
     }
-    EXPECT_TRUE(AppDelegate::enableSoundEffectt);
+    EXPECT_TRUE(AppState::enableSoundEffectt);
     EXPECT_TRUE(if_china);
     // Inside the panel but on no switch: nothing; outside it: closed.
     const engine::Rect panel = home->touchArea(HomeScene::WHOLE_PANEL);
@@ -227,6 +228,26 @@ TEST_F(HomeSceneTest, TheRatePromptComesAfterFiveRunsOncePerProcessAndNeverAfter
             prompt->laterCallback();
         }
     }
+    RateLayer::sRateLayerShowed = false;
+}
+
+// The prompt comes over a won result a player may still be tapping: a tap on an answer at once does
+// nothing, the same tap a moment later answers.
+TEST_F(HomeSceneTest, TheRatePromptsAnswersTakeATapOnlyAfterAMoment) {
+    engine::Scene* scene = runEmptyScene();
+    store().setInt(APP_START_TIMES, 5);
+    RateLayer* prompt = RateLayer::showRateLayerIfNeeded(scene, 10);
+    ASSERT_NE(prompt, nullptr);
+    step();
+    const engine::Rect later = prompt->laterButton()->worldBoundingBox();
+    const engine::Vec2 centre{later.midX(), later.midY()};
+    tap(centre);
+    step();
+    EXPECT_NE(engine::findFirstOfType<RateLayer>(scene), nullptr);
+    advance(0.6);
+    tap(centre);
+    step();
+    EXPECT_EQ(engine::findFirstOfType<RateLayer>(scene), nullptr);
     RateLayer::sRateLayerShowed = false;
 }
 

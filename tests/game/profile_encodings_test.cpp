@@ -148,7 +148,7 @@ TEST_F(ProfileValuesTest, BadStoredValuesFallBackWithOneLogLineAndStayStored) {
         {"now_bullet_ak47", 999, [] { return vk::profile::spareBullets(GUN_AK47); }, 240},
         {"now_bullet_shotgun", 40, [] { return vk::profile::shotgunMagazine(); }, 12},
         {"now_weapon_num", 0, [] { return vk::profile::armedGunCount(); }, 1},
-        {"level_big", 7, [] { return vk::profile::furthestLevel().chapter; }, 4},
+        {"level_big", 27, [] { return vk::profile::furthestLevel().chapter; }, 20},
         {"equip_prop_new", 5, [] { return vk::profile::occupiedPropSlotCount(); }, 4},
     };
     for (const BadValueCase& c : cases) {
