@@ -11,7 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/media/armature_data_cache.h"
 #include "engine/media/audio_engine.h"
-#include "engine/media/sdl_renderer.h"
+#include "engine/media/software_renderer.h"
 #include "engine/media/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
@@ -55,11 +55,11 @@ std::vector<PlannedEvent> planEvents(const HostOptions& options) {
 
 // Drawing happens only for screenshots, so a run without them never needs pixels.
 // False, said even when quiet, when the picture could not be saved: a run asked for it must not pass.
-bool takeScreenshot(std::unique_ptr<engine::SdlRenderer>& renderer, const std::string& file) {
+bool takeScreenshot(std::unique_ptr<engine::SoftwareRenderer>& renderer, const std::string& file) {
     auto& director = engine::Director::instance();
     if (!renderer) {
         const engine::Size size = director.visibleSize();
-        renderer = engine::SdlRenderer::createOffscreen(static_cast<int>(std::lround(size.width)),
+        renderer = engine::SoftwareRenderer::create(static_cast<int>(std::lround(size.width)),
                                                         static_cast<int>(std::lround(size.height)));
     }
     if (renderer) {
@@ -105,7 +105,7 @@ int runHeadless(const HostOptions& options) {
 
     const auto events = planEvents(options);
     auto nextEvent = events.begin();
-    std::unique_ptr<engine::SdlRenderer> renderer;
+    std::unique_ptr<engine::SoftwareRenderer> renderer;
     const auto wallStart = std::chrono::steady_clock::now();
     const long frames = static_cast<long>(std::lround(runSeconds(options) / kStep));
     std::function<void(const std::string&)> snapshot;
