@@ -11,7 +11,6 @@
 #include "engine/base/log.h"
 #include "engine/media/armature_data_cache.h"
 #include "engine/media/audio_engine.h"
-#include "engine/media/software_renderer.h"
 #include "engine/media/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
@@ -24,6 +23,7 @@
 #include "host/common/demo_scene.h"
 #include "host/common/engine_setup.h"
 #include "host/common/game_session.h"
+#include "host/headless/headless_screenshots.h"
 
 namespace host {
 namespace {
@@ -51,28 +51,6 @@ std::vector<PlannedEvent> planEvents(const HostOptions& options) {
     std::stable_sort(events.begin(), events.end(),
                      [](const PlannedEvent& a, const PlannedEvent& b) { return a.frame < b.frame; });
     return events;
-}
-
-// Drawing happens only for screenshots, so a run without them never needs pixels.
-// False, said even when quiet, when the picture could not be saved: a run asked for it must not pass.
-bool takeScreenshot(std::unique_ptr<engine::SoftwareRenderer>& renderer, const std::string& file) {
-    auto& director = engine::Director::instance();
-    if (!renderer) {
-        const engine::Size size = director.visibleSize();
-        renderer = engine::SoftwareRenderer::create(static_cast<int>(std::lround(size.width)),
-                                                        static_cast<int>(std::lround(size.height)));
-    }
-    if (renderer) {
-        // Cleared as the window clears each frame, so a later shot never shows an earlier one where nothing is drawn.
-        renderer->clear({0, 0, 0, 255});
-        director.drawScene(*renderer);
-        if (renderer->savePng(file)) {
-            engine::log("headless: screenshot %s", file.c_str());
-            return true;
-        }
-    }
-    engine::logEvenWhenQuiet("headless: the screenshot %s could not be saved", file.c_str());
-    return false;
 }
 
 }  // namespace
@@ -105,7 +83,8 @@ int runHeadless(const HostOptions& options) {
 
     const auto events = planEvents(options);
     auto nextEvent = events.begin();
-    std::unique_ptr<engine::SoftwareRenderer> renderer;
+    // Drawing happens only for screenshots, so a run without them never needs pixels.
+    HeadlessScreenshots screenshots;
     const auto wallStart = std::chrono::steady_clock::now();
     const long frames = static_cast<long>(std::lround(runSeconds(options) / kStep));
     std::function<void(const std::string&)> snapshot;
@@ -116,7 +95,7 @@ int runHeadless(const HostOptions& options) {
     long step = 0;
     StepInput input([&](const std::string& key) {
         pressHostKey(key, [&] {
-            takeScreenshot(renderer, engine::Files::instance().confine("screenshot-" + std::to_string(step) + ".png"));
+            screenshots.take(engine::Files::instance().confine("screenshot-" + std::to_string(step) + ".png"));
         });
     });
     input.setScript(options.inputs);
@@ -137,7 +116,7 @@ int runHeadless(const HostOptions& options) {
                     if (game) game->enterForeground();
                     break;
                 case PlannedEvent::Kind::Screenshot:
-                    screenshotsSaved = takeScreenshot(renderer, nextEvent->file) && screenshotsSaved;
+                    screenshotsSaved = screenshots.take(nextEvent->file) && screenshotsSaved;
                     break;
                 case PlannedEvent::Kind::ClockJump:
                     engine::Clock::instance().jump(nextEvent->seconds);
@@ -172,9 +151,9 @@ int runHeadless(const HostOptions& options) {
     result.stop();
     const std::string autoplayLine = autoplay ? autoplay->summaryLine() : std::string();
 
+    screenshotsSaved = screenshots.finish() && screenshotsSaved;
     if (game) game->shutdown();
     director.reset();
-    renderer.reset();
     if (autoplay) {
         std::printf("%s\n", autoplayLine.c_str());
     } else if (result.found()) {
