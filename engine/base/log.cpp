@@ -12,6 +12,9 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::FILE* file = nullptr;
+    std::string path;
+    long size = 0;   // bytes in the file now
+    long limit = Log::kDefaultFileLimit;
     bool echo = true;
     std::vector<LogCapture*> captures;
 };
@@ -42,6 +45,15 @@ std::string formatLine(const char* fmt, std::va_list args) {
     return text;
 }
 
+// Under the mutex: the full file becomes "<path>.1" and a new one starts.
+void rotate(LogState& s) {
+    std::fclose(s.file);
+    const std::string old = s.path + ".1";
+    std::rename(s.path.c_str(), old.c_str());
+    s.file = std::fopen(s.path.c_str(), "w");
+    s.size = 0;
+}
+
 }  // namespace
 
 void detail::writeLine(const std::string& line, bool toStderr) {
@@ -51,8 +63,12 @@ void detail::writeLine(const std::string& line, bool toStderr) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
     if (s.file) {
+        if (s.size > 0 && s.size + static_cast<long>(line.size()) + 1 > s.limit) rotate(s);
+    }
+    if (s.file) {
         std::fprintf(s.file, "%s\n", line.c_str());
         std::fflush(s.file);
+        s.size += static_cast<long>(line.size()) + 1;
     }
     for (LogCapture* capture : s.captures) capture->lines_.push_back(line);
 }
@@ -76,17 +92,30 @@ void logEvenWhenQuiet(const char* fmt, ...) {
 void Log::setFile(const std::string& path) {
     LogState& s = state();
     std::FILE* opened = nullptr;
+    long size = 0;
     if (!path.empty()) {
         opened = std::fopen(path.c_str(), "a");
+        if (opened) {
+            std::fseek(opened, 0, SEEK_END);
+            size = std::ftell(opened);
+        }
     }
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         if (s.file) std::fclose(s.file);
         s.file = opened;
+        s.path = path;
+        s.size = size < 0 ? 0 : size;
     }
     if (!path.empty() && !opened) {
         log("Log: cannot open log file %s; writing to stderr only", path.c_str());
     }
+}
+
+void Log::setFileLimit(long bytes) {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.limit = bytes;
 }
 
 void Log::setEchoToStderr(bool echo) {

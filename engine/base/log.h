@@ -20,8 +20,12 @@ void logEvenWhenQuiet(const char* format, ...) __attribute__((format(printf, 1, 
 
 class Log {
 public:
-    // Appends every later line to this file as well; an empty path stops file output.
+    // Appends every later line to this file as well; an empty path stops file output. A file that
+    // reaches the size limit is renamed to "<path>.1" (replacing the one before) and a new one begun, so
+    // the log keeps at most two files' worth.
     static void setFile(const std::string& path);
+    static constexpr long kDefaultFileLimit = 2L * 1024 * 1024;
+    static void setFileLimit(long bytes);
     // Silences stderr (the headless host's --quiet, noisy tests); the file and captures still get lines.
     static void setEchoToStderr(bool echo);
 };

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/base/files.h"
-#include "engine/base/log.h"
 
 namespace engine {
 
@@ -130,20 +129,22 @@ private:
 
 }  // namespace
 
-StringDictionary StringDictionary::fromFile(const std::string& name) {
+StringDictionary StringDictionary::fromFile(const std::string& name, const DataProblemSink& problems) {
     const std::optional<std::string> bytes = Files::instance().readAll(name);
     if (!bytes) {
-        log("StringDictionary: %s not found; no texts", name.c_str());
+        problems({name, 0, 0, "the file is missing; no texts"});
         return {};
     }
-    return fromText(*bytes, name);
+    return fromText(*bytes, name, problems);
 }
 
-StringDictionary StringDictionary::fromText(const std::string& text, const std::string& source) {
+StringDictionary StringDictionary::fromText(const std::string& text, const std::string& source,
+                                            const DataProblemSink& problems) {
     StringDictionary dictionary;
     Reader reader(text);
+    const auto problem = [&](const std::string& message) { problems({source, reader.line(), 0, message}); };
     if (!reader.enterDict()) {
-        log("StringDictionary: %s has no <dict>; no texts", source.c_str());
+        problems({source, 0, 0, "has no <dict>; no texts"});
         return dictionary;
     }
     std::string tag, body;
@@ -151,26 +152,27 @@ StringDictionary StringDictionary::fromText(const std::string& text, const std::
         const Reader::Next next = reader.element(tag, body);
         if (next == Reader::Next::DictEnd) break;
         if (next == Reader::Next::Broken) {
-            log("StringDictionary: %s line %d: cannot read on; %zu texts kept", source.c_str(), reader.line(),
-                dictionary.entries_.size());
+            problem("cannot read on; " + std::to_string(dictionary.entries_.size()) + " texts kept");
             break;
         }
         if (tag != "key") {
-            log("StringDictionary: %s line %d: <%s> where a <key> belongs; skipped", source.c_str(), reader.line(),
-                tag.c_str());
+            problem("<" + quotedData(tag) + "> where a <key> belongs; skipped");
             continue;
         }
         const std::optional<std::string> key = decodeEntities(body);
         std::string valueTag, value;
         if (reader.element(valueTag, value) != Reader::Next::Element || valueTag != "string") {
-            log("StringDictionary: %s line %d: key \"%s\" has no <string>; %zu texts kept", source.c_str(),
-                reader.line(), body.c_str(), dictionary.entries_.size());
+            problem("key " + quotedData(body) + " has no <string>; " + std::to_string(dictionary.entries_.size()) +
+                    " texts kept");
             break;
         }
         const std::optional<std::string> decoded = decodeEntities(value);
         if (!key || !decoded) {
-            log("StringDictionary: %s line %d: a bad character reference in \"%s\"; skipped", source.c_str(),
-                reader.line(), body.c_str());
+            problem("a bad character reference in " + quotedData(body) + "; skipped");
+            continue;
+        }
+        if (!isValidUtf8(*key) || !isValidUtf8(*decoded)) {
+            problem("the text of key " + quotedData(*key) + " is not UTF-8; skipped");
             continue;
         }
         dictionary.entries_[*key] = *decoded;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/data_problem.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread_queue.h"
@@ -27,8 +28,10 @@ ArmatureParseResult parseFile(const std::string& name, const std::string& fullPa
 }
 
 void logMissing(const std::string& name) {
-    log("Armature \"%s\": no description %s on the search paths", name.c_str(),
-        ArmatureDataCache::descriptionPathFor(name).c_str());
+    // A name from a damaged table may be huge: the path is then quoted short like the name.
+    const std::string path = ArmatureDataCache::descriptionPathFor(name);
+    log("Armature %s: no description %s on the search paths", quotedData(name).c_str(),
+        quotedData(path) == "\"" + path + "\"" ? path.c_str() : quotedData(path).c_str());
 }
 
 }  // namespace

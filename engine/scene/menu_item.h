@@ -19,6 +19,8 @@ public:
     bool init() override;
 
     void setCallback(Callback callback) { callback_ = std::move(callback); }
+    // False for a plain shield (an area that only swallows touches behind a dialog).
+    bool hasCallback() const { return static_cast<bool>(callback_); }
     virtual void selected() { selected_ = true; }
     virtual void unselected() { selected_ = false; }
     virtual void activate();

@@ -4,9 +4,6 @@
 #include "engine/base/log.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <utility>
 
 CSVFile::CSVFile(std::string separators) : separators(std::move(separators)) {}
@@ -17,7 +14,6 @@ bool CSVFile::openFile(const std::string& path) {
         engine::log("Error!!! CSVFile::openFile cannot read data file: %s", path.c_str());
         return false;
     }
-    this->path = path;
     // A file saved with CR LF line ends reads as one with LF: one CR before each line end is dropped, so a
     // blank line gives no row and the last cell compares as written.
     for (std::string line : StringSplit(*text, '\n')) {
@@ -34,17 +30,6 @@ const char* CSVFile::getData(int row, int col) const {
         return "";
     }
     return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].c_str();
-}
-
-int CSVFile::getInt(int row, int col) const {
-    const char* text = getData(row, col);
-    errno = 0;
-    const long long value = std::strtoll(text, nullptr, 10);
-    if (errno != ERANGE && value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
-    const int nearest = value < 0 ? INT_MIN : INT_MAX;
-    engine::log("CSVFile: %s row %d column %d holds %s, beyond a whole number's range; reading %d", path.c_str(), row,
-                col, text, nearest);
-    return nearest;
 }
 
 int CSVFile::getColumnCount(int row) const {

@@ -17,10 +17,7 @@ public:
     // lives and no further file is read into it.
     const char* getData(int row, int col) const;
 
-    // The field as a whole number, read as the tables write them: leading blanks, a sign, then digits up to
-    // the first other character ("12hp" reads 12, "" reads 0). One beyond an int is logged and reads the
-    // nearest end of its range.
-    int getInt(int row, int col) const;
+    // Numbers are read through TableCheck (game/app/table_check.h), which checks and repairs them.
 
     int getRowCount() const { return static_cast<int>(rows.size()); }
     int getColumnCount(int row) const;
@@ -33,7 +30,6 @@ private:
     std::size_t advquoted(const std::string& line, std::string& field, std::size_t start) const;
 
     std::vector<std::vector<std::string>> rows;
-    std::string path;   // the file last read, for log lines
     std::string separators;
     int maxColumns = 0;
 };

@@ -4,7 +4,9 @@
 #include "engine/base/settings.h"
 #include "engine/scene/director.h"
 #include "game/app/app_delegate.h"
+#include "game/app/language.h"
 #include "game/battle/game_scene.h"
+#include "game/economy/shop_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_keys.h"
@@ -23,15 +25,26 @@ int inRange(const char* what, int value, int last) {
     return 1;
 }
 
-}  // namespace
-
-engine::Scene* quickStartScene(GAME_MODE mode, int chapter, int level) {
+// What the home screen does on entering, which a quick start passes by.
+void enterAsHomeWould() {
     if (!AppDelegate::tablesLoaded()) AppDelegate::loadDataFromFiles();
-    // What the home screen does on entering, which a quick start passes by.
     profile::initializeFirstRun();
     TIRED = profile::stamina();
-    AppDelegate::enableBGM = engine::Settings::instance().getBool(key::BGM);
-    AppDelegate::enableSoundEffectt = engine::Settings::instance().getBool(key::Sound);
+    const auto& store = engine::Settings::instance();
+    AppDelegate::enableBGM = store.getBool(key::BGM);
+    AppDelegate::enableSoundEffectt = store.getBool(key::Sound);
+    if_china = store.getBool(key::china);
+}
+
+}  // namespace
+
+engine::Scene* quickStartShop() {
+    enterAsHomeWould();
+    return ShopScene::createScene();
+}
+
+engine::Scene* quickStartScene(GAME_MODE mode, int chapter, int level) {
+    enterAsHomeWould();
 
     unsigned sceneIdx = TEACH_LEVEL_SCENE_ID;
     unsigned levelIdx = 0;
@@ -53,7 +66,7 @@ engine::Scene* quickStartScene(GAME_MODE mode, int chapter, int level) {
     const unsigned tableScene = mode == GAME_MODE_ENDLESS ? static_cast<unsigned>(GameScene::endlessTierOverride) : sceneIdx;
     const std::string unplayable = unplayableBattleReason(mode, tableScene, levelIdx);
     if (!unplayable.empty()) {
-        engine::log("quick start: the battle cannot be played: %s", unplayable.c_str());
+        engine::logEvenWhenQuiet("quick start: the battle cannot be played: %s", unplayable.c_str());
         GameScene::endlessTierOverride = -1;
         return nullptr;
     }

@@ -18,5 +18,7 @@ bool quickStartBattle(GAME_MODE mode, int chapter, int level);
 // The same battle's scene (null when it cannot be played), for a host that starts the game with it
 // instead of the menus.
 engine::Scene* quickStartScene(GAME_MODE mode, int chapter, int level);
+// The shop's scene, for a host that opens the game on it.
+engine::Scene* quickStartShop();
 
 }  // namespace vk

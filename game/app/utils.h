@@ -65,8 +65,12 @@ public:
 
     // Geometry.
     static bool isPointInRect(engine::Vec2 point, const engine::Rect& rect);   // edges included
+    // The hit area of whole units (width and height truncated) centred on `at`, its corner truncated too.
+    static engine::Rect centredArea(engine::Vec2 at, float width, float height);
     // Against the node's unrotated content rectangle at its world origin (scale ignored).
     static bool isPointInSprite(engine::Vec2 point, const engine::Node* sprite);
+    // The node's content rectangle in world coordinates (unscaled, unrotated nodes); empty for null.
+    static engine::Rect worldRect(const engine::Node* node);
     static float getDistanceBetween2Points(engine::Vec2 a, engine::Vec2 b);
     // Turns art drawn pointing left so it points from `from` to `to`; returns the direction in degrees.
     static float ajustOrientation(engine::Node* node, engine::Vec2 from, engine::Vec2 to);

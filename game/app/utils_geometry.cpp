@@ -20,8 +20,19 @@ bool Utils::isPointInRect(engine::Vec2 point, const engine::Rect& rect) {
 }
 
 bool Utils::isPointInSprite(engine::Vec2 point, const engine::Node* sprite) {
-    if (!sprite) return false;
-    return isPointInRect(point, {sprite->convertToWorldSpace({0, 0}), sprite->contentSize()});
+    return sprite && isPointInRect(point, worldRect(sprite));
+}
+
+engine::Rect Utils::worldRect(const engine::Node* node) {
+    if (!node) return {};
+    return {node->convertToWorldSpace({0, 0}), node->contentSize()};
+}
+
+engine::Rect Utils::centredArea(engine::Vec2 at, float width, float height) {
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    return {std::trunc(at.x - static_cast<float>(w) / 2), std::trunc(at.y - static_cast<float>(h) / 2),
+            static_cast<float>(w), static_cast<float>(h)};
 }
 
 float Utils::getDistanceBetween2Points(engine::Vec2 a, engine::Vec2 b) { return a.distance(b); }

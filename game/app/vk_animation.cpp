@@ -11,10 +11,15 @@ constexpr float kWobble = 7;
 
 }  // namespace
 
-engine::FiniteTimeAction* VkAnimation::getLeftSideFlyInSeq() {
+engine::Vec2 VkAnimation::leftSideFlyInRest() {
     const engine::Size screen = AppDelegate::_ScreenSize;
-    const float x = static_cast<float>(static_cast<int>(screen.width / 2 + kRestOffsetFromCentre));
-    const float y = screen.height / 2;
+    return {static_cast<float>(static_cast<int>(screen.width / 2 + kRestOffsetFromCentre)), screen.height / 2};
+}
+
+engine::FiniteTimeAction* VkAnimation::getLeftSideFlyInSeq() {
+    const engine::Vec2 rest = leftSideFlyInRest();
+    const float x = rest.x;
+    const float y = rest.y;
     return engine::SequenceAction::create({
         engine::MoveToAction::create(0.2f, {x - kWobble, y}),
         engine::MoveToAction::create(0.05f, {x + kWobble, y}),

@@ -14,7 +14,6 @@
 #include "game/monsters/monster_damage.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -64,11 +63,7 @@ void GameScene::bulletForgasCylinderDetect(const engine::Rect& area) {
                 });
                 blast->play("Animation1", 0);
             }
-            const int w = static_cast<int>(gas.width);
-            const int h = static_cast<int>(gas.height);
-            const engine::Rect blastArea{std::trunc(at.x - static_cast<float>(w) / 2),
-                                         std::trunc(at.y - static_cast<float>(h) / 2), static_cast<float>(w),
-                                         static_cast<float>(h)};
+            const engine::Rect blastArea = Utils::centredArea(at, gas.width, gas.height);
             engine::log("battle: a gas cylinder blows up at (%.0f, %.0f)", at.x, at.y);
             attackMonsterHandler(blastArea, gas.value, true);
         }

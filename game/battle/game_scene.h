@@ -118,12 +118,12 @@ public:
     void updateProgressExt(int done, int total);
     void updateGameTime(float dt);
     void bgShake(float dt);
-    void showTeachLevelTips(float dt);
+    // The tip of the tutorial's wave, shown a little after that wave began.
+    void showTeachLevelTips(int wave);
     void hideTipsWhenTouch();
     void hideTipsAfterDropEquip() override;
     void updateHeroBlood(unsigned percent);
     void resetCarStatus();
-    void removeAfterAnimEnd(engine::Node* node);
     void RemoveAfterAnimEnd(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
 
     // --- Settlement (game/battle/settlement.cpp) ---
@@ -267,6 +267,9 @@ public:
     void stopShootingForFreeze();
     void startShoot();
     void stopShoot();
+    // A finger there aims at the field: right of the car, or on a monster standing over it.
+    bool aimOnField(engine::Vec2 at) const;
+    bool fingerHeldOnField() const { return fingerDown && !fingerOffField; }
     // A finger still held fires again once a shot is allowed (the last projectile landed, the shotgun's
     // gate opened): holding keeps firing at the gun's interval.
     void resumeHeldFire();
@@ -328,6 +331,7 @@ public:
     // --- Shooting state ---
     int heroState = 0;            // 0 idle, 1 shooting, 3 frozen
     bool fingerDown = false;
+    bool fingerOffField = false;  // held on the bare car: a burst waits for it to come back to the field
     bool shootDisabled = false;
     engine::Vec2 touchPos;
     int activeGunIndex = 0;
@@ -380,6 +384,7 @@ public:
     engine::Sprite* progressBar = nullptr;
     engine::Armature* progressIndicator = nullptr;
     engine::Sprite* tipsSprite = nullptr;
+    int tipsWave = -1;   // the wave whose tip was shown last
     engine::Armature* guideFinger = nullptr;
 
 private:

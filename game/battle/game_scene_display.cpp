@@ -14,6 +14,7 @@
 #include "engine/media/texture_cache.h"
 #include "engine/scene/actions/actions.h"
 #include "game/app/app_delegate.h"
+#include "game/app/screen_fit.h"
 #include "game/app/utils.h"
 #include "engine/media/ui_layout.h"
 #include "engine/media/ui_lookup.h"
@@ -104,15 +105,23 @@ void GameScene::initObjects() {
     if (mode == GAME_MODE_ENDLESS) showEndlessIntro();
 }
 
+namespace {
+
+void keepCentred(engine::Node* scenery) {
+    vk::followVisibleSize(scenery, [scenery](engine::Size visible) { scenery->setPosition(visible.width / 2, 0); });
+}
+
+}  // namespace
+
 void GameScene::initBackground() {
     int b = static_cast<int>(_sceneIdx);
     if (mode == GAME_MODE_ENDLESS && _sceneIdx > 0) b = engine::Random::below(static_cast<int>(_sceneIdx) + 1);
 
     background = engine::Sprite::create(formatted("game/bg%d.jpg", b));
     background->setAnchorPoint({0.5f, 0});
-    background->setPosition(screenWidth() / 2, 0);
-    // Behind every widget of the layout.
+    // Behind every widget of the layout; the scenery stays centred on the screen after a resize.
     uiRoot->addChild(background, -1);
+    keepCentred(background);
 
     if (_sceneIdx == 2) {
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile("game/bg2_top.plist");
@@ -122,13 +131,13 @@ void GameScene::initBackground() {
         uiRoot->addChild(left, Z_ORDER_GAME_FOREGROUND);
         engine::Sprite* right = engine::Sprite::createWithSpriteFrameName("bg2_topr.png");
         right->setAnchorPoint({1, 0});
-        right->setPosition(screenWidth(), 0);
         uiRoot->addChild(right, Z_ORDER_GAME_FOREGROUND);
+        vk::followVisibleSize(right, [right](engine::Size visible) { right->setPosition(visible.width, 0); });
     } else {
         engine::Sprite* top = engine::Sprite::create(formatted("game/bg%d_top.png", b));
         top->setAnchorPoint({0.5f, 0});
-        top->setPosition(screenWidth() / 2, 0);
         uiRoot->addChild(top, Z_ORDER_GAME_FOREGROUND);
+        keepCentred(top);
     }
 }
 
@@ -287,8 +296,6 @@ void GameScene::bgShake(float) {
     shakeOnce(steps);
     background->runAction(engine::SequenceAction::create(steps));
 }
-
-void GameScene::removeAfterAnimEnd(engine::Node* node) { Utils::myRemoveFromParentAndCleanup(node); }
 
 void GameScene::RemoveAfterAnimEnd(engine::Armature* armature, engine::MovementEventType event, const std::string&) {
     if (event == engine::MovementEventType::Complete) Utils::myRemoveFromParentAndCleanup(armature);

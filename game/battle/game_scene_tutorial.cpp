@@ -21,9 +21,10 @@ void GameScene::teachSkip() {
 
 void GameScene::teachEnd(engine::Ref*) { GameOver(); }
 
-void GameScene::showTeachLevelTips(float) {
+void GameScene::showTeachLevelTips(int wave) {
     const engine::Vec2 centre{AppDelegate::_ScreenSize.width / 2, AppDelegate::_ScreenSize.height / 2};
-    switch (waveIndex) {
+    tipsWave = wave;
+    switch (wave) {
         case 0:
             tipsSprite = engine::Sprite::create("game/taptoshoot.png");
             tipsSprite->setPosition(centre);
@@ -40,12 +41,12 @@ void GameScene::showTeachLevelTips(float) {
         case 3:
             if (guideFinger) {
                 guideFinger->setVisible(true);
-                guideFinger->setPosition(waveIndex == 2 ? engine::Vec2{120, 550}
-                                                        : engine::Vec2{AppDelegate::_ScreenSize.width - 264, 620});
-                guideFinger->play(waveIndex == 2 ? "tap" : "drag_drop", 1);
+                guideFinger->setPosition(wave == 2 ? engine::Vec2{120, 550}
+                                                   : engine::Vec2{AppDelegate::_ScreenSize.width - 264, 620});
+                guideFinger->play(wave == 2 ? "tap" : "drag_drop", 1);
             }
             if (tipsSprite) {
-                if (waveIndex == 3) tipsSprite->setTexture("game/draganddrop.png");
+                if (wave == 3) tipsSprite->setTexture("game/draganddrop.png");
                 tipsSprite->setVisible(true);
             }
             break;
@@ -64,5 +65,5 @@ void GameScene::hideTipsWhenTouch() {
 }
 
 void GameScene::hideTipsAfterDropEquip() {
-    if (mode == GAME_MODE_TEACH && (waveIndex == 2 || waveIndex == 3)) hideTipsWhenTouch();
+    if (mode == GAME_MODE_TEACH && (tipsWave == 2 || tipsWave == 3)) hideTipsWhenTouch();
 }

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -31,14 +30,6 @@ constexpr int DEFENCE_MINE = 4;
 constexpr const char* MINE_BLAST_TIMER_KEY = "landMineExplode";
 constexpr const char* MINE_BOOM_TIMER_KEY = "landMineBoomSound";
 constexpr const char* MINE_REARM_TIMER_KEY = "enableLandMine";
-
-// The area of `size` (whole units) centred on `at`.
-engine::Rect centredArea(engine::Vec2 at, float width, float height) {
-    const int w = static_cast<int>(width);
-    const int h = static_cast<int>(height);
-    return {std::trunc(at.x - static_cast<float>(w) / 2), std::trunc(at.y - static_cast<float>(h) / 2),
-            static_cast<float>(w), static_cast<float>(h)};
-}
 
 bool passesOverMines(MONSTER_TYPE type) {
     return monsterInfo[static_cast<std::size_t>(type)].isFlying || type == MONSTER_WILD_BOAR || type == MONSTER_WILD_BOAR_2;
@@ -65,8 +56,8 @@ void GameScene::landMineDetect(float) {
                 if (event == engine::MovementEventType::Complete) Utils::myRemoveFromParentAndCleanup(played);
             });
             if (!armature->play("effect", 0)) armature->setVisible(false);
-            const engine::Rect inner = centredArea(mine.position, mineInfo.inner.size.width, mineInfo.inner.size.height);
-            const engine::Rect outer = centredArea(mine.position, mineInfo.outer.width, mineInfo.outer.height);
+            const engine::Rect inner = Utils::centredArea(mine.position, mineInfo.inner.size.width, mineInfo.inner.size.height);
+            const engine::Rect outer = Utils::centredArea(mine.position, mineInfo.outer.width, mineInfo.outer.height);
             engine::log("battle: a mine at (%.0f, %.0f) is set off by kind %d", mine.position.x, mine.position.y,
                         monster->type);
             Utils::playEffect(SOUND_DEFENCE, SOUND_MINE_BEEP);

@@ -11,7 +11,6 @@
 #include "game/monsters/monster.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -42,13 +41,6 @@ struct Launch {
     engine::Vec2 offset;
     float delay;
 };
-
-engine::Rect centredArea(engine::Vec2 at, float width, float height) {
-    const int w = static_cast<int>(width);
-    const int h = static_cast<int>(height);
-    return {std::trunc(at.x - static_cast<float>(w) / 2), std::trunc(at.y - static_cast<float>(h) / 2),
-            static_cast<float>(w), static_cast<float>(h)};
-}
 
 }  // namespace
 
@@ -143,7 +135,7 @@ void GameScene::missileAttackTarget(engine::Sprite* missile) {
                                                const std::string& movement) { RemoveAfterAnimEnd(played, event, movement); });
         burst->play("die", 0);
     }
-    attackMonsterHandler(centredArea(at, missileInfo.inner.size.width, missileInfo.inner.size.height),
-                         centredArea(at, missileInfo.outer.width, missileInfo.outer.height), missileInfo.damage, false);
+    attackMonsterHandler(Utils::centredArea(at, missileInfo.inner.size.width, missileInfo.inner.size.height),
+                         Utils::centredArea(at, missileInfo.outer.width, missileInfo.outer.height), missileInfo.damage, false);
     engine::log("battle: a missile bursts at (%.0f, %.0f)", at.x, at.y);
 }

@@ -53,7 +53,7 @@ inline constexpr const char* GUN_WAIT_ANIM_FORMAT = "gun%dwait";
 inline constexpr const char* GUN_THROW_ANIM_FORMAT = "gun%dThrow";
 inline constexpr const char* GUN_RELOAD_ANIM_FORMAT = "gun%dreload";
 
-// A tap left of this never starts a burst; a finger moved left of MONSTER_MIN_X ends one.
+// Right of this x is the field; left of it only a monster standing over the car is.
 inline constexpr float SHOOT_MIN_TOUCH_X = 240;
 
 // Projectile flight: seconds for the whole width at the gun's speed factor, and the shortest reach.

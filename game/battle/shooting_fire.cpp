@@ -84,7 +84,7 @@ void GameScene::startShoot() {
 }
 
 void GameScene::resumeHeldFire() {
-    if (!fingerDown || heroState != 0 || shootDisabled || touchPos.x <= SHOOT_MIN_TOUCH_X) return;
+    if (!fingerHeldOnField() || heroState != 0 || shootDisabled) return;
     // A reload under the finger fires on by itself when its movement ends.
     const auto i = static_cast<std::size_t>(activeGunIndex);
     if (heroArmature && heroArmature->isPlaying() && i < clips.size() &&

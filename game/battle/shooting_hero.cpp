@@ -48,7 +48,7 @@ void GameScene::heroAnimationEvent(engine::Armature*, engine::MovementEventType 
     };
 
     if (movement == heroMovementName(GUN_SHOOT_ANIM_FORMAT, activeGunType)) {
-        if (fingerDown) {
+        if (fingerHeldOnField()) {
             if (clip->getRemaining() > 0) {
                 playHeroShootAnim();
                 startShoot();
@@ -67,7 +67,7 @@ void GameScene::heroAnimationEvent(engine::Armature*, engine::MovementEventType 
             }
         }
     } else if (movement == heroMovementName(GUN_RELOAD_ANIM_FORMAT, clip->getGunType())) {
-        if (fingerDown) {
+        if (fingerHeldOnField()) {
             if (heroState == 1) {
                 playHeroShootAnim();
             } else {

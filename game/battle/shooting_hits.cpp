@@ -6,6 +6,7 @@
 #include "engine/media/sprite.h"
 #include "engine/media/texture_cache.h"
 #include "engine/scene/actions/actions.h"
+#include "engine/scene/director.h"
 #include "game/app/utils.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/shooting.h"
@@ -30,14 +31,7 @@ constexpr float HIT_NUM_FADE_TIME = 0.12f;
 
 bool isWildBoar(MONSTER_TYPE type) { return type == MONSTER_WILD_BOAR || type == MONSTER_WILD_BOAR_2; }
 
-// The area centred on `at` with the integer part of `size`.
-engine::Rect areaAround(engine::Vec2 at, engine::Size size) {
-    const int w = static_cast<int>(size.width);
-    const int h = static_cast<int>(size.height);
-    return {static_cast<float>(static_cast<int>(at.x - static_cast<float>(w) / 2)),
-            static_cast<float>(static_cast<int>(at.y - static_cast<float>(h) / 2)), static_cast<float>(w),
-            static_cast<float>(h)};
-}
+engine::Rect areaAround(engine::Vec2 at, engine::Size size) { return Utils::centredArea(at, size.width, size.height); }
 
 // A wild boar in its attack movement is struck by its body bone, not its whole drawing.
 engine::Rect hitBox(const Monster& monster) {
@@ -66,10 +60,18 @@ std::vector<engine::Rect> sweptPath(engine::Vec2 from, engine::Vec2 to, engine::
     return path;
 }
 
+// Over the kill, but never over the top bar (life, coins) nor past the screen's sides: the words are
+// 180 x 60 and rise 20 px as they fade.
+constexpr float MULTI_KILL_HALF_WIDTH = 90;
+constexpr float MULTI_KILL_TOP_REACH = 50;
+constexpr float TOP_BAR_HEIGHT = 120;
+
 void showMultiKillEffect(GameScene& scene, engine::Vec2 at) {
     engine::Armature* effect = engine::Armature::create(MULTI_KILL_ARMATURE_NAME);
     if (!effect) return;
-    effect->setPosition(at);
+    const engine::Size visible = engine::Director::instance().visibleSize();
+    effect->setPosition(std::clamp(at.x, MULTI_KILL_HALF_WIDTH, visible.width - MULTI_KILL_HALF_WIDTH),
+                        std::min(at.y, visible.height - TOP_BAR_HEIGHT - MULTI_KILL_TOP_REACH));
     scene.addChild(effect, Z_ORDER_GAME_UI);
     effect->setMovementEventCallback(
         [&scene](engine::Armature* armature, engine::MovementEventType event, const std::string& movement) {

@@ -180,7 +180,11 @@ bool GameScene::startNewWaveMonsters(bool refreshProgress) {
             scheduleOnce([this](float dt) { genBonusMonster(dt); }, delay, BONUS_MONSTER_TIMER_KEY);
         }
     } else if (mode == GAME_MODE_TEACH && waveIndex < waves - 1) {
-        scheduleOnce([this](float dt) { showTeachLevelTips(dt); }, TEACH_TIPS_DELAY, TEACH_TIPS_TIMER_KEY);
+        // Each wave's tip keeps its own timer: a wave cleared within the delay neither drops its tip nor
+        // hands it to the next wave.
+        const int wave = waveIndex;
+        scheduleOnce([this, wave](float) { showTeachLevelTips(wave); }, TEACH_TIPS_DELAY,
+                     TEACH_TIPS_TIMER_KEY + std::to_string(wave));
     }
 
     if (refreshProgress) updateProgress(0);

@@ -11,7 +11,10 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
+#include "engine/media/label.h"
+#include "game/app/dialog_text.h"
 #include "game/app/language.h"
+#include "game/app/words.h"
 #include "game/app/screen_fit.h"
 #include "game/app/utils.h"
 #include "game/app/vk_menu_item_image.h"
@@ -30,6 +33,18 @@ constexpr const char* CLOSE_BUTTON = "publish/pausebanner/Xbtn.png";
 constexpr const char* REFILL_BUTTON = "publish/pausebanner/zbtn.png";
 constexpr const char* TIRED_TIMER_KEY = "judgeTime";
 constexpr const char* ICON_TIMER_KEY = "timerSprite";
+
+// What the dialog says in each state; the points come back by themselves, and one gem fills them all.
+std::string staminaBody() {
+    if (TIRED <= 0) {
+        return vk::say("stamina_body_empty",
+                       "Out of stamina. Refill all 6 points for 1 gem, or wait: a point comes back every 10 minutes.");
+    }
+    if (TIRED >= ConsumeScene::MAX_STAMINA) {
+        return vk::say("stamina_body_full", "Stamina is full: 6 of 6. Each level costs one point.");
+    }
+    return vk::say("stamina_body_refill", "{n} of 6 stamina points. A point comes back every 10 minutes.", TIRED);
+}
 
 std::string staminaPicture() {
     const char* name = TIRED <= 0 ? "fatiguebuy" : TIRED >= ConsumeScene::MAX_STAMINA ? "fatiguefull" : "fatiguerefill";
@@ -83,12 +98,18 @@ void ConsumeScene::visiTired(float x, float y) {
     for (int i = 0; i < MAX_STAMINA; ++i) {
         fullIcons_[i] = engine::Sprite::create("ChooseScene/tired.png");
         emptyIcons_[i] = engine::Sprite::create("ChooseScene/tired_end.png");
-        fullIcons_[i]->setPosition(x + 28.0f * i, y);
-        emptyIcons_[i]->setPosition(x + 6.5f + 28.0f * i, y);
         fullIcons_[i]->setVisible(false);
         emptyIcons_[i]->setVisible(false);
         addChild(fullIcons_[i]);
         addChild(emptyIcons_[i]);
+    }
+    placeTired(x, y);
+}
+
+void ConsumeScene::placeTired(float x, float y) {
+    for (int i = 0; i < MAX_STAMINA; ++i) {
+        if (fullIcons_[i]) fullIcons_[i]->setPosition(x + 28.0f * i, y);
+        if (emptyIcons_[i]) emptyIcons_[i]->setPosition(x + 6.5f + 28.0f * i, y);
     }
 }
 
@@ -142,6 +163,10 @@ void ConsumeScene::tiredUIExt(bool animate) {
         VkMenuItemImage* refill = VkMenuItemImage::create(REFILL_BUTTON, [this](engine::MenuItem*) { consumeGem(); });
         refill->setPosition(257, 50);
         refill->setName("refill");
+        engine::Label* words = engine::Label::create(vk::say("stamina_refill", "Refill"), 26);
+        words->setAnchorPoint({0.5f, 0.5f});
+        words->setPosition(refill->contentSize().width / 2, refill->contentSize().height / 2);
+        refill->addChild(words, 1);
         items.push_back(refill);
     }
     close->setName("close");
@@ -149,6 +174,7 @@ void ConsumeScene::tiredUIExt(bool animate) {
     engine::Menu* menu = engine::Menu::create(items);
     menu->setPosition(0, 0);
     dialog->addChild(menu, 1);
+    vk::addDialogBody(dialog, staminaBody(), {45, 100, 425, 210});
     openModal(dialog, 10, 7);
     if (animate) {
         dropIn(dialog);
@@ -159,8 +185,8 @@ void ConsumeScene::tiredUIExt(bool animate) {
 }
 
 void ConsumeScene::popupEndlessWin(bool fromFull) {
-    engine::Sprite* notice =
-        engine::Sprite::create(if_china ? "ShopSceneC/endlessovercn.png" : "ChooseScene2/endlessoveren.png");
+    engine::Sprite* notice = engine::Sprite::create(vk::endlessNoticePicture(vk::EndlessNotice::UsedUp));
+    vk::addEndlessNoticeBody(notice, vk::EndlessNotice::UsedUp);
     VkMenuItemImage* close = VkMenuItemImage::create(CLOSE_BUTTON, [this](engine::MenuItem*) { cancelTiredLayer(); });
     close->setPosition(514, 258);
     close->setName("close");

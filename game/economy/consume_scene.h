@@ -45,6 +45,8 @@ public:
     void timerTired(bool withIcons);
     // The twelve stamina icons, hidden until timerSprite shows them.
     void visiTired(float x, float y);
+    // Moves the stamina icons visiTired made (after a resize).
+    void placeTired(float x, float y);
     void timerSprite(float dt);
 
     // The stamina dialog; dropping in from the top, or placed at the centre.

@@ -15,11 +15,12 @@
 #include "engine/scene/menu_item_sprite.h"
 #include "game/app/language.h"
 #include "game/app/screen_fit.h"
+#include "game/app/dialog_text.h"
 #include "game/app/utils.h"
+#include "game/app/words.h"
 #include "game/economy/profile.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -54,10 +55,10 @@ void ConsumeScene::signInAwardUI() {
     engine::Sprite* dialog = engine::Sprite::create("signin/frame.png");
     signDialog_ = dialog;
     const engine::Size size = dialog->contentSize();
-    char day[16];
-    std::snprintf(day, sizeof day, "DAY  %d / 5", vk::profile::signInDay());
+    const std::string day = vk::say("signin_day", "DAY  {n} / 5", vk::profile::signInDay());
     engine::Label* dayLabel = engine::Label::createWithTTF(day, "fonts/Marker Felt.ttf", 36);
     dayLabel->setAnchorPoint({0.5f, 0.5f});
+    dayLabel->setTextColor({70, 40, 24, 255});   // dark on the dialog's light face
     dayLabel->setPosition(510, 90);
     dialog->addChild(dayLabel, 1);
 
@@ -106,6 +107,9 @@ void ConsumeScene::openChest(int day) {
     }
     shieldButton();
     moneyRun(day);
+    // Beside the big chest, over the day: the top is where the gold flies to.
+    vk::addDialogBody(signDialog_, vk::say("signin_opened", "Today's gold is yours. Come back tomorrow for the next chest!"),
+                      {425, 118, 215, 82}, 18);
 }
 
 void ConsumeScene::shieldButton() {
@@ -148,8 +152,8 @@ void ConsumeScene::moneyRun(int day) {
     vk::profile::addGold(amount);
     engine::log("ConsumeScene: chest %d pays %d gold", day, amount);
 
-    // "game/number_level.png" holds "0123456789,".
-    awardLabel_ = Utils::addLabelAtlas(amount, "game/number_level.png", signDialog_, {width / 2 - 37, 318}, 5, 11);
+    // "game/number_level.png" holds the ten digits.
+    awardLabel_ = Utils::addLabelAtlas(amount, "game/number_level.png", signDialog_, {width / 2 - 37, 318}, 5, 10);
     if (awardLabel_) awardLabel_->setVisible(false);
     signDialog_->runAction(engine::SequenceAction::create({
         engine::DelayAction::create(seconds),

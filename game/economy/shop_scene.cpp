@@ -2,6 +2,7 @@
 
 #include "engine/base/settings.h"
 #include "engine/media/armature.h"
+#include "engine/media/label.h"
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
@@ -10,9 +11,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
 #include "game/app/app_delegate.h"
+#include "game/app/screen_fit.h"
 #include "game/app/utils.h"
 #include "game/app/vk_menu_item_image.h"
-#include "game/monsters/choose_scene.h"
+#include "game/app/words.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/shop_layout.h"
@@ -42,8 +44,6 @@ constexpr int Z_FLUTTER = 40;
 
 constexpr const char* GUIDE_FINGER = "Guidefinger";
 constexpr const char* GUIDE_FINGER_MOVEMENT = "drag_shop";
-constexpr std::array<const char*, layout::PAGE_COUNT> TAB_PICTURES = {
-    "ShopScene/pagetab1.png", "ShopScene/pagetab2.png", "ShopScene/pagetab3.png"};
 constexpr engine::Color3B TAB_SHOWN = {255, 255, 255};
 constexpr engine::Color3B TAB_HIDDEN = {140, 140, 140};
 
@@ -58,9 +58,8 @@ engine::Scene* ShopScene::createScene() {
 bool ShopScene::init() {
     if (!Layer::init()) return false;
     visible_ = engine::Director::instance().visibleSize();
-    engine::Sprite* background = engine::Sprite::create("ShopScene2/gamebg.png");
-    background->setPosition(visible_.width / 2, visible_.height / 2);
-    addChild(background, -1);
+    background_ = engine::Sprite::create("ShopScene2/gamebg.png");
+    addChild(background_, -1);
     addConsumeLayers();
     teachShop();
     buttonFun();
@@ -74,11 +73,29 @@ bool ShopScene::init() {
     refresh();
     showPage(layout::PAGE_GUNS, false);
     scheduleUpdate();
+    vk::followVisibleSize(this, [this](engine::Size visible) { layOut(visible); });
     // Gold may arrive while the shop is open (the sign-in award); the display follows it.
     schedule([this](float) {
         if (shop_.refreshGold()) refresh();
     }, 1.0f, "shop_gold");
     return true;
+}
+
+// After a resize (and once when built): the background covers the screen, the pages lie one new width
+// apart with the shown one in place, and what stands from the centre or the right edge moves with them.
+void ShopScene::layOut(engine::Size visible) {
+    const float shift = (visible.width - visible_.width) / 2;
+    visible_ = visible;
+    const engine::Size picture = background_->contentSize();
+    background_->setScale(std::max({1.0f, visible.width / picture.width, visible.height / picture.height}));
+    background_->setPosition(visible.width / 2, visible.height / 2);
+    levelButton_->setPosition(visible.width - layout::LEVEL_BUTTON_FROM_RIGHT, layout::TOP_BAR_Y);
+    if (guideFinger_) guideFinger_->setPositionX(guideFinger_->positionX() + shift);
+    for (engine::Node* node : centred_) node->setPositionX(node->positionX() + shift);
+    for (int page = 1; page <= layout::PAGE_COUNT; ++page) {
+        pageNodes_[static_cast<std::size_t>(page - 1)]->setPosition(visible.width * static_cast<float>(page - 1), 0);
+    }
+    showPage(page_, false);
 }
 
 // The allowances start ticking only when the shop is shown, as in the level selection.
@@ -121,12 +138,12 @@ void ShopScene::buttonFun() {
     home->setPosition(layout::HOME_BUTTON);
     menu->addItem(home);
     homeButton_ = home;
-    auto* level = VkMenuItemImage::create("ShopScene/levelbtn.png", [this](engine::MenuItem*) { chooseCloseCallback(); });
+    auto* level = VkMenuItemImage::create(vk::shop_widgets::levelsPicture(), [this](engine::MenuItem*) { chooseCloseCallback(); });
     level->setPosition(visible_.width - layout::LEVEL_BUTTON_FROM_RIGHT, layout::TOP_BAR_Y);
     menu->addItem(level);
     levelButton_ = level;
     for (int page = 1; page <= layout::PAGE_COUNT; ++page) {
-        auto* tab = VkMenuItemImage::create(TAB_PICTURES[static_cast<std::size_t>(page - 1)], [this, page](engine::MenuItem*) {
+        auto* tab = VkMenuItemImage::create(vk::shop_widgets::tabPicture(page), [this, page](engine::MenuItem*) {
             Utils::playEffect(SHOP_SOUND_FOLDER, 0);
             showPage(page);
         });
@@ -186,20 +203,25 @@ void ShopScene::buy(const std::function<vk::Purchase(vk::ShopStock&)>& rule, con
                     int boughtSound) {
     if (dialogShown() || boughtThisFrame_) return;
     const vk::Purchase result = shop_.purchase(rule);
+    const engine::Vec2 above = button.item->convertToWorldSpace({button.item->contentSize().width / 2,
+                                                                 button.item->contentSize().height});
     switch (result.outcome) {
         case vk::BuyOutcome::Bought:
             boughtThisFrame_ = true;
             Utils::playEffect(SHOP_SOUND_FOLDER, boughtSound);
-            consumptionFlutterRun(result.price, button.item->convertToWorldSpace(
-                                                    {button.item->contentSize().width / 2,
-                                                     button.item->contentSize().height}));
+            consumptionFlutterRun(result.price, above);
             break;
         case vk::BuyOutcome::TooLittleGold:
             Utils::playEffect(SHOP_SOUND_FOLDER, SOUND_NO_MONEY);
+            refusalFlutterRun(vk::say("shop_no_gold", "Not enough gold"), above);
             break;
         case vk::BuyOutcome::AtMaximum:
+            Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_REFUSED);
+            refusalFlutterRun(vk::say("shop_at_maximum", "Already at the top"), above);
+            break;
         case vk::BuyOutcome::Unavailable:
             Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_REFUSED);
+            refusalFlutterRun(vk::say("shop_unavailable", "Not available yet"), above);
             break;
     }
     refresh();
@@ -211,13 +233,32 @@ void ShopScene::rearrange(const std::function<bool(vk::ShopStock&)>& rule, int s
     refresh();
 }
 
+namespace {
+
+// Rises and fades out over the button it is about.
+void flutter(engine::Node* words) {
+    words->runAction(engine::SequenceAction::create(
+        {engine::ParallelAction::create({engine::MoveByAction::create(0.8f, {0, 70}), engine::FadeOutAction::create(0.8f)}),
+         engine::RemoveSelfAction::create()}));
+}
+
+}  // namespace
+
 void ShopScene::consumptionFlutterRun(int price, engine::Vec2 at) {
     engine::LabelAtlas* label =
         Utils::addLabelAtlas(price, vk::shop_widgets::PRICE_DIGITS, this, convertToNodeSpace(at), Z_FLUTTER);
-    if (!label) return;
-    label->runAction(engine::SequenceAction::create(
-        {engine::ParallelAction::create({engine::MoveByAction::create(0.8f, {0, 70}), engine::FadeOutAction::create(0.8f)}),
-         engine::RemoveSelfAction::create()}));
+    if (label) flutter(label);
+}
+
+// A refused purchase says why, not only by its sound; it stays inside the screen however near the edge.
+void ShopScene::refusalFlutterRun(const std::string& why, engine::Vec2 at) {
+    engine::Label* label = engine::Label::create(why, 22);
+    label->setTextColor({190, 30, 24, 255});   // red ink, readable on the light cards
+    label->setAnchorPoint({0.5f, 0});
+    const float half = label->contentSize().width / 2;
+    label->setPosition(convertToNodeSpace({std::clamp(at.x, half, visible_.width - half), at.y}));
+    addChild(label, Z_FLUTTER);
+    flutter(label);
 }
 
 void ShopScene::homeCloseCallback() {
@@ -229,6 +270,5 @@ void ShopScene::homeCloseCallback() {
 void ShopScene::chooseCloseCallback() {
     Utils::stopBGM();
     Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_LEAVE);
-    shop_choose = true;
     vk::scenes::loadLevelSelectionOverRunningScene(false);
 }

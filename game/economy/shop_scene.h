@@ -136,7 +136,9 @@ private:
     // One purchase: refused while a dialog is open or once a purchase was made this frame.
     void buy(const std::function<vk::Purchase(vk::ShopStock&)>& rule, const ShopButton& button, int boughtSound);
     void rearrange(const std::function<bool(vk::ShopStock&)>& rule, int sound);
+    void layOut(engine::Size visible);
     void consumptionFlutterRun(int price, engine::Vec2 at);
+    void refusalFlutterRun(const std::string& why, engine::Vec2 at);
 
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
@@ -156,6 +158,9 @@ private:
 
     vk::Shop shop_;
     engine::Size visible_;
+    engine::Sprite* background_ = nullptr;
+    // Placed from the screen's centre (the armed and battle slots and their titles).
+    std::vector<engine::Node*> centred_;
     int page_ = 1;
     bool boughtThisFrame_ = false;
     engine::Node* pages_ = nullptr;

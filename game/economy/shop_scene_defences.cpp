@@ -2,6 +2,7 @@
 // upgraded to its last level. The battle sets them up by itself when they are owned.
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
+#include "game/app/words.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_prices.h"
 #include "game/economy/shop_scene.h"
@@ -16,8 +17,10 @@ namespace {
 
 constexpr int SOUND_UNLOCK = 1;
 constexpr int SOUND_UPGRADE = 2;
-constexpr std::array<const char*, vk::DEFENCE_KIND_COUNT> DEFENCE_NAMES = {"Rock", "Iron plate", "Missile", "Fence",
-                                                                          "Mine"};
+// The key of each name's Chinese words, and its English words.
+constexpr std::array<std::array<const char*, 2>, vk::DEFENCE_KIND_COUNT> DEFENCE_NAMES = {
+    {{"defence_rock", "Rock"}, {"defence_plate", "Iron plate"}, {"defence_missile", "Missile"}, {"defence_fence", "Fence"},
+     {"defence_mine", "Mine"}}};
 
 }  // namespace
 
@@ -30,12 +33,12 @@ void ShopScene::defenseID(engine::Node* page) {
         const engine::Vec2 at = {layout::DEFENCE_CARD_FIRST_X + layout::DEFENCE_CARD_STEP * static_cast<float>(defence),
                                  layout::DEFENCE_ROW_Y};
         card.root = widgets::addCard(page, "ShopScene/defcardbg.png", at);
-        widgets::addText(card.root, DEFENCE_NAMES[d], {0, 140}, 20);
+        widgets::addText(card.root, vk::say(DEFENCE_NAMES[d][0], DEFENCE_NAMES[d][1]), {0, 140}, 20);
         widgets::addPicture(card.root, "ShopScene/defense/def" + std::to_string(defence + 1) + ".png", {0, 55});
         card.lock = widgets::addPicture(card.root, "ShopScene/lock.png", {0, 55});
         card.marks = widgets::addLevelMarks(card.root, def_max_up[d], -40);
-        card.maxLevel = widgets::addPicture(card.root, "ShopScene/upgrademaxbtn.png", {0, -110}, 0.9f);
-        card.buttons.unlock = widgets::addButton(menu, card.root, "ShopScene/openbtn.png", {0, -110}, 1, [this, defence] {
+        card.maxLevel = widgets::addPicture(card.root, widgets::maxLevelPicture(), {0, -110}, 0.9f);
+        card.buttons.unlock = widgets::addButton(menu, card.root, widgets::unlockPicture(), {0, -110}, 1, [this, defence] {
             buy([defence](vk::ShopStock& s) { return vk::unlockDefence(s, defence); },
                 defenceCards_[static_cast<std::size_t>(defence)].buttons.unlock, SOUND_UNLOCK);
         });

@@ -4,6 +4,7 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
 #include "game/app/language.h"
+#include "game/app/words.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_prices.h"
 #include "game/economy/shop_scene.h"
@@ -23,8 +24,12 @@ constexpr int SOUND_ARM = 4;
 
 std::string ammunitionText(const vk::ShopStock& stock, int gun) {
     const int bullets = stock.guns[gun].bullets;
-    if (gun == GUN_SHOTGUN) return "Magazine " + std::to_string(bullets) + "/" + std::to_string(vk::SHOTGUN_MAGAZINE_MAX);
-    return "Bullets " + std::to_string(bullets) + "/" + std::to_string(wea_bullet_num_max[gun - 1]);
+    if (gun == GUN_SHOTGUN) {
+        return vk::say("shop_magazine", "Magazine") + " " + std::to_string(bullets) + "/" +
+               std::to_string(vk::SHOTGUN_MAGAZINE_MAX);
+    }
+    return vk::say("shop_bullets", "Bullets") + " " + std::to_string(bullets) + "/" +
+           std::to_string(wea_bullet_num_max[gun - 1]);
 }
 
 }  // namespace
@@ -40,14 +45,16 @@ void ShopScene::weaponID(engine::Node* page) {
                             vk::localised(widgets::numberedPicture("ShopScene/gun%dname.png", gun),
                                           widgets::numberedPicture("ShopSceneC/gun%dname_CN.png", gun)),
                             {0, 105}, 0.8f);
-        widgets::addPicture(card.root, widgets::numberedPicture("ShopScene/gun%d.png", gun), {0, 35}, 0.8f);
-        card.lock = widgets::addPicture(card.root, "ShopScene/lock.png", {0, 35});
-        card.marks = widgets::addLevelMarks(card.root, GUN_LEVEL_COUNT, -45);
-        card.ammunition = widgets::addText(card.root, "", {0, -18}, 16);
-        card.badge = widgets::addText(card.root, "", {80, 75}, 15);
-        card.maxLevel = widgets::addPicture(card.root, "ShopScene/upgrademaxbtn.png", {-58, -108}, 0.72f);
-        card.ammunitionFull = widgets::addPicture(card.root, "ShopScene/buyammonbtn.png", {58, -108}, 0.72f);
-        card.buttons.unlock = widgets::addButton(menu, card.root, "ShopScene/openbtn.png", {0, -108}, 1, [this, gun] {
+        // Top to bottom, each clear of the next: the gun's picture with its badge inside, the ammunition
+        // line, the level marks, the prices and the buttons.
+        widgets::addPicture(card.root, widgets::numberedPicture("ShopScene/gun%d.png", gun), {0, 45}, 0.7f);
+        card.lock = widgets::addPicture(card.root, "ShopScene/lock.png", {0, 45});
+        card.marks = widgets::addLevelMarks(card.root, GUN_LEVEL_COUNT, -42);
+        card.ammunition = widgets::addText(card.root, "", {0, -20}, 14);
+        card.badge = widgets::addText(card.root, "", {48, 75}, 13);
+        card.maxLevel = widgets::addPicture(card.root, widgets::maxLevelPicture(), {-58, -108}, 0.72f);
+        card.ammunitionFull = widgets::addPicture(card.root, widgets::ammunitionFullPicture(), {58, -108}, 0.72f);
+        card.buttons.unlock = widgets::addButton(menu, card.root, widgets::unlockPicture(), {0, -108}, 1, [this, gun] {
             buy([gun](vk::ShopStock& s) { return vk::unlockGun(s, gun); }, gunCards_[gun].buttons.unlock, SOUND_UNLOCK);
         });
         card.buttons.upgrade = widgets::addButton(menu, card.root, "ShopScene/upgradebtn.png", {-58, -108}, 1, [this, gun] {
@@ -60,16 +67,19 @@ void ShopScene::weaponID(engine::Node* page) {
     }
 
     const float areaX = visible_.width / 2 + layout::ARMED_AREA_FROM_CENTRE + layout::ARMED_AREA_WIDTH / 2;
-    engine::Label* title = engine::Label::create("Armed guns", 20);
+    engine::Label* title = engine::Label::create(vk::say("shop_armed_guns", "Armed guns"), 20);
     title->setAnchorPoint({0.5f, 0.5f});
     title->setPosition(areaX, layout::SHOTGUN_SLOT_Y + 75);
     page->addChild(title);
+    centred_.push_back(title);
     engine::Sprite* shotgunSlot = engine::Sprite::create("ShopScene/slotbg.png");
     shotgunSlot->setPosition(areaX, layout::SHOTGUN_SLOT_Y);
     page->addChild(shotgunSlot);
     engine::Sprite* shotgunIcon = engine::Sprite::create(widgets::numberedPicture("ShopScene/littlegun%d.png", GUN_SHOTGUN));
     shotgunIcon->setPosition(areaX, layout::SHOTGUN_SLOT_Y);
     page->addChild(shotgunIcon, 1);
+    centred_.push_back(shotgunSlot);
+    centred_.push_back(shotgunIcon);
     for (int slot = 0; slot < vk::ARMED_SLOT_COUNT; ++slot) {
         const engine::Vec2 centre = page->convertToNodeSpace(armedSlotPosition(slot)) ;
         engine::Sprite* frame = engine::Sprite::create("ShopScene/slotbg.png");
@@ -78,6 +88,8 @@ void ShopScene::weaponID(engine::Node* page) {
         armedIcons_[static_cast<std::size_t>(slot)] = engine::Sprite::create(widgets::numberedPicture("ShopScene/littlegun%d.png", 1));
         armedIcons_[static_cast<std::size_t>(slot)]->setPosition(centre);
         page->addChild(armedIcons_[static_cast<std::size_t>(slot)], 1);
+        centred_.push_back(frame);
+        centred_.push_back(armedIcons_[static_cast<std::size_t>(slot)]);
     }
 }
 
@@ -91,7 +103,9 @@ void ShopScene::weaBulletVisite() {
         card.lock->setVisible(!unlocked);
         widgets::showLevel(card.marks, unlocked ? stock.guns[gun].level : 0);
         card.ammunition->setString(unlocked ? ammunitionText(stock, gun) : "");
-        card.badge->setString(!unlocked ? "" : vk::isArmed(stock, gun) ? "ARMED" : "NEW");
+        card.badge->setString(!unlocked                 ? ""
+                              : vk::isArmed(stock, gun) ? vk::say("shop_armed", "ARMED")
+                                                        : vk::say("shop_new", "NEW"));
         widgets::showButton(card.buttons.unlock, !unlocked, vk::GUN_UNLOCK_PRICE[gun], stock.gold);
         widgets::showButton(card.buttons.upgrade, unlocked && !maxLevel, vk::gunUpgradePrice(stock, gun), stock.gold);
         widgets::showButton(card.buttons.ammunition, unlocked && !full, vk::ammunitionPrice(stock, gun), stock.gold);

@@ -4,11 +4,13 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
 #include "game/app/vk_menu_item_image.h"
+#include "game/app/words.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_prices.h"
 #include "game/economy/shop_scene.h"
 #include "game/economy/shop_widgets.h"
 
+#include <array>
 #include <string>
 
 namespace layout = vk::shop_layout;
@@ -20,6 +22,11 @@ constexpr int SOUND_UNLOCK = 1;
 constexpr int SOUND_UPGRADE = 2;
 constexpr int SOUND_ITEM = 3;
 constexpr int SOUND_SLOT = 4;
+
+// The key of each prop's Chinese name, and its English name.
+constexpr std::array<std::array<const char*, 2>, vk::PROP_KIND_COUNT> PROP_NAMES = {
+    {{"prop_grenade", "Grenade"}, {"prop_molotov", "Molotov"}, {"prop_ice", "Ice Bomb"}, {"prop_gas", "Gas Tank"},
+     {"prop_arrows", "Arrow Rain"}, {"prop_stop", "Stop Sign"}, {"prop_thunder", "Thunder"}}};
 
 constexpr const char* CHECKBOX_OFF = "ShopScene/propcheck.png";
 constexpr const char* CHECKBOX_ON = "ShopScene/propcheck_on.png";
@@ -37,9 +44,12 @@ void ShopScene::boomID(engine::Node* page) {
         widgets::addPicture(card.root, widgets::numberedPicture("ShopScene/prop/prop%d.png", prop), {0, 50}, 0.8f);
         card.lock = widgets::addPicture(card.root, "ShopScene/lock.png", {0, 50});
         card.marks = widgets::addLevelMarks(card.root, prop_max_up[static_cast<std::size_t>(prop)], -15);
-        card.count = widgets::addText(card.root, "", {0, 12}, 16);
-        card.maxLevel = widgets::addPicture(card.root, "ShopScene/upgrademaxbtn.png", {42, -100}, 0.55f);
-        card.buttons.unlock = widgets::addButton(menu, card.root, "ShopScene/openbtn.png", {0, -100}, 1, [this, prop] {
+        // The name left of the slot checkbox, the count between the marks and the prices.
+        const auto& name = PROP_NAMES[static_cast<std::size_t>(prop)];
+        widgets::addText(card.root, vk::say(name[0], name[1]), {-20, 108}, 15);
+        card.count = widgets::addText(card.root, "", {0, -40}, 15);
+        card.maxLevel = widgets::addPicture(card.root, widgets::maxLevelPicture(), {42, -100}, 0.55f);
+        card.buttons.unlock = widgets::addButton(menu, card.root, widgets::unlockPicture(), {0, -100}, 1, [this, prop] {
             buy([prop](vk::ShopStock& s) { return vk::unlockProp(s, prop); }, propCards_[static_cast<std::size_t>(prop)].buttons.unlock,
                 SOUND_UNLOCK);
         });
@@ -59,10 +69,11 @@ void ShopScene::boomID(engine::Node* page) {
     }
 
     const float areaX = visible_.width / 2 + layout::ARMED_AREA_FROM_CENTRE + layout::ARMED_AREA_WIDTH / 2;
-    engine::Label* title = engine::Label::create("Battle slots", 20);
+    engine::Label* title = engine::Label::create(vk::say("shop_battle_slots", "Battle slots"), 20);
     title->setAnchorPoint({0.5f, 0.5f});
     title->setPosition(areaX, layout::PROP_SLOTS_Y + 135);
     page->addChild(title);
+    centred_.push_back(title);
     for (int slot = 0; slot < vk::PROP_SLOT_COUNT; ++slot) {
         const engine::Vec2 centre = engine::Vec2{areaX, layout::PROP_SLOTS_Y} +
                                     layout::PROP_SLOT_OFFSET[static_cast<std::size_t>(slot)];
@@ -73,6 +84,8 @@ void ShopScene::boomID(engine::Node* page) {
         icon->setPosition(centre);
         page->addChild(icon, 1);
         propSlotIcons_[static_cast<std::size_t>(slot)] = icon;
+        centred_.push_back(frame);
+        centred_.push_back(icon);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/menu.h"
+#include "game/app/language.h"
 #include "game/app/utils.h"
 #include "game/app/vk_menu_item_image.h"
 
@@ -28,6 +29,20 @@ std::string numberedPicture(const char* format, int index) {
     std::snprintf(path, sizeof path, format, index + 1);
     return path;
 }
+
+namespace {
+
+std::string inLanguage(const std::string& name) {
+    return vk::localised("ShopScene/" + name, "ShopSceneC/" + name);
+}
+
+}  // namespace
+
+std::string unlockPicture() { return inLanguage("openbtn.png"); }
+std::string maxLevelPicture() { return inLanguage("upgrademaxbtn.png"); }
+std::string ammunitionFullPicture() { return inLanguage("buyammonbtn.png"); }
+std::string levelsPicture() { return inLanguage("levelbtn.png"); }
+std::string tabPicture(int page) { return inLanguage("pagetab" + std::to_string(page) + ".png"); }
 
 engine::Node* addCard(engine::Node* page, const std::string& background, engine::Vec2 at) {
     engine::Sprite* card = engine::Sprite::create(background);

@@ -17,6 +17,13 @@ inline constexpr const char* PRICE_DIGITS = "ShopScene/coinnumber.png";
 // A picture numbered from 1 for the index from 0 ("ShopScene/gun%d.png", 0 → "ShopScene/gun1.png").
 std::string numberedPicture(const char* format, int index);
 
+// The buttons and signs whose pictures carry words, in the current language.
+std::string unlockPicture();
+std::string maxLevelPicture();
+std::string ammunitionFullPicture();
+std::string levelsPicture();
+std::string tabPicture(int page);   // 1 guns, 2 props, 3 defences
+
 engine::Node* addCard(engine::Node* page, const std::string& background, engine::Vec2 at);
 engine::Sprite* addPicture(engine::Node* card, const std::string& picture, engine::Vec2 at, float scale = 1);
 engine::Label* addText(engine::Node* card, const std::string& text, engine::Vec2 at, float size);

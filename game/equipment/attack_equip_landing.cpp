@@ -59,14 +59,6 @@ LaneHeights laneHeightsOf(int type) {
     }
 }
 
-// The area of the given size centred on `at`, in whole units.
-engine::Rect areaAround(engine::Vec2 at, float width, float height) {
-    const int w = static_cast<int>(width);
-    const int h = static_cast<int>(height);
-    return {std::trunc(at.x - static_cast<float>(w) / 2), std::trunc(at.y - static_cast<float>(h) / 2),
-            static_cast<float>(w), static_cast<float>(h)};
-}
-
 template <class Table>
 const auto& rowOf(const Table& table, int level) {
     return table[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(table.size()) - 1))];
@@ -195,7 +187,7 @@ void AttackEquip::equipDrop2GroundHandler(engine::Sprite* prop) {
         case EQUIP_ICE: {
             Utils::playEffect(SOUND_EQUIPS, SOUND_ICE);
             const EQUIP_AREA_INFO& ice = rowOf(ICE_INFO, level);
-            const bool frozen = scene->freezeArea(areaAround(at, ice.width, ice.height), static_cast<float>(ice.value));
+            const bool frozen = scene->freezeArea(Utils::centredArea(at, ice.width, ice.height), static_cast<float>(ice.value));
             engine::log("equipment: ice at (%.0f, %.0f)%s", at.x, at.y, frozen ? " freezes monsters" : "");
             break;
         }
@@ -249,15 +241,15 @@ void AttackEquip::stopSignDrop2Ground(engine::Sprite* prop) {
 void AttackEquip::boomCrash(engine::Vec2 at) {
     Utils::playEffect(SOUND_EQUIPS, SOUND_EXPLODER);
     const EQUIP_INFO& boom = rowOf(EXPLODER_INFO, level);
-    scene->strikeArea(areaAround(at, boom.inner.size.width, boom.inner.size.height),
-                      areaAround(at, boom.outer.width, boom.outer.height), boom.damage, false);
+    scene->strikeArea(Utils::centredArea(at, boom.inner.size.width, boom.inner.size.height),
+                      Utils::centredArea(at, boom.outer.width, boom.outer.height), boom.damage, false);
     engine::log("equipment: an exploder bursts at (%.0f, %.0f)", at.x, at.y);
 }
 
 void AttackEquip::molotovCrash(engine::Vec2 at) {
     Utils::playEffect(SOUND_EQUIPS, SOUND_MOLOTOV);
     const EQUIP_AREA_INFO& fire = rowOf(MOLOTOVE_INFO, level);
-    scene->strikeArea(areaAround(at, fire.width, fire.height), {}, fire.value, true);
+    scene->strikeArea(Utils::centredArea(at, fire.width, fire.height), {}, fire.value, true);
     engine::log("equipment: a molotov burns at (%.0f, %.0f)", at.x, at.y);
 }
 

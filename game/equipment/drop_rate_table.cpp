@@ -1,9 +1,11 @@
 #include "game/equipment/drop_rate_table.h"
 
 #include "engine/base/log.h"
+#include "game/app/table_check.h"
 #include "game/equipment/attack_equip_panel.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -47,101 +49,110 @@ int BLOOD_PILL_COOL_DOWN_TIME = BUILT_IN_BLOOD_PILL_COOL_DOWN_TIME;
 
 namespace vk {
 
-void restoreBuiltInDropRates() {
-    BONUS_MONSTER_CNT = BUILT_IN_BONUS_MONSTER_CNT;
-    DROP_COIN_COUNT = BUILT_IN_DROP_COIN_COUNT;
-    NORMAL_DROP_GUN_RATE = BUILT_IN_NORMAL_DROP_GUN_RATE;
-    ENDLESS_DROP_GUN_RATE = BUILT_IN_ENDLESS_DROP_GUN_RATE;
-    NORMAL_DROP_EQUIP_RATE = BUILT_IN_NORMAL_DROP_EQUIP_RATE;
-    ENDLESS_DROP_EQUIP_RATE = BUILT_IN_ENDLESS_DROP_EQUIP_RATE;
-    EQUIP_DROP_MAX_NUM = BUILT_IN_EQUIP_DROP_MAX_NUM;
-    EQUIPS_DROP_PERCENT = BUILT_IN_EQUIPS_DROP_PERCENT;
-    EQUIPS_DROP_PERCENT_BOSS_LEVEL = BUILT_IN_EQUIPS_DROP_PERCENT_BOSS_LEVEL;
-    EQUIPS_DROP_PERCENT_ENDLESS_ORIGIN = BUILT_IN_EQUIPS_DROP_PERCENT_ENDLESS_ORIGIN;
-    EQUIPS_DROP_PERCENT_ENDLESS_MIN = BUILT_IN_EQUIPS_DROP_PERCENT_ENDLESS_MIN;
-    ENDLESS_EQUIPS_PERCENT_CHANGE_STEP_TIME = BUILT_IN_ENDLESS_EQUIPS_PERCENT_CHANGE_STEP_TIME;
-    EQUIPS_DROP_PERCENT_ENDLESS_STEP = BUILT_IN_EQUIPS_DROP_PERCENT_ENDLESS_STEP;
-    DROP_BLOOD_RATIO = BUILT_IN_DROP_BLOOD_RATIO;
-    BLOOD_PILL_RESTROR_RATE = BUILT_IN_BLOOD_PILL_RESTROR_RATE;
-    BLOOD_PILL_COOL_DOWN_TIME = BUILT_IN_BLOOD_PILL_COOL_DOWN_TIME;
+DropRates builtInDropRates() {
+    DropRates rates;
+    rates.bonusMonsters = BUILT_IN_BONUS_MONSTER_CNT;
+    rates.coins = BUILT_IN_DROP_COIN_COUNT;
+    rates.normalGunRate = BUILT_IN_NORMAL_DROP_GUN_RATE;
+    rates.endlessGunRate = BUILT_IN_ENDLESS_DROP_GUN_RATE;
+    rates.normalEquipRate = BUILT_IN_NORMAL_DROP_EQUIP_RATE;
+    rates.endlessEquipRate = BUILT_IN_ENDLESS_DROP_EQUIP_RATE;
+    rates.equipDropMax = BUILT_IN_EQUIP_DROP_MAX_NUM;
+    rates.equipChance = BUILT_IN_EQUIPS_DROP_PERCENT;
+    rates.equipChanceBossLevel = BUILT_IN_EQUIPS_DROP_PERCENT_BOSS_LEVEL;
+    rates.endlessChanceOrigin = BUILT_IN_EQUIPS_DROP_PERCENT_ENDLESS_ORIGIN;
+    rates.endlessChanceLowest = BUILT_IN_EQUIPS_DROP_PERCENT_ENDLESS_MIN;
+    rates.endlessStepSeconds = BUILT_IN_ENDLESS_EQUIPS_PERCENT_CHANGE_STEP_TIME;
+    rates.endlessChanceStep = BUILT_IN_EQUIPS_DROP_PERCENT_ENDLESS_STEP;
+    rates.bloodPillRatio = BUILT_IN_DROP_BLOOD_RATIO;
+    rates.bloodPillRestoreRate = BUILT_IN_BLOOD_PILL_RESTROR_RATE;
+    rates.bloodPillCoolDown = BUILT_IN_BLOOD_PILL_COOL_DOWN_TIME;
+    return rates;
+}
+
+void useDropRates(const DropRates& rates) {
+    BONUS_MONSTER_CNT = rates.bonusMonsters;
+    DROP_COIN_COUNT = rates.coins;
+    NORMAL_DROP_GUN_RATE = rates.normalGunRate;
+    ENDLESS_DROP_GUN_RATE = rates.endlessGunRate;
+    NORMAL_DROP_EQUIP_RATE = rates.normalEquipRate;
+    ENDLESS_DROP_EQUIP_RATE = rates.endlessEquipRate;
+    EQUIP_DROP_MAX_NUM = rates.equipDropMax;
+    EQUIPS_DROP_PERCENT = rates.equipChance;
+    EQUIPS_DROP_PERCENT_BOSS_LEVEL = rates.equipChanceBossLevel;
+    EQUIPS_DROP_PERCENT_ENDLESS_ORIGIN = rates.endlessChanceOrigin;
+    EQUIPS_DROP_PERCENT_ENDLESS_MIN = rates.endlessChanceLowest;
+    ENDLESS_EQUIPS_PERCENT_CHANGE_STEP_TIME = rates.endlessStepSeconds;
+    EQUIPS_DROP_PERCENT_ENDLESS_STEP = rates.endlessChanceStep;
+    DROP_BLOOD_RATIO = rates.bloodPillRatio;
+    BLOOD_PILL_RESTROR_RATE = rates.bloodPillRestoreRate;
+    BLOOD_PILL_COOL_DOWN_TIME = rates.bloodPillCoolDown;
+}
+
+void restoreBuiltInDropRates() { useDropRates(builtInDropRates()); }
+
+DropRates readDropRates(const TableCheck& check) {
+    DropRates rates = builtInDropRates();
+    const int rowCount = check.csv().getRowCount();
+    if (rowCount != DROP_ROW_COUNT) {
+        check.problem(std::min(rowCount, DROP_ROW_COUNT), 0,
+                      std::to_string(DROP_ROW_COUNT) + " rows expected (headings included), found " +
+                          std::to_string(rowCount) + "; the missing rows keep built-in values");
+    }
+    const auto has = [&](int row) { return row < rowCount; };
+    const auto rate = [&](int row, int col, double most = 1.0) {
+        return static_cast<float>(check.realCell(row, col, 0.0, most).value);
+    };
+    const auto whole = [&](int row, int col, int atLeast) { return check.intCell(row, col, atLeast).value; };
+    if (has(DROP_ROW_BONUS_MONSTERS)) rates.bonusMonsters = whole(DROP_ROW_BONUS_MONSTERS, DROP_COL_BONUS_MONSTERS, 0);
+    if (has(DROP_ROW_COINS)) {
+        for (std::size_t i = 0; i < rates.coins.size(); ++i) rates.coins[i] = whole(DROP_ROW_COINS, static_cast<int>(i) + 1, 1);
+    }
+    for (std::size_t i = 0; i < rates.normalGunRate.size(); ++i) {
+        const int row = DROP_ROW_FIRST_GUN + static_cast<int>(i);
+        if (!has(row)) continue;
+        rates.normalGunRate[i] = rate(row, 1);
+        rates.endlessGunRate[i] = rate(row, 2);
+    }
+    for (std::size_t i = 0; i < rates.normalEquipRate.size(); ++i) {
+        const int row = DROP_ROW_FIRST_EQUIP + static_cast<int>(i);
+        if (!has(row)) continue;
+        rates.normalEquipRate[i] = rate(row, 1);
+        rates.endlessEquipRate[i] = rate(row, 2);
+        rates.equipDropMax[i] = whole(row, 3, 1);
+    }
+    // Chances are per monster death: above one half, every other monster would drop something.
+    constexpr double mostChance = 0.5;
+    if (has(DROP_ROW_CHANCES)) {
+        for (std::size_t i = 0; i < rates.equipChance.size(); ++i) {
+            rates.equipChance[i] = rate(DROP_ROW_CHANCES, static_cast<int>(i) + 1, mostChance);
+        }
+        rates.equipChanceBossLevel = rate(DROP_ROW_CHANCES, 4, mostChance);
+    }
+    if (has(DROP_ROW_ENDLESS)) {
+        rates.endlessChanceOrigin = rate(DROP_ROW_ENDLESS, 1, mostChance);
+        rates.endlessChanceLowest = rate(DROP_ROW_ENDLESS, 2, mostChance);
+        // The endless chance divides the run time by this step; a bad one keeps the built-in step.
+        rates.endlessStepSeconds =
+            check.intCellOr(DROP_ROW_ENDLESS, 3, 1, TableCheck::kLargestInt, rates.endlessStepSeconds).value;
+        rates.endlessChanceStep = rate(DROP_ROW_ENDLESS, 4, mostChance);
+        if (rates.endlessChanceLowest > rates.endlessChanceOrigin) {
+            check.problem(DROP_ROW_ENDLESS, 2, "the lowest endless chance is above the starting chance");
+        }
+    }
+    if (has(DROP_ROW_BLOOD_PILL)) {
+        rates.bloodPillRatio = rate(DROP_ROW_BLOOD_PILL, 1);
+        rates.bloodPillRestoreRate = rate(DROP_ROW_BLOOD_PILL, 2);
+        rates.bloodPillCoolDown = whole(DROP_ROW_BLOOD_PILL, 3, 0);
+    }
+    return rates;
 }
 
 }  // namespace vk
 
-namespace {
-
-// A row the file does not have keeps the built-in values; a missing cell of a present row reads 0.
-class DropRows {
-public:
-    explicit DropRows(const CSVFile& csv) : csv_(csv) {}
-
-    bool has(int row) const { return row < csv_.getRowCount(); }
-    int intCell(int row, int col) const { return csv_.getInt(row, col); }
-    float floatCell(int row, int col) const { return static_cast<float>(std::atof(csv_.getData(row, col))); }
-
-private:
-    const CSVFile& csv_;
-};
-
-}  // namespace
-
 std::unique_ptr<CSVFile> AttackEquipPanel::loadDropRateFromFile() {
     auto csv = std::make_unique<CSVFile>(",");
     csv->openFile(DropRatePath);
-    vk::restoreBuiltInDropRates();
-    if (csv->getRowCount() < DROP_ROW_COUNT) {
-        engine::log("%s: %d rows, %d expected; the missing rows keep built-in values", DropRatePath,
-                    csv->getRowCount(), DROP_ROW_COUNT);
-    }
-    const DropRows rows(*csv);
-
-    if (rows.has(DROP_ROW_BONUS_MONSTERS)) {
-        BONUS_MONSTER_CNT = rows.intCell(DROP_ROW_BONUS_MONSTERS, DROP_COL_BONUS_MONSTERS);
-    }
-    if (rows.has(DROP_ROW_COINS)) {
-        for (std::size_t i = 0; i < DROP_COIN_COUNT.size(); ++i) {
-            DROP_COIN_COUNT[i] = rows.intCell(DROP_ROW_COINS, static_cast<int>(i) + 1);
-        }
-    }
-    for (std::size_t i = 0; i < NORMAL_DROP_GUN_RATE.size(); ++i) {
-        const int row = DROP_ROW_FIRST_GUN + static_cast<int>(i);
-        if (rows.has(row)) {
-            NORMAL_DROP_GUN_RATE[i] = rows.floatCell(row, 1);
-            ENDLESS_DROP_GUN_RATE[i] = rows.floatCell(row, 2);
-        }
-    }
-    for (std::size_t i = 0; i < NORMAL_DROP_EQUIP_RATE.size(); ++i) {
-        const int row = DROP_ROW_FIRST_EQUIP + static_cast<int>(i);
-        if (rows.has(row)) {
-            NORMAL_DROP_EQUIP_RATE[i] = rows.floatCell(row, 1);
-            ENDLESS_DROP_EQUIP_RATE[i] = rows.floatCell(row, 2);
-            EQUIP_DROP_MAX_NUM[i] = rows.intCell(row, 3);
-        }
-    }
-    if (rows.has(DROP_ROW_CHANCES)) {
-        for (std::size_t i = 0; i < EQUIPS_DROP_PERCENT.size(); ++i) {
-            EQUIPS_DROP_PERCENT[i] = rows.floatCell(DROP_ROW_CHANCES, static_cast<int>(i) + 1);
-        }
-        EQUIPS_DROP_PERCENT_BOSS_LEVEL = rows.floatCell(DROP_ROW_CHANCES, 4);
-    }
-    if (rows.has(DROP_ROW_ENDLESS)) {
-        EQUIPS_DROP_PERCENT_ENDLESS_ORIGIN = rows.floatCell(DROP_ROW_ENDLESS, 1);
-        EQUIPS_DROP_PERCENT_ENDLESS_MIN = rows.floatCell(DROP_ROW_ENDLESS, 2);
-        const int stepTime = rows.intCell(DROP_ROW_ENDLESS, 3);
-        // The endless chance divides the run time by this step.
-        if (stepTime >= 1) {
-            ENDLESS_EQUIPS_PERCENT_CHANGE_STEP_TIME = stepTime;
-        } else {
-            engine::log("%s:%d:3: the endless step time must be at least 1 second, got \"%s\"; using %d",
-                        DropRatePath, DROP_ROW_ENDLESS, csv->getData(DROP_ROW_ENDLESS, 3),
-                        ENDLESS_EQUIPS_PERCENT_CHANGE_STEP_TIME);
-        }
-        EQUIPS_DROP_PERCENT_ENDLESS_STEP = rows.floatCell(DROP_ROW_ENDLESS, 4);
-    }
-    if (rows.has(DROP_ROW_BLOOD_PILL)) {
-        DROP_BLOOD_RATIO = rows.floatCell(DROP_ROW_BLOOD_PILL, 1);
-        BLOOD_PILL_RESTROR_RATE = rows.floatCell(DROP_ROW_BLOOD_PILL, 2);
-        BLOOD_PILL_COOL_DOWN_TIME = rows.intCell(DROP_ROW_BLOOD_PILL, 3);
-    }
+    vk::useDropRates(vk::readDropRates(vk::TableCheck(*csv, DropRatePath)));
     return csv;
 }

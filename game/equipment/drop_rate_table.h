@@ -43,6 +43,34 @@ extern int BLOOD_PILL_COOL_DOWN_TIME;                 // seconds
 
 namespace vk {
 
+class TableCheck;
+
+// Every drop tuning value at once, as the globals above hold them.
+struct DropRates {
+    int bonusMonsters = 0;
+    std::array<int, 3> coins{};
+    std::array<float, GUN_TYPE_COUNT - 1> normalGunRate{};
+    std::array<float, GUN_TYPE_COUNT - 1> endlessGunRate{};
+    std::array<float, PROP_KIND_COUNT> normalEquipRate{};
+    std::array<float, PROP_KIND_COUNT> endlessEquipRate{};
+    std::array<int, PROP_KIND_COUNT> equipDropMax{};
+    std::array<float, 3> equipChance{};
+    float equipChanceBossLevel = 0.0f;
+    float endlessChanceOrigin = 0.0f;
+    float endlessChanceLowest = 0.0f;
+    int endlessStepSeconds = 1;
+    float endlessChanceStep = 0.0f;
+    float bloodPillRatio = 0.0f;
+    float bloodPillRestoreRate = 0.0f;
+    int bloodPillCoolDown = 0;
+};
+
+DropRates builtInDropRates();
+// The table as the game takes it, each cell checked through `check` (and so reported once); a row the
+// table does not have keeps its built-in values.
+DropRates readDropRates(const TableCheck& check);
+void useDropRates(const DropRates& rates);
+
 // Puts every drop tuning value back to its built-in value.
 void restoreBuiltInDropRates();
 

@@ -1,6 +1,7 @@
 #include "game/equipment/equip_tables.h"
 
 #include "engine/base/log.h"
+#include "game/app/table_check.h"
 #include "game/equipment/attack_equip_panel.h"
 
 #include <cstdlib>
@@ -24,47 +25,40 @@ namespace {
 // Reads consecutive level rows of one file into its tables, starting after the header.
 class LevelRows {
 public:
-    LevelRows(const CSVFile& csv, const char* path) : csv_(csv), path_(path) {}
+    LevelRows(const CSVFile& csv, const char* path) : check_(csv, path) {}
 
     template <std::size_t N>
     void values(std::array<int, N>& table) {
-        for (int& value : table) {
-            value = valueCell(next());
-        }
+        for (int& value : table) value = next(0).value;
     }
 
     template <std::size_t N>
     void areas(std::array<EQUIP_AREA_INFO, N>& table) {
         for (EQUIP_AREA_INFO& info : table) {
-            const int row = next();
-            info = {valueCell(row), floatCell(row, EQUIP_COL_WIDTH), floatCell(row, EQUIP_COL_HEIGHT)};
+            const vk::EquipRow row = next(2);
+            info = {row.value, static_cast<float>(row.sizes[0]), static_cast<float>(row.sizes[1])};
         }
     }
 
     template <std::size_t N>
     void damageAreas(std::array<EQUIP_INFO, N>& table) {
         for (EQUIP_INFO& info : table) {
-            const int row = next();
-            info.damage = valueCell(row);
-            info.inner = {0.0f, 0.0f, floatCell(row, EQUIP_COL_WIDTH), floatCell(row, EQUIP_COL_HEIGHT)};
-            info.outer = {floatCell(row, EQUIP_COL_OUTER_WIDTH), floatCell(row, EQUIP_COL_OUTER_HEIGHT)};
+            const vk::EquipRow row = next(4);
+            info.damage = row.value;
+            info.inner = {0.0f, 0.0f, static_cast<float>(row.sizes[0]), static_cast<float>(row.sizes[1])};
+            info.outer = {static_cast<float>(row.sizes[2]), static_cast<float>(row.sizes[3])};
         }
     }
 
 private:
-    int next() { return row_++; }
-    int intCell(int row, int col) const { return csv_.getInt(row, col); }
-    // Damage, seconds, hit points or life: a negative one would heal monsters or take life from the car.
-    int valueCell(int row) const {
-        const int value = intCell(row, EQUIP_COL_VALUE);
-        if (value >= 0) return value;
-        engine::log("%s:%d:%d: the value must be 0 or more, got %d; using 0", path_, row, EQUIP_COL_VALUE, value);
-        return 0;
+    // A row the file does not have reads 0, as it did before the table was checked.
+    vk::EquipRow next(int areaColumns) {
+        const int row = row_++;
+        if (row >= check_.csv().getRowCount()) return {};
+        return vk::readEquipRow(check_, row, areaColumns);
     }
-    float floatCell(int row, int col) const { return static_cast<float>(intCell(row, col)); }
 
-    const CSVFile& csv_;
-    const char* path_;
+    vk::TableCheck check_;
     int row_ = 1;
 };
 
@@ -108,3 +102,19 @@ std::unique_ptr<CSVFile> AttackEquipPanel::loadDefenseEquipsFromFile() {
     rows.damageAreas(MINE_INFO);
     return csv;
 }
+
+namespace vk {
+
+EquipRow readEquipRow(const TableCheck& check, int row, int areaColumns) {
+    check.expectColumns(row, EQUIP_COL_VALUE + 1 + areaColumns);
+    // Damage, seconds, hit points or life: none of them does anything at 0, and a negative one would heal
+    // monsters or take life from the car.
+    EquipRow out;
+    out.value = check.intCell(row, EQUIP_COL_VALUE, 1).value;
+    for (int i = 0; i < areaColumns && i < static_cast<int>(out.sizes.size()); ++i) {
+        out.sizes[static_cast<std::size_t>(i)] = check.intCell(row, EQUIP_COL_WIDTH + i, 1).value;
+    }
+    return out;
+}
+
+}  // namespace vk

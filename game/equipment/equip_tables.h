@@ -83,3 +83,17 @@ extern std::array<int, PLATE_LV_CNT> PLATE_INFO;
 extern std::array<EQUIP_INFO, MISSILE_LV_CNT> MISSILE_INFO;
 extern std::array<int, FENCE_LV_CNT> FENCE_INFO;             // damage per second
 extern std::array<EQUIP_INFO, MINE_LV_CNT> MINE_INFO;
+
+namespace vk {
+
+class TableCheck;
+
+// One level row of an equipment table as the game takes it: the value (column 2, at least 1) and then
+// `areaColumns` sizes (0, 2 or 4, each at least 1), each cell checked through `check`.
+struct EquipRow {
+    int value = 0;
+    std::array<int, 4> sizes{};
+};
+EquipRow readEquipRow(const TableCheck& check, int row, int areaColumns);
+
+}  // namespace vk

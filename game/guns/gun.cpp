@@ -88,7 +88,7 @@ void Gun::gunBtnTouchEvent(engine::Widget*, engine::TouchEventType event) {
             runAction(engine::ScaleToAction::create(GUN_BTN_PRESS_TIME, GUN_BTN_PRESS_SCALE));
             break;
         case engine::TouchEventType::Ended:
-            if (scene->mode == GAME_MODE_TEACH && scene->waveIndex == 2) {
+            if (scene->mode == GAME_MODE_TEACH && scene->tipsWave == 2) {
                 scene->hideTipsWhenTouch();
             }
             stopAllActions();

@@ -1,26 +1,13 @@
 #include "game/guns/gun_table.h"
 
 #include "engine/base/log.h"
+#include "game/app/table_check.h"
 #include "game/guns/gun.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 std::array<std::array<GUN_LEVEL_INFO, GUN_LEVEL_COUNT>, GUN_TYPE_COUNT> gunDamageRangeInfos;
-
-namespace {
-
-int reachCell(const CSVFile& csv, int row, int col) {
-    const int reach = csv.getInt(row, col);
-    if (reach <= GUN_LARGEST_REACH) return reach;
-    engine::log("%s:%d:%d: scatter and areas reach at most %d, got %d; using %d", GunDataPath, row, col,
-                GUN_LARGEST_REACH, reach, GUN_LARGEST_REACH);
-    return GUN_LARGEST_REACH;
-}
-
-float floatCell(const CSVFile& csv, int row, int col) { return static_cast<float>(reachCell(csv, row, col)); }
-
-}  // namespace
 
 std::unique_ptr<CSVFile> Gun::loadGunDataFromFile() {
     auto csv = std::make_unique<CSVFile>(",");
@@ -29,6 +16,7 @@ std::unique_ptr<CSVFile> Gun::loadGunDataFromFile() {
         levels.fill(GUN_LEVEL_INFO{});
     }
 
+    const vk::TableCheck check(*csv, GunDataPath);
     const int dataRows = std::max(csv->getRowCount() - 1, 0);
     if (dataRows > GUN_TABLE_ROWS) {
         engine::log("%s: %d gun rows, the table holds %d; rows %d to %d are ignored", GunDataPath, dataRows,
@@ -41,24 +29,28 @@ std::unique_ptr<CSVFile> Gun::loadGunDataFromFile() {
     for (int row = 1; row <= rows; ++row) {
         GUN_LEVEL_INFO& info = gunDamageRangeInfos[static_cast<std::size_t>((row - 1) / GUN_LEVEL_COUNT)]
                                                   [static_cast<std::size_t>((row - 1) % GUN_LEVEL_COUNT)];
-        info.damage = csv->getInt(row, GUN_COL_DAMAGE);
-        if (info.damage < 0) {
-            // A negative hit would heal the monster it strikes.
-            engine::log("%s:%d:%d: damage must be 0 or more, got %d; using 0", GunDataPath, row, GUN_COL_DAMAGE,
-                        info.damage);
-            info.damage = 0;
-        }
-        info.spread = reachCell(*csv, row, GUN_COL_SPREAD);
-        const int shotsPerMinute = csv->getInt(row, GUN_COL_SHOTS_PER_MINUTE);
-        if (shotsPerMinute > 0) {
-            info.fireInterval = 60.0f / static_cast<float>(shotsPerMinute);
-        } else {
-            // 60 / 0 would stop the gun for ever; a negative interval means nothing to a timer.
-            engine::log("%s:%d:%d: shots per minute must be above 0, got \"%s\"; firing once a second",
-                        GunDataPath, row, GUN_COL_SHOTS_PER_MINUTE, csv->getData(row, GUN_COL_SHOTS_PER_MINUTE));
-        }
-        info.range.inner = {floatCell(*csv, row, GUN_COL_INNER_WIDTH), floatCell(*csv, row, GUN_COL_INNER_HEIGHT)};
-        info.range.outer = {floatCell(*csv, row, GUN_COL_OUTER_WIDTH), floatCell(*csv, row, GUN_COL_OUTER_HEIGHT)};
+        info = vk::readGunRow(check, row);
     }
     return csv;
 }
+
+namespace vk {
+
+GUN_LEVEL_INFO readGunRow(const TableCheck& check, int row) {
+    check.expectColumns(row, GUN_COLUMN_COUNT);
+    const auto reach = [&](int col, int atLeast) {
+        return check.intCell(row, col, atLeast, GUN_LARGEST_REACH).value;
+    };
+    GUN_LEVEL_INFO info;
+    info.damage = check.intCell(row, GUN_COL_DAMAGE, 1).value;
+    info.spread = reach(GUN_COL_SPREAD, 0);
+    // 60 / 0 would stop the gun for ever; a negative interval means nothing to a timer.
+    constexpr int oncePerSecond = 60;
+    info.fireInterval =
+        60.0f / static_cast<float>(check.intCellOr(row, GUN_COL_SHOTS_PER_MINUTE, 1, TableCheck::kLargestInt, oncePerSecond).value);
+    info.range.inner = {static_cast<float>(reach(GUN_COL_INNER_WIDTH, 1)), static_cast<float>(reach(GUN_COL_INNER_HEIGHT, 1))};
+    info.range.outer = {static_cast<float>(reach(GUN_COL_OUTER_WIDTH, 0)), static_cast<float>(reach(GUN_COL_OUTER_HEIGHT, 0))};
+    return info;
+}
+
+}  // namespace vk

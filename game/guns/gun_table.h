@@ -44,3 +44,12 @@ struct GUN_LEVEL_INFO {
 
 // Indexed [gun kind][level - 1].
 extern std::array<std::array<GUN_LEVEL_INFO, GUN_LEVEL_COUNT>, GUN_TYPE_COUNT> gunDamageRangeInfos;
+
+namespace vk {
+
+class TableCheck;
+
+// One Guns.csv row as the game takes it, each cell checked through `check` (and so reported once).
+GUN_LEVEL_INFO readGunRow(const TableCheck& check, int row);
+
+}  // namespace vk

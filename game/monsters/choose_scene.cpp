@@ -1,9 +1,12 @@
 #include "game/monsters/choose_scene.h"
 
+#include "game/monsters/level_playability.h"
+
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/audio_engine.h"
+#include "engine/media/label.h"
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_frame_cache.h"
@@ -11,8 +14,10 @@
 #include "engine/scene/color_layer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
+#include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
+#include "game/app/dialog_text.h"
 #include "game/app/language.h"
 #include "game/app/screen_fit.h"
 #include "game/app/utils.h"
@@ -22,12 +27,13 @@
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_mirrors.h"
+#include "game/monsters/level_playability.h"
 #include "game/monsters/level_table.h"
 #include "game/scenes/scene_switch.h"
 
+#include <algorithm>
 #include <cstdio>
 
-bool shop_choose = false;
 
 namespace {
 
@@ -39,6 +45,8 @@ constexpr int Z_CONSUME = 50;
 constexpr int Z_POPUP_DIM = 39;
 constexpr int Z_POPUP = 40;
 constexpr float CARD_Y = 425;
+// The stamina, gem and gold boxes, in 512ths of the screen width.
+constexpr std::array<float, 3> STATUS_BOX_X = {131, 251, 371};
 constexpr float BACKGROUND_DELAY = 1.0f;
 constexpr float LOCKED_CARD_OPEN_SECONDS = 3.0f;
 // The digit pictures of this screen hold "0123456789,".
@@ -56,14 +64,21 @@ constexpr std::array<std::array<float, 2>, ChooseScene::CARD_COUNT> TURN_SECONDS
 
 }  // namespace
 
-engine::Scene* ChooseScene::createScene() {
+engine::Scene* ChooseScene::createScene(Opening opening) {
     engine::Scene* scene = engine::Scene::create();
-    if (ChooseScene* layer = create()) scene->addChild(layer);
+    if (ChooseScene* layer = create()) {
+        layer->opening_ = opening;
+        scene->addChild(layer);
+    }
     return scene;
 }
 
 bool ChooseScene::isLevelUnlocked(int scene, int level, int furthestScene, int furthestLevel) {
     return scene < furthestScene || (scene == furthestScene && level <= furthestLevel);
+}
+
+bool ChooseScene::isLevelWon(int scene, int level, int furthestScene, int furthestLevel) {
+    return scene < furthestScene || (scene == furthestScene && level < furthestLevel);
 }
 
 // Its popup leaves with it, and so does the block the popup put on the other screens.
@@ -92,6 +107,9 @@ bool ChooseScene::init() {
     consume_->visiTired(staminaBox_.minX() + 40, 724);
     ifChooseLevel();
     buildModeButton();
+    engine::NotificationCenter::instance().addObserver(this, engine::Director::kVisibleSizeChanged, [this](engine::Ref*) {
+        layOut(engine::Director::instance().visibleSize());
+    });
 
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(true);
@@ -115,24 +133,64 @@ void ChooseScene::onEnter() {
 
 void ChooseScene::computeRects() {
     const float w = size_.width;
+    // Each card's touch areas keep the offsets from its centre they have on a 1024-wide screen, so they
+    // stay on the card however wide the screen is.
     for (int i = 1; i <= CARD_COUNT; ++i) {
-        closedCardRects_[i - 1] = {sx(250.0f * i - 225), 190, 238, 490};
-        openCardRects_[i - 1] = {sx(27 + 252.0f * (i - 1)), 190, 220, 475};
+        closedCardRects_[i - 1] = {cardX(i) - 114, 190, 238, 490};
+        openCardRects_[i - 1] = {cardX(i) - 112 + 2.0f * (i - 1), 190, 220, 475};
     }
     modeZone_ = {w / 2 - 317, 104, 317, 55};
     shopZone_ = {w / 2 + 180, 104, 115, 55};
-    staminaBox_ = {75.0f / 512 * w, 700, 224, 54};
-    gemBox_ = {195.0f / 512 * w, 700, 224, 54};
-    goldBox_ = {315.0f / 512 * w, 700, 224, 54};
+    // Each box's touch area is its picture (224 wide, centred where the picture stands).
+    const auto box = [w](float x) { return engine::Rect{x / 512 * w - 112, 700, 224, 54}; };
+    staminaBox_ = box(STATUS_BOX_X[0]);
+    gemBox_ = box(STATUS_BOX_X[1]);
+    goldBox_ = box(STATUS_BOX_X[2]);
+}
+
+// After a resize: everything placed from the screen's width moves to where the new width puts it, the
+// backgrounds cover it, and the open or closed cards and any popup stay as they are.
+void ChooseScene::layOut(engine::Size visible) {
+    size_ = visible;
+    computeRects();
+    for (engine::Sprite* bg : backgrounds_) {
+        bg->setPosition(size_.width / 2, 0);
+        bg->setScale(std::max(1.0f, size_.width / bg->contentSize().width));
+    }
+    for (int i = 1; i <= CARD_COUNT; ++i) {
+        Card& card = cards_[static_cast<std::size_t>(i - 1)];
+        card.front->setPosition(cardX(i), CARD_Y);
+        card.back->setPosition(cardX(i), CARD_Y);
+    }
+    for (std::size_t b = 0; b < statusBoxes_.size(); ++b) statusBoxes_[b]->setPosition(STATUS_BOX_X[b] / 512 * size_.width, 724);
+    consume_->placeTired(staminaBox_.minX() + 40, 724);
+    shopButton_->setPosition(rectCentre(shopZone_));
+    shopFlash_->setPosition(rectCentre(shopZone_));
+    placeModeButton();
+}
+
+void ChooseScene::placeModeButton() {
+    const engine::Size button = modeButton_->contentSize();
+    modeButton_->setPosition(size_.width / 2 - 7 - button.width / 2, 100 + button.height / 2);
+    if (modeSwallow_) {
+        modeSwallow_->setContentSize(size_);
+        modeSwallow_->setPosition(size_.width / 2, size_.height / 2);
+    }
+    if (finger_) finger_->setPosition(modeButton_->positionX() + button.width / 2, modeButton_->positionY());
 }
 
 engine::Vec2 ChooseScene::cardCentre(int card) const { return rectCentre(closedCardRects_[card - 1]); }
 
+float ChooseScene::cardX(int card) const { return sx(139 + 250.0f * (card - 1)); }
+
 engine::Vec2 ChooseScene::levelCentre(int card, int level) const {
-    return {sx(250.0f * card - 208) + 189 / 2.0f, 600 - 79.0f * level + 75 / 2.0f};
+    return {cardX(card) - 2.5f, 600 - 79.0f * level + 75 / 2.0f};
 }
 
-engine::Vec2 ChooseScene::modeButtonCentre() const { return rectCentre(modeZone_); }
+engine::Rect ChooseScene::levelRect(int card, int level) const {
+    const engine::Vec2 c = levelCentre(card, level);
+    return {c.x - 189 / 2.0f, c.y - 75 / 2.0f, 189, 75};
+}
 
 void ChooseScene::buildBackgrounds() {
     for (int b = 0; b < CARD_COUNT; ++b) {
@@ -165,7 +223,7 @@ void ChooseScene::buildBackgrounds() {
 void ChooseScene::buildCards() {
     for (int i = 1; i <= CARD_COUNT; ++i) {
         Card& card = cards_[static_cast<std::size_t>(i - 1)];
-        const engine::Vec2 at{sx(139 + 250.0f * (i - 1)), CARD_Y};
+        const engine::Vec2 at{cardX(i), CARD_Y};
         card.front = engine::Sprite::create(formatted("ChooseScene2/level%d.png", i));
         card.front->setPosition(at);
         addChild(card.front, Z_CARDS);
@@ -195,8 +253,13 @@ void ChooseScene::buildCards() {
             engine::Sprite* lock = engine::Sprite::create("ChooseScene2/lock.png");
             lock->setPosition(slot->contentSize().width - 30, slot->contentSize().height / 2);
             slot->addChild(lock, 2);
+            // A won level shows a star where a locked one shows its lock.
+            engine::Sprite* star = engine::Sprite::create("ChooseScene2/levelstar.png");
+            star->setPosition(lock->position());
+            slot->addChild(star, 2);
             card.slots[static_cast<std::size_t>(l - 1)] = slot;
             card.locks[static_cast<std::size_t>(l - 1)] = lock;
+            card.stars[static_cast<std::size_t>(l - 1)] = star;
         }
     }
 }
@@ -208,6 +271,7 @@ void ChooseScene::ifChooseLevel() {
         for (int l = 1; l <= LEVELS_PER_CARD; ++l) {
             card.locks[static_cast<std::size_t>(l - 1)]->setVisible(
                 !isLevelUnlocked(i, l, furthestScene_, furthestLevel_));
+            card.stars[static_cast<std::size_t>(l - 1)]->setVisible(isLevelWon(i, l, furthestScene_, furthestLevel_));
         }
     }
 }
@@ -220,8 +284,10 @@ void ChooseScene::buildButtons() {
                                                     [this](engine::MenuItem*) { shopCloseCallback(); });
     shop->setPosition(rectCentre(shopZone_));
     shop->setName("shop");
+    shopButton_ = shop;
     engine::Sprite* flash = engine::Sprite::create("ShopScene/Cash/special/diamondflash.png");
     flash->setPosition(rectCentre(shopZone_));
+    shopFlash_ = flash;
     flash->runAction(engine::RepeatForeverAction::create(engine::SequenceAction::create({
         engine::RotateToAction::create(2.0f, 180),
         engine::RotateToAction::create(2.0f, 360),
@@ -238,10 +304,8 @@ void ChooseScene::buildModeButton() {
     VkMenuItemImage* button = nullptr;
     if (tutorialFirst) {
         // The tutorial is the only way on: a screen-sized item behind its button takes every other touch.
-        engine::MenuItem* swallow = engine::MenuItem::create();
-        swallow->setContentSize(size_);
-        swallow->setPosition(size_.width / 2, size_.height / 2);
-        items.push_back(swallow);
+        modeSwallow_ = engine::MenuItem::create();
+        items.push_back(modeSwallow_);
         button = VkMenuItemImage::create(if_china ? "ShopSceneC/GUIDEbtn_CN.png" : "ChooseScene2/GUIDEbtn.png",
                                          [this](engine::MenuItem*) { teachCloseCallback(); });
         button->setName("tutorial");
@@ -252,26 +316,25 @@ void ChooseScene::buildModeButton() {
         button = VkMenuItemImage::create(picture, [this](engine::MenuItem*) { endCloseCallback(); });
         button->setName("endless");
     }
-    button->setPosition(size_.width / 2 - 7 - button->contentSize().width / 2, 100 + button->contentSize().height / 2);
+    modeButton_ = button;
     items.push_back(button);
     modeMenu_ = engine::Menu::create(items);
     modeMenu_->setPosition(0, 0);
     addChild(modeMenu_, tutorialFirst ? Z_POPUP_DIM - 1 : Z_BUTTONS);
     if (tutorialFirst) {
-        if (engine::Armature* finger = engine::Armature::create("Guidefinger")) {
-            finger->setPosition(button->positionX() + button->contentSize().width / 2, button->positionY());
-            finger->play("tap", 1);
-            addChild(finger, Z_POPUP_DIM - 1);
+        if ((finger_ = engine::Armature::create("Guidefinger"))) {
+            finger_->play("tap", 1);
+            addChild(finger_, Z_POPUP_DIM - 1);
         }
     }
+    placeModeButton();
 }
 
 void ChooseScene::statusBarCreate() {
-    const std::array<float, 3> xs = {131.0f / 512 * size_.width, 251.0f / 512 * size_.width, 371.0f / 512 * size_.width};
-    std::array<engine::Sprite*, 3> boxes{};
+    std::array<engine::Sprite*, 3>& boxes = statusBoxes_;
     for (std::size_t b = 0; b < boxes.size(); ++b) {
         boxes[b] = engine::Sprite::create("ChooseScene/scorebg.png");
-        boxes[b]->setPosition(xs[b], 724);
+        boxes[b]->setPosition(STATUS_BOX_X[b] / 512 * size_.width, 724);
         addChild(boxes[b], Z_STATUS);
     }
     for (auto [box, icon] : {std::pair{boxes[1], "ChooseScene/diamondicon.png"}, std::pair{boxes[2], "ChooseScene/coinicon.png"}}) {
@@ -280,6 +343,7 @@ void ChooseScene::statusBarCreate() {
         sprite->setPosition(54, box == boxes[1] ? 6 : 8);
         box->addChild(sprite, 1);
     }
+    staminaBoxPicture_ = boxes[0];
     gemLabel_ = Utils::addLabelAtlas(0, "game/numbers.png", boxes[1], {62, 27}, 1, DIGIT_GLYPHS);
     goldLabel_ = Utils::addLabelAtlas(0, "game/numbers.png", boxes[2], {62, 27}, 1, DIGIT_GLYPHS);
     for (engine::LabelAtlas* label : {gemLabel_, goldLabel_}) {
@@ -299,16 +363,14 @@ void ChooseScene::startScene() {
     auto& store = engine::Settings::instance();
     if (furthestScene_ == 2 && !store.getBool(vk::key::Endless)) {
         store.setBool(vk::key::Endless, true);
-        showPopup(if_china ? "ShopSceneC/endlessmodeunlockcn.png" : "ChooseScene2/endlessmodeunlocken.png");
+        showPopup(vk::EndlessNotice::Unlocked);
         engine::log("level selection: the endless mode is unlocked");
     }
-    if (shop_choose && !store.getBool(vk::key::teach_level)) {
-        shop_choose = false;
+    if (opening_ == Opening::furthestCardOpen && !store.getBool(vk::key::teach_level)) {
         showBackground(furthestScene_ - 1);
         optionCardFun(furthestScene_);
         return;
     }
-    shop_choose = false;
     for (int i = 0; i < CARD_COUNT; ++i) {
         Card& card = cards_[static_cast<std::size_t>(i)];
         card.front->setScale(0, 1);
@@ -386,11 +448,12 @@ void ChooseScene::showBackground(int scene) {
 
 bool ChooseScene::popupOpen() const { return popup_ != nullptr || (consume_ && consume_->dialogOpen()); }
 
-void ChooseScene::showPopup(const std::string& picture) {
+void ChooseScene::showPopup(vk::EndlessNotice notice) {
     cancelTiredLayer();
     engine::ColorLayer* dim = vk::createScreenDim([this] { cancelTiredLayer(); });
     addChild(dim, Z_POPUP_DIM);
-    engine::Sprite* popup = engine::Sprite::create(picture);
+    engine::Sprite* popup = engine::Sprite::create(vk::endlessNoticePicture(notice));
+    vk::addEndlessNoticeBody(popup, notice);
     popup->setPosition(size_.width / 2 - 157, 150);
     popup->setScale(0.1f);
     popup->runAction(engine::ParallelAction::create({
@@ -428,11 +491,7 @@ void ChooseScene::cancelTiredLayer() {
 }
 
 void ChooseScene::popupEndlessWin(bool usedUp) {
-    if (usedUp) {
-        showPopup(if_china ? "ShopSceneC/endlessovercn.png" : "ChooseScene2/endlessoveren.png");
-    } else {
-        showPopup(if_china ? "ShopSceneC/endlesslockcn.png" : "ChooseScene2/endlesslocken.png");
-    }
+    showPopup(usedUp ? vk::EndlessNotice::UsedUp : vk::EndlessNotice::Locked);
 }
 
 bool ChooseScene::onTouchBegan(const engine::Touch& touch) {
@@ -458,8 +517,7 @@ void ChooseScene::onTouchEnded(const engine::Touch& touch) {
         const Card& card = cards_[static_cast<std::size_t>(i - 1)];
         if (!card.open || card.busy) continue;
         for (int l = 1; l <= LEVELS_PER_CARD; ++l) {
-            const engine::Vec2 c = levelCentre(i, l);
-            if (!engine::Rect{c.x - 189 / 2.0f, c.y - 75 / 2.0f, 189, 75}.containsPoint(p)) continue;
+            if (!levelRect(i, l).containsPoint(p)) continue;
             if (!isLevelUnlocked(i, l, furthestScene_, furthestLevel_)) {
                 Utils::playEffect(8, 7);
                 Utils::playEffect(8, 6);
@@ -467,6 +525,7 @@ void ChooseScene::onTouchEnded(const engine::Touch& touch) {
                 closeCard(i);
                 return;
             }
+            if (refusedAsUnplayable(i, l)) return;
             if (vk::profile::stamina() < 1) {
                 consume_->tiredUI();
                 return;
@@ -514,6 +573,7 @@ void ChooseScene::endCloseCallback() {
         popupEndlessWin(false);
         return;
     }
+    if (refusedAsUnplayable(vk::unlockedEndlessTier() + 1, -1)) return;
     const int runs = vk::profile::endlessRunsLeft();
     if (runs <= 0) {
         popupEndlessWin(true);
@@ -530,8 +590,26 @@ void ChooseScene::endCloseCallback() {
 }
 
 void ChooseScene::teachCloseCallback() {
+    if (refusedAsUnplayable(0, 0)) return;
     Utils::playEffect(8, 6);
     LoadingGameScene(0, 0);
+}
+
+bool ChooseScene::refusedAsUnplayable(int scene, int level) {
+    const std::string reason = vk::unplayableChoiceReason(scene, level);
+    if (reason.empty()) return false;
+    engine::logEvenWhenQuiet("level selection: the battle cannot be played: %s", reason.c_str());
+    refusedBattle_ = reason;
+    Utils::playEffect(8, 7);
+    if (!refusalNotice_) {
+        engine::Label* notice = engine::Label::create(if_china ? "数据表有误，这一关无法进行" : "THIS BATTLE CANNOT BE PLAYED: ITS TABLES ARE BROKEN", 30);
+        const engine::Size visible = engine::Director::instance().visibleSize();
+        notice->setAnchorPoint({0.5f, 0.5f});
+        notice->setPosition(visible.width * 0.5f, visible.height * 0.12f);
+        addChild(notice, 100);
+        refusalNotice_ = notice;
+    }
+    return true;
 }
 
 void ChooseScene::homeCloseCallback() {

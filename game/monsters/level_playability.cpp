@@ -47,4 +47,10 @@ std::string unplayableBattleReason(GAME_MODE mode, unsigned sceneIdx, unsigned l
     return {};
 }
 
+std::string unplayableChoiceReason(int scene, int level) {
+    if (level == -1) return unplayableBattleReason(GAME_MODE_ENDLESS, static_cast<unsigned>(std::max(scene - 1, 0)), 0);
+    if (scene <= 0 || level <= 0) return unplayableBattleReason(GAME_MODE_TEACH, 0, 0);
+    return unplayableBattleReason(GAME_MODE_NORMAL, static_cast<unsigned>(scene - 1), static_cast<unsigned>(level - 1));
+}
+
 }  // namespace vk

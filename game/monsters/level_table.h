@@ -47,6 +47,12 @@ extern ENDLESS_MONSTER_INFO EndlessMonsters;
 
 namespace vk {
 
+class TableCheck;
+
+// One Levels.csv row as the game takes it, each cell checked through `check` (and so reported once): the
+// wave numbers, and in `kinds` the kinds whose flag is set.
+LEVEL_WAVE_INFO readLevelRow(const TableCheck& check, int row, std::vector<MONSTER_TYPE>& kinds);
+
 // The endless tier the campaign has unlocked (0 to 2), or -1 before the second chapter is reached.
 int unlockedEndlessTier();
 

@@ -219,7 +219,7 @@ private:
     void hitRoadblock(vk::BattleServices& layer, int damage);
     void startFire();
     void startBoarCharge();
-    // The roadblock a ground monster at x meets first, or -1.
+    // The roadblock a ground monster walking from its x meets first, or -1.
     int roadblockAhead() const;
     void showAndPlay(const char* movement, int loop);
     void removeArmature(engine::RefPtr<engine::Armature>& node);

@@ -1,5 +1,6 @@
 #include "game/monsters/monster_armature.h"
 
+#include "engine/base/data_problem.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
@@ -79,8 +80,8 @@ engine::Armature* createMonsterArmature(const std::string& armatureName, MONSTER
     }
     auto known = placeholders.find(armatureName);
     if (known == placeholders.end()) {
-        engine::log("monster: kind %d: armature \"%s\" could not be loaded; a placeholder stands in", kind,
-                    armatureName.c_str());
+        engine::log("monster: kind %d: armature %s could not be loaded; a placeholder stands in", kind,
+                    engine::quotedData(armatureName).c_str());
         known = placeholders.emplace(armatureName, buildPlaceholder(armatureName, kind)).first;
     }
     return engine::Armature::createWithData(known->second);

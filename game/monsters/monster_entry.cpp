@@ -23,8 +23,6 @@ constexpr int SOUND_WOLF_HOWL = 26;
 constexpr int WILD_BOAR_STOP_X = 460;
 // A ground monster stops this far right of the roadblock it attacks.
 constexpr int ROADBLOCK_STOP_OFFSET = 60;
-// A roadblock this close behind a monster still counts as ahead of it.
-constexpr float ROADBLOCK_AHEAD_TOLERANCE = 2;
 constexpr float HOWL_MIN_DELAY = 7;
 constexpr float HOWL_DELAY_SPAN = 5;
 
@@ -52,6 +50,8 @@ bool isSummonedMinion(MONSTER_TYPE kind) {
 }
 const MONSTER_INFO& infoOf(MONSTER_TYPE kind) { return monsterInfo[static_cast<std::size_t>(kind)]; }
 float screenWidth() { return AppDelegate::_ScreenSize.width; }
+// Where a ground monster stands to attack the sign.
+int roadblockStopX(const engine::Node& sign) { return static_cast<int>(sign.positionX() + ROADBLOCK_STOP_OFFSET); }
 
 }  // namespace
 
@@ -81,14 +81,15 @@ void Monster::enter() {
 int Monster::roadblockAhead() const {
     vk::BattleServices* layer = battle();
     if (!layer) return -1;
-    const float reach = armature->positionX() + ROADBLOCK_AHEAD_TOLERANCE;
+    // The nearest sign whose stop point the monster has not passed: one it already stands in is behind it.
+    const float monsterX = armature->positionX();
     float bestX = 0;
     int best = -1;
     for (std::size_t i = 0; i < layer->roadblockList().size(); ++i) {
         const engine::Node* node = layer->roadblockList()[i].node.get();
         if (!node) continue;
         const float x = node->positionX();
-        if (x <= reach && x >= bestX && x > 0) {
+        if (monsterX >= static_cast<float>(roadblockStopX(*node)) && x >= bestX && x > 0) {
             bestX = x;
             best = static_cast<int>(i);
         }
@@ -141,7 +142,8 @@ void Monster::howlEndEvent(engine::Armature*, engine::MovementEventType event, c
 
 void Monster::roadblockHandler(int index) {
     const MONSTER_INFO& info = infoOf(type);
-    if (type == MONSTER_MONKEY || state == 2 || info.isFlying || info.isBoss) return;
+    // A frozen monster finds the sign when it thaws and plans its way again.
+    if (type == MONSTER_MONKEY || state == 2 || frozen || info.isFlying || info.isBoss) return;
     vk::BattleServices* layer = battle();
     if (!layer || index < 0 || index >= static_cast<int>(layer->roadblockList().size())) {
         engine::log("monster: kind %d: no roadblock %d to stop at; it walks on", type, index);
@@ -149,7 +151,7 @@ void Monster::roadblockHandler(int index) {
     }
     const engine::Node* node = layer->roadblockList()[static_cast<std::size_t>(index)].node.get();
     if (!node) return;
-    const int stopX = static_cast<int>(node->positionX() + ROADBLOCK_STOP_OFFSET);
+    const int stopX = roadblockStopX(*node);
     if (armature->positionX() < static_cast<float>(stopX)) return;
     blockedByRoadblock = true;
     roadblockIndex = index;

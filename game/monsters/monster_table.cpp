@@ -1,6 +1,7 @@
 #include "game/monsters/monster_table.h"
 
 #include "engine/base/log.h"
+#include "game/app/table_check.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 
@@ -26,16 +27,6 @@ int kindRowsToRead(const CSVFile& csv, const char* path) {
     return std::min(dataRows, MONSTER_TYPE_COUNT);
 }
 
-float offsetCell(const CSVFile& csv, int row, int col) {
-    const int offset = csv.getInt(row, col);
-    if (offset < -MONSTER_LARGEST_OFFSET || offset > MONSTER_LARGEST_OFFSET) {
-        engine::log("%s:%d:%d: an offset reaches at most %d either way, got %d; using 0", MonsterPositionDataPath, row,
-                    col, MONSTER_LARGEST_OFFSET, offset);
-        return 0;
-    }
-    return static_cast<float>(offset);
-}
-
 }  // namespace
 
 std::unique_ptr<CSVFile> Monster::loadMonsterDataFromFile() {
@@ -45,26 +36,10 @@ std::unique_ptr<CSVFile> Monster::loadMonsterDataFromFile() {
         monsterInfo[static_cast<std::size_t>(kind)] = MONSTER_INFO{};
         monsterInfo[static_cast<std::size_t>(kind)].type = kind;
     }
+    const vk::TableCheck check(*csv, MonsterDataPath);
     const int rows = kindRowsToRead(*csv, MonsterDataPath);
     for (MONSTER_TYPE kind = 0; kind < rows; ++kind) {
-        const int row = kind + 1;
-        MONSTER_INFO& info = monsterInfo[static_cast<std::size_t>(kind)];
-        info.life = csv->getInt(row, MONSTER_COL_LIFE);
-        if (info.life < 1) {
-            // No shot could kill a monster without life, and its battle would never end.
-            engine::log("%s:%d:%d: a monster's life is at least 1, got %d; using 1", MonsterDataPath, row,
-                        MONSTER_COL_LIFE, info.life);
-            info.life = 1;
-        }
-        info.damage = csv->getInt(row, MONSTER_COL_DAMAGE);
-        info.walkTime = csv->getInt(row, MONSTER_COL_WALK_TIME);
-        info.isBoss = std::strcmp(csv->getData(row, MONSTER_COL_IS_BOSS), "1") == 0;
-        info.armatureName = csv->getData(row, MONSTER_COL_ARMATURE);
-        const char* death = csv->getData(row, MONSTER_COL_DEATH_ARMATURE);
-        info.deathArmatureName = std::strcmp(death, NO_DEATH_ARMATURE) == 0 ? nullptr : death;
-        info.isFlying = std::strcmp(csv->getData(row, MONSTER_COL_IS_FLYING), "1") == 0;
-        info.score = csv->getInt(row, MONSTER_COL_SCORE);
-        info.fireAnimKind = csv->getInt(row, MONSTER_COL_FIRE_ANIM);
+        monsterInfo[static_cast<std::size_t>(kind)] = vk::readMonsterRow(check, kind).info;
     }
     return csv;
 }
@@ -73,20 +48,61 @@ std::unique_ptr<CSVFile> Monster::loadMonsterPositonsFromFile() {
     auto csv = std::make_unique<CSVFile>(",");
     csv->openFile(MonsterPositionDataPath);
     monsterPosInfo.fill(MONSTER_POS_INFO{});
+    const vk::TableCheck check(*csv, MonsterPositionDataPath);
     const int rows = kindRowsToRead(*csv, MonsterPositionDataPath);
     for (MONSTER_TYPE kind = 0; kind < rows; ++kind) {
-        const int row = kind + 1;
-        const int col = MONSTER_POS_COL_FIRST;
-        MONSTER_POS_INFO& info = monsterPosInfo[static_cast<std::size_t>(kind)];
-        info.scoreOffset = {offsetCell(*csv, row, col), offsetCell(*csv, row, col + 1)};
-        info.deathOffset = {offsetCell(*csv, row, col + 2), offsetCell(*csv, row, col + 3)};
-        info.bulletOffset = {offsetCell(*csv, row, col + 4), offsetCell(*csv, row, col + 5)};
-        info.fireOffset = {offsetCell(*csv, row, col + 6), offsetCell(*csv, row, col + 7)};
+        monsterPosInfo[static_cast<std::size_t>(kind)] = vk::readMonsterPositionRow(check, kind + 1);
     }
     return csv;
 }
 
 namespace vk {
+
+MonsterRow readMonsterRow(const TableCheck& check, MONSTER_TYPE kind) {
+    const int row = kind + 1;
+    check.expectColumns(row, MONSTER_COLUMN_COUNT);
+    MonsterRow out;
+    MONSTER_INFO& info = out.info;
+    info.type = kind;
+    // No shot could kill a monster without life, and its battle would never end.
+    info.life = check.intCell(row, MONSTER_COL_LIFE, 1).value;
+    info.damage = check.intCell(row, MONSTER_COL_DAMAGE, 0).value;
+    info.walkTime = check.intCell(row, MONSTER_COL_WALK_TIME, 1).value;
+    const CheckedCell<bool> boss = check.flagCell(row, MONSTER_COL_IS_BOSS);
+    const CheckedCell<bool> flying = check.flagCell(row, MONSTER_COL_IS_FLYING);
+    info.isBoss = boss.value;
+    info.isFlying = flying.value;
+    out.flagsValid = boss.valid && flying.valid;
+    if (check.nameCell(row, MONSTER_COL_ARMATURE).valid) info.armatureName = check.csv().getData(row, MONSTER_COL_ARMATURE);
+    const char* death = check.csv().getData(row, MONSTER_COL_DEATH_ARMATURE);
+    if (std::strcmp(death, NO_DEATH_ARMATURE) != 0) {
+        if (std::any_of(PRELOADED_DEATH_ARMATURES.begin(), PRELOADED_DEATH_ARMATURES.end(),
+                        [&](const char* name) { return std::strcmp(death, name) == 0; })) {
+            info.deathArmatureName = death;
+        } else {
+            check.problem(row, MONSTER_COL_DEATH_ARMATURE,
+                          "death armature " + engine::quotedData(death) +
+                              " is not preloaded: use \"0\", \"die_zombie\", \"die_water\" or \"die_ghost\"; using none");
+        }
+    }
+    info.score = check.intCell(row, MONSTER_COL_SCORE, 0).value;
+    info.fireAnimKind = check.intCell(row, MONSTER_COL_FIRE_ANIM, 0).value;
+    return out;
+}
+
+MONSTER_POS_INFO readMonsterPositionRow(const TableCheck& check, int row) {
+    check.expectColumns(row, MONSTER_POS_COLUMN_COUNT);
+    const auto offset = [&](int col) {
+        return static_cast<float>(check.intCell(row, MONSTER_POS_COL_FIRST + col, -MONSTER_LARGEST_OFFSET,
+                                                MONSTER_LARGEST_OFFSET).value);
+    };
+    MONSTER_POS_INFO info;
+    info.scoreOffset = {offset(0), offset(1)};
+    info.deathOffset = {offset(2), offset(3)};
+    info.bulletOffset = {offset(4), offset(5)};
+    info.fireOffset = {offset(6), offset(7)};
+    return info;
+}
 
 void forgetMonsterTableText() {
     for (MONSTER_INFO& info : monsterInfo) {

@@ -33,6 +33,8 @@ inline constexpr int MONSTER_LARGEST_OFFSET = 2000;
 
 // A death-armature cell holding this text means the kind has none.
 inline constexpr const char* NO_DEATH_ARMATURE = "0";
+// The death armatures the loading screen preloads; any other would be missing when a monster dies.
+inline constexpr std::array<const char*, 3> PRELOADED_DEATH_ARMATURES = {"die_zombie", "die_water", "die_ghost"};
 
 // fireAnimKind value that always picks the small burning effect.
 inline constexpr int FIRE_ANIM_ALWAYS_SMALL = 1;
@@ -62,6 +64,19 @@ extern std::array<MONSTER_INFO, MONSTER_TYPE_COUNT> monsterInfo;
 extern std::array<MONSTER_POS_INFO, MONSTER_TYPE_COUNT> monsterPosInfo;
 
 namespace vk {
+
+class TableCheck;
+
+// One Monsters.csv row as the game takes it, each cell checked through `check` (and so reported once).
+// The names point into the table's text. `flagsValid`: the boss and flying cells were written right.
+struct MonsterRow {
+    MONSTER_INFO info;
+    bool flagsValid = false;
+};
+MonsterRow readMonsterRow(const TableCheck& check, MONSTER_TYPE kind);
+
+// One MonstersPositions.csv row, checked the same way.
+MONSTER_POS_INFO readMonsterPositionRow(const TableCheck& check, int row);
 
 // Points the records' animation names away from the table text, before that text is freed.
 void forgetMonsterTableText();

@@ -1,5 +1,7 @@
 #include "game/platform/http_get_img.h"
 
+#include <memory>
+
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/media/picture_check.h"
@@ -9,15 +11,38 @@
 std::string HttpGetImg::url_;
 std::string HttpGetImg::fileName_;
 int HttpGetImg::attempts_ = 0;
+int HttpGetImg::pendingAnswers_ = 0;
 
 namespace {
 
 // Each download gets its own number, so an answer to a request the game has since given up is dropped.
 unsigned currentRequest = 0;
 
+// Held by a request's callback: the count drops once, when the answer arrives or, if it never does, when
+// the client's shutdown destroys the callback unrun, so a download is never left marked as in flight.
+class PendingAnswer {
+public:
+    explicit PendingAnswer(int& count) : count_(count) { ++count_; }
+    ~PendingAnswer() { answered(); }
+    PendingAnswer(const PendingAnswer&) = delete;
+    PendingAnswer& operator=(const PendingAnswer&) = delete;
+    void answered() {
+        if (counted_) --count_;
+        counted_ = false;
+    }
+
+private:
+    int& count_;
+    bool counted_ = true;
+};
+
 }  // namespace
 
 void HttpGetImg::GetHttpImg(const std::string& url, const std::string& fileName) {
+    if (downloading()) {
+        engine::log("HttpGetImg: %s is still downloading; %s not started", url_.c_str(), url.c_str());
+        return;
+    }
     attempts_ = 1;
     url_ = url;
     fileName_ = fileName;
@@ -28,7 +53,9 @@ void HttpGetImg::GetHttpImg(const std::string& url, const std::string& fileName)
 void HttpGetImg::GetHttpImgExt() {
     engine::log("--- HttpGetImg::GetHttpImgExt : %s", url_.c_str());
     const unsigned request = ++currentRequest;
-    engine::HttpClient::instance().get(url_, fileName_, [request](const engine::HttpResponse& response) {
+    auto pending = std::make_shared<PendingAnswer>(pendingAnswers_);
+    engine::HttpClient::instance().get(url_, fileName_, [request, pending](const engine::HttpResponse& response) {
+        pending->answered();
         if (request != currentRequest) return;
         engine::log("HttpGetImg::onHttpRequestRptImg  %s", response.tag.c_str());
         if (!response.ok) {

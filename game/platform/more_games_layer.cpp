@@ -1,5 +1,6 @@
 #include "game/platform/more_games_layer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/log.h"
@@ -13,8 +14,10 @@
 #include "engine/scene/actions/action_sequence.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/notification_center.h"
+#include "game/app/screen_fit.h"
 #include "game/app/utils.h"
 #include "game/app/vk_animation.h"
+#include "game/app/words.h"
 #include "game/economy/profile_keys.h"
 #include "game/platform/ad_and_analysis.h"
 
@@ -38,6 +41,10 @@ constexpr std::array<EntryPlace, MORE_GAME_MAX_APPS> kEntryPlaces = {{
     {{1, 1}, {-30, -30}, {-80, -190}},
     {{0, 1}, {30, -30}, {80, -190}},
 }};
+// Dark words on the panel's light face; the heading below its top frame.
+constexpr engine::Color4B kTitleInk = {70, 40, 24, 255};
+constexpr float kHeadingFromTop = 50;
+constexpr float kIconSide = 96;
 
 }  // namespace
 
@@ -70,10 +77,11 @@ void MoreGamesLayer::showMoreGameBtn() {
     engine::log("MoreGamesLayer::showMoreGameBtn");
     if (buttonMenu_) buttonMenu_->removeFromParent();
     const engine::Size visible = engine::Director::instance().visibleSize();
-    engine::MenuItemImage* button = engine::MenuItemImage::create("MoreGame/mores.png", "MoreGame/mores.png",
-                                                                  [this](engine::MenuItem*) { openPanel(); });
-    button->setAnchorPoint({0.5f, 0.5f});
-    button->setPosition(-5, visible.height * 0.5f);
+    const char* tab = engine::Settings::instance().getBool(vk::key::china) ? "MoreGame/mores_CN.png" : "MoreGame/mores.png";
+    engine::MenuItemImage* button = engine::MenuItemImage::create(tab, tab, [this](engine::MenuItem*) { openPanel(); });
+    // Its whole width on the screen, against the left edge.
+    button->setAnchorPoint({0, 0.5f});
+    button->setPosition(0, visible.height * 0.5f);
     buttonMenu_ = engine::Menu::create({button});
     buttonMenu_->setPosition(0, 0);
     addChild(buttonMenu_);
@@ -119,19 +127,35 @@ void MoreGamesLayer::openPanel() {
         icon->setTag(i);
         icon->setAnchorPoint(place.anchor);
         icon->setPosition(place.position);
+        // A downloaded icon of any size fits the place the layout gives it.
+        const engine::Size got = icon->contentSize();
+        icon->setScale(std::min(1.0f, kIconSide / std::max({got.width, got.height, 1.0f})));
         items->addItem(icon);
-        engine::Label* title = engine::Label::create(chinese_ ? entry->titleCn : entry->titleEn, 26);
+        engine::Label* title = engine::Label::create(chinese_ ? entry->titleCn : entry->titleEn, 22);
+        title->setTextColor(kTitleInk);
         title->setAnchorPoint({0.5f, 0.5f});
         title->setPosition(place.position + place.labelOffset);
         labels->addChild(title);
     }
+    engine::Label* heading = engine::Label::create(vk::say("more_games", "More Games"), 30);
+    heading->setTextColor(kTitleInk);
+    heading->setAnchorPoint({0.5f, 0.5f});
+    heading->setPosition(centre.x, panelSize.height - kHeadingFromTop);
+    panel_->addChild(heading, 1);
     panel_->addChild(items, 1);
     panel_->addChild(labels, 1);
     panel_->runAction(VkAnimation::getLeftSideFlyInSeq());
+    // After a resize it stands where the fly-in ends on the new screen.
+    engine::Sprite* panel = panel_;
+    engine::NotificationCenter::instance().addObserver(panel, engine::Director::kVisibleSizeChanged, [panel](engine::Ref*) {
+        panel->stopAllActions();
+        panel->setPosition(VkAnimation::leftSideFlyInRest());
+    });
 
     engine::MenuItem* outside = engine::MenuItem::create([this](engine::MenuItem*) { closePanel(true); });
     outside->setContentSize(visible);
     outside->setAnchorPoint({0, 0});
+    vk::followVisibleSize(outside, [outside](engine::Size size) { outside->setContentSize(size); });
     closingMenu_ = engine::Menu::create({outside});
     closingMenu_->setPosition(0, 0);
     addChild(closingMenu_, kClosingMenuZ);

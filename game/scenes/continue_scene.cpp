@@ -2,11 +2,13 @@
 
 #include "engine/base/log.h"
 #include "engine/media/label_atlas.h"
+#include "engine/media/picture_button.h"
 #include "engine/media/sprite.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/notification_center.h"
 #include "game/app/language.h"
 #include "game/app/utils.h"
+#include "game/app/words.h"
 #include "game/economy/profile.h"
 #include "game/scenes/battle_run.h"
 #include "game/scenes/dialog_parts.h"
@@ -36,8 +38,13 @@ bool ContinueScene::init() {
     vk::dialogs::initSceneLevelSign(static_cast<int>(sceneIdx_) + 1, static_cast<int>(levelIdx_) + 1, root_, 2);
     countdown_ = Utils::addLabelAtlas(seconds_, "pausebanner/54321.png", root_, {-3, 381}, 2, 6);
     schedule([this](float dt) { countdownTick(dt); }, 1.0f, COUNTDOWN_KEY);
-    vk::dialogs::wireButton(root_, ANSWERS_TAG, "Button_1", [this] { confirm(); });
-    vk::dialogs::wireButton(root_, ANSWERS_TAG, "Button_2", [this] { decline(); });
+    engine::Button* yes = vk::dialogs::wireButton(root_, ANSWERS_TAG, "Button_1", [this] { confirm(); });
+    engine::Button* no = vk::dialogs::wireButton(root_, ANSWERS_TAG, "Button_2", [this] { decline(); });
+    // The answers carry their words in their pictures, one pair per language.
+    if (if_china && yes) engine::setPictureButtonLooks(yes, "ShopSceneC/game/continuebtn.png", "ShopSceneC/game/continuebtn_down.png");
+    if (if_china && no) engine::setPictureButtonLooks(no, "ShopSceneC/game/nobtn.png", "ShopSceneC/game/nobtn_down.png");
+    vk::dialogs::showBody(root_, vk::say("continue_body", "Fight on from here for 1 gem, before the count runs out?"),
+                          vk::dialogs::BODY_UNDER_BUTTONS);
     return true;
 }
 

@@ -10,11 +10,13 @@
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "game/app/app_delegate.h"
+#include "game/app/dialog_text.h"
 #include "game/app/language.h"
 #include "game/app/screen_fit.h"
 #include "game/app/utils.h"
 #include "game/app/vk_menu_item_image.h"
 #include "game/economy/profile_keys.h"
+#include "game/scenes/settings_words.h"
 
 #include <cmath>
 #include <memory>
@@ -53,6 +55,11 @@ engine::Button* wireButton(engine::Node* root, int holderTag, const char* name, 
     return button;
 }
 
+void showBody(engine::Node* root, const std::string& text, const engine::Rect& box) {
+    if (engine::Node* old = root->getChildByName("body")) old->removeFromParent();
+    vk::addDialogBody(root, text, box, 22);
+}
+
 void keepOnlyGoButton(engine::Node* root, int holderTag) {
     engine::Node* holder = engine::findByTag(root, holderTag);
     engine::Button* reload = Utils::getButton(holder, "reloadbtn");
@@ -67,6 +74,17 @@ void keepOnlyGoButton(engine::Node* root, int holderTag) {
 namespace {
 
 engine::Settings& store() { return engine::Settings::instance(); }
+
+constexpr float kSoundRowY = 320;
+constexpr float kLanguageRowY = kSoundRowY - 2 * settings_words::ROW_STEP;
+
+// The panel's picture carries its title in each language; the rows' words are labels.
+const char* panelPicture() { return if_china ? "ShopSceneC/settingbanner.png" : "setting/settingbanner.png"; }
+
+void showLanguage(engine::Sprite* panel) {
+    panel->setTexture(panelPicture());
+    settings_words::showWords(panel, kSoundRowY);
+}
 
 // One switch of the panel: its two boxes and the mark each shows when chosen.
 struct SwitchPair {
@@ -94,7 +112,7 @@ engine::MenuItem* checkBox(engine::Vec2 at, engine::Sprite*& mark, std::function
 
 engine::Sprite* showSettingsPanel(engine::Node* dialog, std::function<void()> closed) {
     if_china = store().getBool(vk::key::china);
-    engine::Sprite* panel = engine::Sprite::create(if_china ? "ShopSceneC/settingbanner.png" : "setting/settingbanner.png");
+    engine::Sprite* panel = engine::Sprite::create(panelPicture());
     panel->setName("settingsPanel");
     followVisibleSize(panel, [panel](engine::Size) { panel->setPosition(visibleCentre()); });
 
@@ -109,37 +127,39 @@ engine::Sprite* showSettingsPanel(engine::Node* dialog, std::function<void()> cl
     auto music = std::make_shared<SwitchPair>();
     auto language = std::make_shared<SwitchPair>();
     std::vector<engine::MenuItem*> boxes = {
-        checkBox({290, 320}, sound->onMark, [sound] {
+        checkBox({settings_words::SWITCH_ON_X, kSoundRowY}, sound->onMark, [sound] {
             AppDelegate::enableSoundEffectt = true;
             store().setBool(vk::key::Sound, true);
             sound->show(true);
         }),
-        checkBox({461, 320}, sound->offMark, [sound] {
+        checkBox({settings_words::SWITCH_OFF_X, kSoundRowY}, sound->offMark, [sound] {
             store().setBool(vk::key::Sound, false);
             AppDelegate::enableSoundEffectt = false;
             sound->show(false);
         }),
-        checkBox({290, 201}, music->onMark, [music] {
+        checkBox({settings_words::SWITCH_ON_X, kSoundRowY - settings_words::ROW_STEP}, music->onMark, [music] {
             store().setBool(vk::key::BGM, true);
             AppDelegate::enableBGM = true;
             Utils::playBGM(8, 2);
             music->show(true);
         }),
-        checkBox({461, 201}, music->offMark, [music] {
+        checkBox({settings_words::SWITCH_OFF_X, kSoundRowY - settings_words::ROW_STEP}, music->offMark, [music] {
             store().setBool(vk::key::BGM, false);
             Utils::stopBGM();
             AppDelegate::enableBGM = false;
             music->show(false);
         }),
-        checkBox({245, 82}, language->offMark, [language] {
+        checkBox({settings_words::ENGLISH_X, kLanguageRowY}, language->offMark, [language, panel] {
             if_china = false;
             store().setBool(vk::key::china, false);
             language->show(false);
+            showLanguage(panel);
         }),
-        checkBox({448, 82}, language->onMark, [language] {
+        checkBox({settings_words::CHINESE_X, kLanguageRowY}, language->onMark, [language, panel] {
             if_china = true;
             store().setBool(vk::key::china, true);
             language->show(true);
+            showLanguage(panel);
         }),
     };
     sound->show(AppDelegate::enableSoundEffectt);
@@ -148,6 +168,7 @@ engine::Sprite* showSettingsPanel(engine::Node* dialog, std::function<void()> cl
     engine::Menu* menu = engine::Menu::create(boxes);
     menu->setPosition(0, 0);
     panel->addChild(menu, 2);
+    showLanguage(panel);
 
     VkMenuItemImage* close = VkMenuItemImage::create("publish/pausebanner/Xbtn.png", [panel, closed](engine::MenuItem*) {
         Utils::playEffect(8, 6);

@@ -6,6 +6,7 @@
 #include "engine/scene/geometry.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Button;
@@ -27,6 +28,13 @@ engine::Button* wireButton(engine::Node* root, int holderTag, const char* name, 
 
 // The tutorial's dialogs show only "gobtn", in the place of "reloadbtn".
 void keepOnlyGoButton(engine::Node* root, int holderTag);
+
+// The dialog's body on its board, in place of the one shown before (after a change of language). The
+// boxes are in the layout root's space: the board spans x -310..310, y 155..625.
+void showBody(engine::Node* root, const std::string& text, const engine::Rect& box);
+inline constexpr engine::Rect BODY_UNDER_SIGN = {-270, 400, 540, 50};     // between the level sign and the coins
+inline constexpr engine::Rect BODY_OVER_BUTTONS = {-270, 335, 540, 110};  // between the level sign and the buttons
+inline constexpr engine::Rect BODY_UNDER_BUTTONS = {-280, 160, 560, 45};  // between the buttons and the board's foot
 
 // The settings panel, built anew on each press of "settingbtn" and added to the dialog at z 150.
 // `closed` runs after it is hidden, so the dialog can show its title in the chosen language.

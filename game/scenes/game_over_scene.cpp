@@ -11,6 +11,7 @@
 #include "engine/scene/director.h"
 #include "game/app/language.h"
 #include "game/app/utils.h"
+#include "game/app/words.h"
 #include "game/battle/game_mode.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
@@ -124,6 +125,11 @@ void GameOverScene::showTitle() {
     if (engine::Sprite* lost = Utils::getStudioSprite(engine::findByTag(root_, LOST_TITLE_TAG))) {
         lost->setTexture(if_china ? "ShopSceneC/game/tryagain.png" : "pausebanner/tryagain.png");
     }
+    const bool finished = engine::findByTag(root_, FINISHED_TITLE_TAG) != nullptr;
+    vk::dialogs::showBody(root_,
+                          finished ? vk::say("result_won", "You held the line! The gold you earned:")
+                                   : vk::say("result_lost", "The monsters broke through. The gold you earned:"),
+                          vk::dialogs::BODY_UNDER_SIGN);
 }
 
 void GameOverScene::showCoins() {

@@ -13,6 +13,7 @@
 #include "engine/scene/touch.h"
 #include "game/app/app_delegate.h"
 #include "game/app/scene_tags.h"
+#include "game/app/screen_fit.h"
 #include "game/app/utils.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
@@ -25,6 +26,8 @@
 #include "game/scenes/loading.h"
 #include "game/scenes/scene_sounds.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kShakeTimer = "playExercise";
@@ -33,6 +36,7 @@ constexpr std::array<const char*, 4> kShakes = {"shake1", "shake2", "shake3", "s
 constexpr int kLoadingZ = 100;
 constexpr int kMoreGamesZ = 5;
 constexpr int kConsumeZ = 100;
+constexpr float kDragonBelowTop = 190;
 
 }  // namespace
 
@@ -59,17 +63,13 @@ bool HomeScene::init() {
     if (!Layer::init()) return false;
     rateButton_ = nullptr;
     feedbackButton_ = nullptr;
-    shop_choose = false;
     onSign = false;
     visible_ = engine::Director::instance().visibleSize();
-    const float cx = visible_.width * 0.5f;
 
-    engine::Sprite* background = engine::Sprite::create("HomeScene/homebg.jpg");
-    background->setPosition(cx, visible_.height * 0.5f);
-    addChild(background, 1);
-    engine::Sprite* rush = engine::Sprite::create("HomeScene/rush.png");
-    rush->setPosition(cx - 255, 554);
-    addChild(rush, 4);
+    background_ = engine::Sprite::create("HomeScene/homebg.jpg");
+    addChild(background_, 1);
+    title_ = engine::Sprite::create(titlePicture());
+    addChild(title_, 4);
 
     auto& armatures = engine::ArmatureDataCache::instance();
     armatures.addArmatureFile("game/fire/fire.csb");
@@ -89,20 +89,41 @@ bool HomeScene::init() {
     }
 
     armatures.addArmatureFile("monster/IceDragon/IceDragon.csb");
-    if (engine::Armature* dragon = engine::Armature::create("IceDragon")) {
-        dragon->setPosition(cx - 157, 694);
-        dragon->play("walk", 1);
-        addChild(dragon, 3);
+    dragon_ = engine::Armature::create("IceDragon");
+    if (dragon_) {
+        dragon_->play("walk", 1);
+        addChild(dragon_, 3);
     }
 
     if_china = engine::Settings::instance().getBool(vk::key::china);
+    title_->setTexture(titlePicture());
     boardChinese_ = if_china;
     homeVisit(boardChinese_);
+    vk::followVisibleSize(this, [this](engine::Size visible) { layOut(visible); });
 
     consume_ = ConsumeScene::create();
     addChild(consume_, kConsumeZ);
     consume_->timerTired(false);
     return true;
+}
+
+const char* HomeScene::titlePicture() { return if_china ? "HomeScene/rush_CN.png" : "HomeScene/rush.png"; }
+
+// Everything placed from the screen's width, again after every resize: the background covers the whole
+// visible area, the title and the dragon stay left of the centre, the board and its buttons at its right.
+void HomeScene::layOut(engine::Size visible) {
+    visible_ = visible;
+    const float cx = visible.width * 0.5f;
+    const engine::Size picture = background_->contentSize();
+    background_->setScale(std::max({1.0f, visible.width / picture.width, visible.height / picture.height}));
+    background_->setPosition(cx, visible.height * 0.5f);
+    title_->setPosition(cx - 255, 554);
+    // Its wings reach about 180 px above its feet: low enough that the top edge never cuts them.
+    if (dragon_) dragon_->setPosition(cx - 157, visible.height - kDragonBelowTop);
+    for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setPosition(visible.width * kBoardX, kButtonY[i]);
+    for (engine::Armature* board : {boardCn_, boardEn_}) {
+        if (board) board->setPosition(visible.width * kBoardX, 530);
+    }
 }
 
 void HomeScene::onEnter() {
@@ -122,14 +143,6 @@ void HomeScene::InitializeData() {
     if (!engine::Audio::instance().isMusicPlaying()) Utils::playBGM(GENERAL_SOUND_FOLDER, BGM_HOME_MUSIC);
 
     panelOpen_ = false;
-    const float cx = visible_.width * 0.5f;
-    areas_[SOUND_ON] = {cx + 1, 512, 66, 60};
-    areas_[SOUND_OFF] = {cx + 172, 512, 66, 60};
-    areas_[MUSIC_ON] = {cx + 1, 392, 66, 60};
-    areas_[MUSIC_OFF] = {cx + 172, 392, 66, 60};
-    areas_[ENGLISH] = {cx - 43, 273, 66, 60};
-    areas_[CHINESE] = {cx + 158, 273, 66, 60};
-    areas_[WHOLE_PANEL] = {cx - 258.5f, 215, 517, 420};
 }
 
 void HomeScene::buttonFunction() {
@@ -157,6 +170,7 @@ void HomeScene::homeVisit(bool chinese) {
         shown->play("appear");
         shown->setPosition(visible_.width * kBoardX, 530);
     }
+    if (title_) title_->setTexture(titlePicture());
     schedule([this](float) { playExercise(); }, kShakeInterval, kShakeTimer);
 }
 
@@ -213,7 +227,10 @@ void HomeScene::setButtonsEnabled(bool enabled) {
 }
 
 bool HomeScene::onBackKey() {
-    if (panelOpen_) {
+    if (consume_ && consume_->dialogOpen()) {
+        // Never a question over another dialog: a stamina dialog closes, the sign-in waits for its chest.
+        if (consume_->dialog()) consume_->cancelTiredLayer();
+    } else if (panelOpen_) {
         clearSetting();
     } else if (!getChildByTag(ExitQuestion::kTag)) {
         addChild(ExitQuestion::create(), ExitQuestion::kZ, ExitQuestion::kTag);

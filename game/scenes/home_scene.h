@@ -11,6 +11,7 @@
 #include "game/app/language.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/touch_areas.h"
 #include "engine/scene/widget.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ struct Touch;
 
 class ConsumeScene;
 
-class HomeScene : public engine::Layer, public engine::BackKeyHandler {
+class HomeScene : public engine::Layer, public engine::BackKeyHandler, public engine::TouchAreaOwner {
 public:
     enum Button { PLAY = 0, SHOP = 1, SETTINGS = 2, EXIT = 3 };
     enum Area { SOUND_ON = 0, SOUND_OFF, MUSIC_ON, MUSIC_OFF, ENGLISH, CHINESE, WHOLE_PANEL, AREA_COUNT };
@@ -41,8 +42,11 @@ public:
     void buttonTouchEvent(Button which, engine::Widget* widget, engine::TouchEventType type);
     bool onTouchBegan(const engine::Touch& touch);
     void clearSetting();
-    // Escape or the phone's back key: closes the panel, or asks whether to leave the game.
+    // Escape or the phone's back key: closes a stamina dialog or the panel, or asks whether to leave the
+    // game; while the sign-in award is open it does nothing.
     bool onBackKey() override;
+    // The settings panel's switches, while it is open (home_scene_touch_areas.cpp).
+    std::vector<engine::TouchArea> touchAreas() const override;
 
     // What tests and the autoplay look at.
     engine::Button* menuButton(Button which) const { return buttons_[which]; }
@@ -51,7 +55,10 @@ public:
     engine::Button* rateButton() const { return rateButton_; }
     engine::Button* feedbackButton() const { return feedbackButton_; }
     engine::Sprite* checkMark(int area) const { return marks_[static_cast<std::size_t>(area)]; }
-    engine::Rect touchArea(Area area) const { return areas_[area]; }
+    engine::Sprite* checkBox(int area) const { return boxes_[static_cast<std::size_t>(area)]; }
+    // Where a touch acts, in world coordinates: a switch's box picture, or the whole panel's picture;
+    // empty while the panel is closed.
+    engine::Rect touchArea(Area area) const;
     engine::Armature* board(bool chinese) const { return chinese ? boardCn_ : boardEn_; }
     bool boardLanguage() const { return boardChinese_; }
     bool isShaking() const;
@@ -66,15 +73,21 @@ private:
     void playExercise();
     void openSettings();
     void buildPanel();
+    void layOut(engine::Size visible);
+    static const char* titlePicture();
+    void showLanguage();
     void showMarks();
     void setButtonsEnabled(bool enabled);
     engine::Armature* currentBoard() const { return board(if_china); }
 
-    std::array<engine::Rect, AREA_COUNT> areas_{};
     std::array<engine::Button*, 4> buttons_{};
-    std::array<engine::Sprite*, 6> marks_{};   // in Area order: sound on/off, music on/off, English, Chinese
+    // In Area order: sound on/off, music on/off, English, Chinese.
+    std::array<engine::Sprite*, 6> boxes_{};
+    std::array<engine::Sprite*, 6> marks_{};
     engine::Sprite* panel_ = nullptr;
-    engine::Sprite* panelTitleCn_ = nullptr;
+    engine::Sprite* background_ = nullptr;
+    engine::Sprite* title_ = nullptr;
+    engine::Armature* dragon_ = nullptr;
     engine::Button* rateButton_ = nullptr;
     engine::Button* feedbackButton_ = nullptr;
     bool panelOpen_ = false;

@@ -15,17 +15,28 @@
 #include "game/economy/profile_keys.h"
 #include "game/platform/ad_and_analysis.h"
 #include "game/scenes/home_scene.h"
+#include "game/app/screen_fit.h"
 #include "game/scenes/scene_sounds.h"
+#include "game/scenes/settings_words.h"
 
 namespace {
 
 constexpr int kPanelZ = 11;
 
+namespace words = vk::settings_words;
+
 struct MarkPlace {
     float x, y;
 };
+constexpr float kSoundRowY = 365;
 // In the order of HomeScene's areas: sound on, sound off, music on, music off, English, Chinese.
-constexpr std::array<MarkPlace, 6> kMarkPlaces = {{{290, 365}, {461, 365}, {290, 246}, {461, 246}, {245, 127}, {448, 127}}};
+constexpr std::array<MarkPlace, 6> kMarkPlaces = {{{words::SWITCH_ON_X, kSoundRowY},
+                                                   {words::SWITCH_OFF_X, kSoundRowY},
+                                                   {words::SWITCH_ON_X, kSoundRowY - words::ROW_STEP},
+                                                   {words::SWITCH_OFF_X, kSoundRowY - words::ROW_STEP},
+                                                   {words::ENGLISH_X, kSoundRowY - 2 * words::ROW_STEP},
+                                                   {words::CHINESE_X, kSoundRowY - 2 * words::ROW_STEP}}};
+constexpr float kTitleY = 405;
 
 void click() { Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_HOME_BUTTON); }
 
@@ -53,30 +64,23 @@ void HomeScene::openSettings() {
 
 void HomeScene::buildPanel() {
     if (panel_) panel_->removeFromParent();
-    const engine::Vec2 origin = engine::Director::instance().visibleOrigin();
     panel_ = engine::Sprite::create("setting/settingbannerHome.png");
-    panel_->setPosition(origin.x + visible_.width * 0.5f, origin.y + visible_.height * 0.5f);
+    engine::Sprite* panel = panel_;
+    vk::followVisibleSize(panel, [panel](engine::Size) { panel->setPosition(vk::visibleCentre()); });
     addChild(panel_, kPanelZ);
 
-    panelTitleCn_ = engine::Sprite::create("setting/settingbannerHomeCN.png");
-    panelTitleCn_->setAnchorPoint({0, 0});
-    panelTitleCn_->setPosition(17, 211);
-    panelTitleCn_->setVisible(if_china);
-    panel_->addChild(panelTitleCn_);
-
-    feedbackButton_ = panelButton(if_china ? "setting/FeedbackBtnCn.png" : "setting/FeedbackBtn.png",
-                                  if_china ? "setting/FeedbackBtnDownCn.png" : "setting/FeedbackBtnDown.png",
-                                  {30, 17}, [] { showFeedbackInC(); });
+    feedbackButton_ = panelButton("setting/FeedbackBtn.png", "setting/FeedbackBtnDown.png", {30, 17},
+                                  [] { showFeedbackInC(); });
     panel_->addChild(feedbackButton_, 2);
-    rateButton_ = panelButton(if_china ? "setting/RateCn.png" : "setting/Rate.png",
-                              if_china ? "setting/RateDownCn.png" : "setting/RateDown.png", {280, 17},
-                              [] { viewAppInMarketInC(); });
+    rateButton_ = panelButton("setting/Rate.png", "setting/RateDown.png", {280, 17}, [] { viewAppInMarketInC(); });
     panel_->addChild(rateButton_, 2);
+    showLanguage();
 
     for (std::size_t i = 0; i < kMarkPlaces.size(); ++i) {
         engine::Sprite* box = engine::Sprite::create("ShopScene2/checkbox.png");
         box->setPosition(kMarkPlaces[i].x, kMarkPlaces[i].y);
         panel_->addChild(box);
+        boxes_[i] = box;
         engine::Sprite* mark = engine::Sprite::create("ShopScene2/equip.png");
         mark->setPosition(kMarkPlaces[i].x, kMarkPlaces[i].y);
         panel_->addChild(mark, 2);
@@ -98,6 +102,16 @@ void HomeScene::buildPanel() {
     }
 }
 
+// The panel's picture is the same in both languages; its title and its rows' words are labels, and the
+// two buttons carry their words in their pictures. Shown again when the language changes.
+void HomeScene::showLanguage() {
+    words::showWords(panel_, kSoundRowY, kTitleY);
+    engine::setPictureButtonLooks(feedbackButton_, if_china ? "setting/FeedbackBtnCn.png" : "setting/FeedbackBtn.png",
+                                  if_china ? "setting/FeedbackBtnDownCn.png" : "setting/FeedbackBtnDown.png");
+    engine::setPictureButtonLooks(rateButton_, if_china ? "setting/RateCn.png" : "setting/Rate.png",
+                                  if_china ? "setting/RateDownCn.png" : "setting/RateDown.png");
+}
+
 void HomeScene::showMarks() {
     marks_[SOUND_ON]->setVisible(AppDelegate::enableSoundEffectt);
     marks_[SOUND_OFF]->setVisible(!AppDelegate::enableSoundEffectt);
@@ -107,20 +121,27 @@ void HomeScene::showMarks() {
     marks_[CHINESE]->setVisible(if_china);
 }
 
+engine::Rect HomeScene::touchArea(Area area) const {
+    if (!panelOpen_ || !panel_) return {};
+    return Utils::worldRect(area == WHOLE_PANEL ? panel_ : boxes_[static_cast<std::size_t>(area)]);
+}
+
 // Only while the panel is open; the first matching row acts, and a box acts only when it changes a state.
 bool HomeScene::onTouchBegan(const engine::Touch& touch) {
     if (!panelOpen_) return false;
     const engine::Vec2 at = touch.location;
     auto& store = engine::Settings::instance();
-    auto in = [&](Area area) { return Utils::isPointInRect(at, areas_[area]); };
+    auto in = [&](Area area) { return Utils::isPointInRect(at, touchArea(area)); };
     if (in(ENGLISH) && if_china) {
         click();
         if_china = false;
         store.setBool(vk::key::china, false);
+        showLanguage();
     } else if (in(CHINESE) && !if_china) {
         click();
         if_china = true;
         store.setBool(vk::key::china, true);
+        showLanguage();
     } else if (in(SOUND_ON) && !AppDelegate::enableSoundEffectt) {
         click();   // still off, so it is silent: the switch is heard from the next sound on
         AppDelegate::enableSoundEffectt = true;
@@ -160,10 +181,10 @@ void HomeScene::clearSetting() {
         panel_->setVisible(false);
         panel_->removeFromParent();
         panel_ = nullptr;
-        panelTitleCn_ = nullptr;
         rateButton_ = nullptr;
         feedbackButton_ = nullptr;
         marks_ = {};
+        boxes_ = {};
     }
     setButtonsEnabled(true);
     panelOpen_ = false;

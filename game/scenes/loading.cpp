@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "game/app/scene_tags.h"
 #include "game/app/utils.h"
+#include "game/app/words.h"
 #include "game/economy/profile_keys.h"
 #include "game/scenes/loading_targets.h"
 #include "game/scenes/loading_tips.h"
@@ -132,6 +133,12 @@ void Loading::addLoadingArmatures() {
         word->play("Animation1", 1);
         black->addChild(word, 2);
     }
+    // The word before the armature's blinking dots.
+    engine::Label* loadingWord = engine::Label::create(vk::say("loading", "Loading"), 44);
+    loadingWord->setTextColor({255, 200, 58, 255});
+    loadingWord->setAnchorPoint({1, 0.5f});
+    loadingWord->setPosition(cx + 150, 235);
+    black->addChild(loadingWord, 2);
 }
 
 void Loading::addTip() {
@@ -149,10 +156,10 @@ void Loading::homeGame() {
     startMenuLoads(kHomeLoads, false, vk::targets::homeScene);
 }
 
-void Loading::playGame(bool freeCaches) {
+void Loading::playGame(bool freeCaches, ChooseScene::Opening opening) {
     if (!begin("playGame")) return;
     if (freeCaches) Utils::myRemoveArmatureAndTexture();
-    startMenuLoads(kMenuLoads, true, vk::targets::levelSelectionScene);
+    startMenuLoads(kMenuLoads, true, [opening] { return vk::targets::levelSelectionScene(opening); });
 }
 
 void Loading::loadShopResAsyn(bool freeCaches) {

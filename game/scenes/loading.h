@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene/layer.h"
+#include "game/monsters/choose_scene.h"
 
 namespace engine {
 class ProgressTimer;
@@ -36,7 +37,7 @@ public:
     // Home screen, after the 61 menu pictures.
     void homeGame();
     // Level selection, after the 3 menu armatures and the 61 pictures; `freeCaches` empties the caches first.
-    void playGame(bool freeCaches);
+    void playGame(bool freeCaches, ChooseScene::Opening opening = ChooseScene::Opening::dealCards);
     void shopGame(bool freeCaches) { loadShopResAsyn(freeCaches); }
     // Shop, after the same 64 loads.
     void loadShopResAsyn(bool freeCaches);

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 3> DIE_ARRAY = {"die_zombie", "die_water", "die_ghost"};
-
 // The battle's own armatures after the training dummy, the monsters and the death effects.
 constexpr std::array<const char*, 10> BATTLE_EFFECTS = {
     "game/equip/Exploder/Exploder.csb", "game/equip/flame/flame.csb",
@@ -59,7 +57,7 @@ void Loading::chooselevel(int scene, int level) {
 
     loadBattleArmature("monster/training/training.ExportJson");
     preloadMonsterResources4GameScene(scene, level);
-    for (const char* name : DIE_ARRAY) loadBattleArmature(armatureFile(name));
+    for (const char* name : PRELOADED_DEATH_ARMATURES) loadBattleArmature(armatureFile(name));
     for (const char* file : BATTLE_EFFECTS) loadBattleArmature(file);
     loadBattleArmature(scene == 3 ? "game/QINGYAN/QINGYAN.ExportJson" : "game/smoke_hot/smoke_hot.ExportJson");
     for (const char* file : BATTLE_EFFECTS_AFTER_SMOKE) loadBattleArmature(file);

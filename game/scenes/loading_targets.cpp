@@ -8,7 +8,7 @@ namespace vk::targets {
 
 engine::Scene* homeScene() { return HomeScene::createScene(); }
 
-engine::Scene* levelSelectionScene() { return ChooseScene::createScene(); }
+engine::Scene* levelSelectionScene(ChooseScene::Opening opening) { return ChooseScene::createScene(opening); }
 
 engine::Scene* shopScene() { return ShopScene::createScene(); }
 

@@ -1,6 +1,8 @@
 // The screens the loading layer hands over to, made when their loading is complete.
 #pragma once
 
+#include "game/monsters/choose_scene.h"
+
 namespace engine {
 class Scene;
 }
@@ -8,7 +10,7 @@ class Scene;
 namespace vk::targets {
 
 engine::Scene* homeScene();
-engine::Scene* levelSelectionScene();
+engine::Scene* levelSelectionScene(ChooseScene::Opening opening);
 engine::Scene* shopScene();
 
 }  // namespace vk::targets

@@ -8,6 +8,7 @@
 #include "engine/scene/notification_center.h"
 #include "game/app/language.h"
 #include "game/app/utils.h"
+#include "game/app/words.h"
 #include "game/battle/battle_z_order.h"
 #include "game/battle/game_mode.h"
 #include "game/economy/consume_scene.h"
@@ -71,6 +72,8 @@ void PauseScene::showTitle() {
     if (engine::Sprite* title = Utils::getStudioSprite(engine::findByTag(root_, TITLE_TAG))) {
         title->setTexture(if_china ? "ShopSceneC/game/pause.png" : "pausebanner/pause.png");
     }
+    vk::dialogs::showBody(root_, vk::say("pause_body", "The battle waits for you. Play on, start again or go home."),
+                          vk::dialogs::BODY_OVER_BUTTONS);
 }
 
 void PauseScene::initSceneLevelSign(int sceneNumber, int levelNumber, engine::Node* parent, int z) {

@@ -4,10 +4,14 @@
 #include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/armature_data_cache.h"
+#include "engine/media/label.h"
 #include "engine/media/menu_item_image.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
+#include "game/app/dialog_text.h"
+#include "game/app/screen_fit.h"
 #include "game/app/utils.h"
+#include "game/app/words.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_limits.h"
 #include "game/platform/ad_and_analysis.h"
@@ -45,44 +49,71 @@ bool RateLayer::init() {
     return true;
 }
 
+namespace {
+
+constexpr int kBlockerZ = 1;
+constexpr int kPanelZ = 3;
+constexpr int kWordsZ = 4;   // the words and the buttons over the panel
+
+engine::MenuItem* answer(const char* picture, const std::string& words, engine::MenuItem::Callback callback) {
+    auto* item = engine::MenuItemImage::create(picture, picture, std::move(callback));
+    engine::Label* label = engine::Label::create(words, 30);
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(item->contentSize().width / 2, item->contentSize().height / 2);
+    item->addChild(label, 1);
+    return item;
+}
+
+}  // namespace
+
 void RateLayer::initHldr() {
     const engine::Size visible = engine::Director::instance().visibleSize();
-    const engine::Vec2 centre{visible.width * 0.5f, visible.height * 0.5f};
     engine::ArmatureDataCache::instance().addArmatureFile("RateLayer/rate/rate.csb");
     armature_ = engine::Armature::create("rate");
     if (armature_) {
         armature_->play("Animation1", 1);
-        armature_->setPosition(centre);
-        addChild(armature_, 3);
+        addChild(armature_, kPanelZ);
     }
+    // Title and body over the panel's light face, between the stars and the buttons.
+    words_ = engine::Node::create();
+    engine::Label* title = engine::Label::create(vk::say("rate_title", "Enjoying Vormak?"), 34);
+    title->setTextColor({70, 40, 24, 255});
+    title->setAnchorPoint({0.5f, 0.5f});
+    title->setPosition(0, 145);
+    words_->addChild(title);
+    // One line just over the buttons, clear of the result dialog's words and coins under the prompt.
+    vk::addDialogBody(words_, vk::say("rate_body", "A rating in the store helps us a lot!"), {-300, -80, 600, 40}, 22);
+    addChild(words_, kWordsZ);
 
-    auto* later = engine::MenuItemImage::create("RateLayer/leftDialogBtn.png", "RateLayer/leftDialogBtn.png",
-                                                [this](engine::MenuItem*) { laterCallback(); });
+    engine::MenuItem* later = answer("RateLayer/leftDialogBtn.png", vk::say("rate_later", "Later"),
+                                     [this](engine::MenuItem*) { laterCallback(); });
     later->setAnchorPoint({0, 0});
     later->setPosition(-323, -178);
     later_ = later;
-    auto* ok = engine::MenuItemImage::create("RateLayer/rightDialogBtn.png", "RateLayer/rightDialogBtn.png",
-                                             [this](engine::MenuItem*) { okCallback(); });
+    engine::MenuItem* ok = answer("RateLayer/rightDialogBtn.png", vk::say("rate_now", "Rate Now"),
+                                  [this](engine::MenuItem*) { okCallback(); });
     ok->setAnchorPoint({1, 0});
     ok->setPosition(-323 + 645, -178);
     buttons_ = engine::Menu::create({later, ok});
-    buttons_->setPosition(centre);
-    addChild(buttons_, 2);
+    addChild(buttons_, kWordsZ);
 
     engine::MenuItem* screen = engine::MenuItem::create();
     screen->setContentSize(visible);
     screen->setAnchorPoint({0, 0});
     blocker_ = engine::Menu::create({screen});
     blocker_->setPosition(0, 0);
-    addChild(blocker_, 1);
+    addChild(blocker_, kBlockerZ);
+
+    vk::followVisibleSize(this, [this, screen](engine::Size size) {
+        const engine::Vec2 centre{size.width * 0.5f, size.height * 0.5f};
+        if (armature_) armature_->setPosition(centre);
+        words_->setPosition(centre);
+        buttons_->setPosition(centre);
+        screen->setContentSize(size);
+    });
 }
 
-void RateLayer::removeAll() {
-    Utils::myRemoveFromParentAndCleanup(blocker_);
-    Utils::myRemoveFromParentAndCleanup(buttons_);
-    Utils::myRemoveFromParentAndCleanup(armature_);
-    Utils::myRemoveFromParentAndCleanup(this);
-}
+void RateLayer::removeAll() { Utils::myRemoveFromParentAndCleanup(this); }
 
 void RateLayer::laterCallback() { removeAll(); }
 

@@ -1,6 +1,7 @@
 // RateLayer: asks the player to rate the game, on a result dialog after a win, an ended tutorial or an
 // ended endless run. Offered at most once per process and only when five application runs have passed
 // since it was last shown; "OK" opens the store page through the host and stops every later prompt.
+// The panel, its words and its buttons stay at the centre of the visible area, the buttons on top.
 #pragma once
 
 #include "engine/scene/director.h"
@@ -47,4 +48,5 @@ private:
     engine::MenuItem* later_ = nullptr;
     engine::Menu* blocker_ = nullptr;
     engine::Armature* armature_ = nullptr;
+    engine::Node* words_ = nullptr;
 };

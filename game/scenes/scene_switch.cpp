@@ -59,7 +59,7 @@ void loadLevelSelectionOverRunningScene(bool freeCaches) {
     if (!running || refusedWhileLoading("level selection")) return;
     Loading* loading = Loading::create();
     running->addChild(loading, kLoadingZ);
-    loading->playGame(freeCaches);
+    loading->playGame(freeCaches, ChooseScene::Opening::furthestCardOpen);
 }
 
 void goHomeDirectly() {

@@ -15,7 +15,8 @@ void startBattle(int scene, int level);
 // A new battle of the run just played, without the loading screen (restart from a dialog).
 void restartBattle(unsigned sceneIdx);
 
-// The level selection through a loading layer put on the running screen (the shop's way there).
+// The level selection through a loading layer put on the running screen (the shop's way there): it opens
+// on the card of the furthest scene.
 void loadLevelSelectionOverRunningScene(bool freeCaches);
 // The home screen without a loading screen (the shop's way back: the menu pictures are all loaded).
 void goHomeDirectly();

@@ -18,7 +18,6 @@
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
 #include "game/monsters/monster.h"
-#include "game/monsters/monster_constants.h"
 #include "host/common/autoplay_dialogs.h"
 #include "host/common/autoplay_sight.h"
 
@@ -27,8 +26,6 @@ namespace {
 
 constexpr int kAimFinger = 0;
 constexpr int kTapFinger = 1;
-// The finger stays right of the car's edge (MONSTER_MIN_X), where a burst goes on.
-constexpr float kLeftmostAimX = MONSTER_MIN_X + 10;
 // Coins are picked up only while no monster is nearer the car than this.
 constexpr float kSafeCoinDistanceX = 520;
 // A boss that can be hit (while it summons) is shot unless another monster is this near the car.
@@ -126,10 +123,6 @@ void Autoplay::aimAndFire(GameScene& battle) {
     if (!reflexes_.turnedTo(target, static_cast<double>(engine::Clock::instance().nowMicros()) * 1e-6)) return;
     const engine::Rect box = target->armature->boundingBox();
     engine::Vec2 aim = reflexes_.aimAt(middleOf(box));
-    // A finger slid over the car ends the burst: a player aims at the part of a monster beyond it.
-    if (aim.x < kLeftmostAimX) {
-        aim.x = std::max(static_cast<float>(MONSTER_MIN_X), std::min(box.maxX() - 1, kLeftmostAimX));
-    }
     if (onMenu(battle, aim)) aim.y = box.maxY() - 1;
     if (!fingerDown_) {
         press(aim);

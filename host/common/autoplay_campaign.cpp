@@ -85,6 +85,10 @@ void Campaign::answerResult(GameScene& battle) {
 
 void Campaign::chooseNext() {
     ChooseScene* selection = engine::findFirstOfType<ChooseScene>(engine::Director::instance().runningScene());
+    if (!selection->refusedBattle().empty()) {
+        refused_ = true;
+        return;
+    }
     const vk::profile::CampaignProgress furthest = vk::profile::furthestLevel();
     int chapter = furthest.chapter;
     int level = furthest.level;

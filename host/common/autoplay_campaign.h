@@ -27,7 +27,9 @@ public:
 
     // One look and the touches it leads to; call before each frame.
     void step();
-    bool finished() const { return played_ >= battles_; }
+    bool finished() const { return played_ >= battles_ || refused_; }
+    // The level selection refused the battle the campaign chose (its tables cannot make it playable).
+    bool refused() const { return refused_; }
     // "campaign: played N, won W, furthest C-L, gold G, stamina S"
     std::string summaryLine() const;
 
@@ -52,6 +54,7 @@ private:
     bool takeContinue_;
     int played_ = 0;
     int won_ = 0;
+    bool refused_ = false;
     std::unique_ptr<Autoplay> autoplay_;
     engine::WeakRef<GameScene> battle_;
     bool answered_ = false;

@@ -40,6 +40,8 @@ void AutoplayDriver::step() {
 
 bool AutoplayDriver::finished() const { return campaign_ ? campaign_->finished() : battle_->finished(); }
 
+bool AutoplayDriver::refused() const { return campaign_ && campaign_->refused(); }
+
 void AutoplayDriver::stop() {
     if (battle_) battle_->stop();
 }

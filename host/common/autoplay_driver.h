@@ -26,6 +26,8 @@ public:
 
     void step();
     bool finished() const;
+    // The campaign stopped because the game refused a battle it cannot play.
+    bool refused() const;
     // Lifts the fingers and ends watching the battle.
     void stop();
     // What the run prints at its end: the battle's result line, or the campaign's summary line with

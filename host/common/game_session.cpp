@@ -4,7 +4,6 @@
 #include "game/app/quick_start.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_presets.h"
-#include "game/economy/shop_scene.h"
 
 namespace host {
 
@@ -37,7 +36,7 @@ std::unique_ptr<vk::GameLauncher> startGame(const HostOptions& options, vk::Host
     }
     if (!game->launch() || unplayable) return nullptr;
     if (!profileWritten) writeProfile();
-    if (options.shop) engine::Director::instance().replaceScene(ShopScene::createScene());
+    if (options.shop) engine::Director::instance().replaceScene(vk::quickStartShop());
     return game;
 }
 

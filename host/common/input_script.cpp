@@ -1,5 +1,8 @@
 #include "host/common/input_script.h"
 
+#include "engine/base/data_problem.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -89,7 +92,7 @@ std::string parseLine(const std::string& raw, InputScript& out) {
 
     ScriptedInput input;
     if (!readNumber(w[0], input.atSeconds) || input.atSeconds < 0 || input.atSeconds > kLongestSeconds) {
-        return "\"" + w[0] + "\" is not a time in seconds (0 or more)";
+        return engine::quotedData(w[0]) + " is not a time in seconds (0 or more)";
     }
     if (!out.inputs.empty() && input.atSeconds < out.inputs.back().atSeconds) return "the time goes back";
     if (w.size() < 2) return "a time needs an input: down X Y, move X Y, up or key NAME";
@@ -98,7 +101,7 @@ std::string parseLine(const std::string& raw, InputScript& out) {
         double x = 0, y = 0;
         if (w.size() != 4 || !readNumber(w[2], x) || !readNumber(w[3], y) || std::abs(x) > kLargestCoordinate ||
             std::abs(y) > kLargestCoordinate) {
-            return "\"" + what + "\" takes the point X Y in design coordinates";
+            return engine::quotedData(what) + " takes the point X Y in design coordinates";
         }
         input.kind = what == "down" ? ScriptedInput::Kind::Down : ScriptedInput::Kind::Move;
         input.at = {static_cast<float>(x), static_cast<float>(y)};
@@ -117,7 +120,7 @@ std::string parseLine(const std::string& raw, InputScript& out) {
         input.kind = ScriptedInput::Kind::Key;
         input.key = w[2];
     } else {
-        return "unknown input \"" + what + "\": down X Y, move X Y, up or key NAME";
+        return "unknown input " + engine::quotedData(what) + ": down X Y, move X Y, up or key NAME";
     }
     out.inputs.push_back(input);
     return {};
@@ -129,6 +132,11 @@ bool isScriptKey(const std::string& name) { return name == "escape" || name == "
 
 bool parseInputScript(const std::string& text, const std::string& name, InputScript& out, std::string& error) {
     out = InputScript{};
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        const long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(nul), '\n');
+        error = name + ":" + std::to_string(line) + ": a byte 0, so not a text file: an input script is lines of text";
+        return false;
+    }
     std::istringstream in(text);
     int number = 0;
     for (std::string line; std::getline(in, line);) {

@@ -150,6 +150,7 @@ int runHeadless(const HostOptions& options) {
     if (autoplay) autoplay->stop();
     result.stop();
     const std::string autoplayLine = autoplay ? autoplay->summaryLine() : std::string();
+    const bool refused = autoplay && autoplay->refused();
 
     screenshotsSaved = screenshots.finish() && screenshotsSaved;
     if (game) game->shutdown();
@@ -161,7 +162,7 @@ int runHeadless(const HostOptions& options) {
     }
     std::printf("headless: %.2f s simulated, %ld frames, %.3f s wall\n", played * kStep, played, wall);
     tearDownEngine(setup);
-    return screenshotsSaved ? 0 : 1;
+    return screenshotsSaved && !refused ? 0 : 1;
 }
 
 }  // namespace host

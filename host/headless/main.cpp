@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/audit/audit_main.h"
 #include "host/balance/balance_main.h"
 #include "host/balance/balance_options.h"
 #include "host/headless/headless_main.h"
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
         return balance::runBalance(args, ec ? std::string(argv[0]) : self.string(),
                                    {host::headlessMain, host::keepPicturesDecoded});
     }
+    if (audit::isAuditRun(args)) return audit::runAudit(args);
     return host::headlessMain(args);
 }

@@ -9,6 +9,7 @@
 #include "engine/base/settings.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/media/label_atlas.h"
+#include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture_cache.h"
 #include "engine/media/ui_lookup.h"
@@ -375,6 +376,22 @@ TEST_F(BattleSceneTest, ClearingAnEarlierWaveStartsTheNext) {
     EXPECT_TRUE(log.contains("battle: wave 1 of " + std::to_string(battle->waveCounts.size()) + " cleared"));
     advance(5);
     EXPECT_EQ(battle->battleState, 0);
+}
+
+TEST_F(BattleSceneTest, ATutorialWaveClearedAtOnceStillShowsItsTipAndTheNextWaveItsOwn) {
+    startBattle(TEACH_LEVEL_SCENE_ID, 0);
+    ASSERT_EQ(battle->waveIndex, 0);
+    advance(0.5);
+    battle->fieldClearedHandler();   // the first bee shot down at once
+    ASSERT_EQ(battle->waveIndex, 1);
+    advance(3.7);
+    ASSERT_NE(battle->tipsSprite, nullptr) << "the first wave's tip, tap to shoot";
+    EXPECT_TRUE(battle->tipsSprite->isVisible());
+    EXPECT_EQ(battle->tipsWave, 0);
+    advance(0.5);
+    EXPECT_EQ(battle->tipsWave, 1);
+    ASSERT_NE(battle->guideFinger, nullptr);
+    EXPECT_FALSE(battle->guideFinger->isVisible());
 }
 
 TEST_F(BattleSceneTest, TheTutorialSkipButtonEndsTheRun) {

@@ -8,6 +8,7 @@
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "game/app/utils.h"
 #include "game/battle/game_scene.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
@@ -36,10 +37,11 @@ protected:
     }
 
     // A level selection on a profile that finished the tutorial and reached `chapter`-`level`.
-    ChooseScene* open(int chapter, int level, bool tutorialDone = true) {
+    ChooseScene* open(int chapter, int level, bool tutorialDone = true,
+                      ChooseScene::Opening opening = ChooseScene::Opening::dealCards) {
         vk::profile::setFurthestLevel({chapter, level});
         store().setBool(vk::key::teach_level, !tutorialDone);
-        engine::Director::instance().replaceScene(ChooseScene::createScene());
+        engine::Director::instance().replaceScene(ChooseScene::createScene(opening));
         step();
         advance(1.0);   // the entry animation
         return selection();
@@ -65,10 +67,47 @@ TEST_F(ChooseSceneTest, TheUnlockRuleOpensEveryLevelUpToTheFurthest) {
         for (int level = 1; level <= 5; ++level) {
             const bool open = scene == 1 || (scene == 2 && level <= 3);
             EXPECT_EQ(ChooseScene::isLevelUnlocked(scene, level, 2, 3), open) << scene << "-" << level;
+            const bool won = scene == 1 || (scene == 2 && level < 3);
+            EXPECT_EQ(ChooseScene::isLevelWon(scene, level, 2, 3), won) << scene << "-" << level;
         }
     }
     EXPECT_TRUE(ChooseScene::isEndlessUnlocked(2));
     EXPECT_FALSE(ChooseScene::isEndlessUnlocked(1));
+}
+
+TEST_F(ChooseSceneTest, EveryCardsTouchAreasAndLevelSlotsSitOnItsPictureAtEveryWidthAndWonLevelsShowAStar) {
+    auto& director = engine::Director::instance();
+    for (const engine::Size frame : {engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}}) {
+        SCOPED_TRACE(frame.width);
+        director.setFrameSize(frame);
+        director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
+        ChooseScene* s = open(2, 3);
+        for (int card = 1; card <= 4; ++card) {
+            const engine::Rect face = Utils::worldRect(s->cardPicture(card));
+            EXPECT_TRUE(face.containsPoint(s->convertToWorldSpace(s->cardCentre(card)))) << card;
+            for (int level = 1; level <= 5; ++level) {
+                const engine::Rect slot = Utils::worldRect(s->levelSlot(card, level));
+                const engine::Vec2 tapped = s->convertToWorldSpace(s->levelCentre(card, level));
+                EXPECT_NEAR(tapped.x, slot.midX(), 1.0f) << card << "-" << level;
+                EXPECT_NEAR(tapped.y, slot.midY(), 1.0f) << card << "-" << level;
+                EXPECT_GE(slot.minX(), face.minX()) << card << "-" << level;
+                EXPECT_LE(slot.maxX(), face.maxX()) << card << "-" << level;
+                EXPECT_EQ(s->wonStar(card, level)->isVisible(), ChooseScene::isLevelWon(card, level, 2, 3));
+            }
+        }
+    }
+    director.setFrameSize({1024, 768});
+    director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
+}
+
+TEST_F(ChooseSceneTest, FromTheShopTheFurthestCardIsOpenUnlessTheTutorialIsStillToPlay) {
+    ChooseScene* fromShop = open(3, 2, true, ChooseScene::Opening::furthestCardOpen);
+    EXPECT_TRUE(fromShop->isCardOpen(3));
+    EXPECT_FALSE(fromShop->isCardOpen(1));
+    ChooseScene* beforeTutorial = open(3, 2, false, ChooseScene::Opening::furthestCardOpen);
+    EXPECT_FALSE(beforeTutorial->isCardOpen(3));
+    ChooseScene* dealt = open(3, 2);
+    EXPECT_FALSE(dealt->isCardOpen(3));
 }
 
 TEST_F(ChooseSceneTest, AnOpenLevelStartsForOneStaminaAndALockedOneOnlyClosesTheCard) {

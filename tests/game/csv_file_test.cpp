@@ -4,7 +4,6 @@
 #include "tests/game/csv_fixture_files.h"
 #include "tests/support/engine_fixture.h"
 
-#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -83,16 +82,6 @@ TEST_F(CsvFileTest, CarriageReturnDoesNotChangeNumbers) {
     ASSERT_TRUE(csv.openFile("t.csv"));
     EXPECT_EQ(std::atoi(csv.getData(0, 0)), 12);
     EXPECT_DOUBLE_EQ(std::atof(csv.getData(0, 1)), 2.5);
-}
-
-TEST_F(CsvFileTest, WholeNumbersReadAsTheTablesWriteThemAndStopAtTheRangeEnds) {
-    vktest::writeDataFile(dataDir, "t.csv", "12hp, 7,-3,,abc,2147483647,4294967297,-99999999999,99999999999999999999\n");
-    CSVFile csv;
-    ASSERT_TRUE(csv.openFile("t.csv"));
-    const int expected[] = {12, 7, -3, 0, 0, INT_MAX, INT_MAX, INT_MIN, INT_MAX};
-    for (int col = 0; col < 9; ++col) EXPECT_EQ(csv.getInt(0, col), expected[col]) << "column " << col;
-    EXPECT_EQ(log.count("beyond a whole number's range"), 3);
-    EXPECT_TRUE(log.contains("t.csv row 0 column 6 holds 4294967297"));
 }
 
 TEST_F(CsvFileTest, MissingFileIsReportedAndLeavesTheTableEmpty) {

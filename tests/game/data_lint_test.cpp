@@ -51,7 +51,7 @@ public:
         copy = dataDir + "/assets";
         fs::remove_all(copy);
         fs::create_directories(copy);
-        for (const char* dir : {"Data", "armatures", "manifest", "publish"}) {
+        for (const char* dir : {"Data", "armatures", "fonts", "manifest", "publish"}) {
             const fs::path from = fs::path(vktest::assetsDir()) / dir;
             if (fs::exists(from)) fs::copy(from, fs::path(copy) / dir, fs::copy_options::recursive);
         }
@@ -150,6 +150,16 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
          "Data/Levels.csv:9:4: the level lists only dragons"},
         {"non-numeric life", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 5, 2, "lots"); },
          "Data/Monsters.csv:5:2:"},
+        {"a quote never closed", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 1, 2, "\"80"); },
+         "Data/Monsters.csv:1:3: 11 columns expected, found 3"},
+        {"tips that are not UTF-8",
+         [](DataLintTest& t) {
+             t.replaceInLayout("fonts/strings.xml", "<string>", "<string>\xb2\xe2");
+         },
+         "fonts/strings.xml:"},
+        {"a tip missing",
+         [](DataLintTest& t) { t.replaceInLayout("fonts/strings.xml", "<key>chinese3</key>", "<key>chinese33</key>"); },
+         "fonts/strings.xml:0:0: no text for key \"chinese3\""},
         {"eagle that walks", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 8, 8, "0"); },
          "Data/Monsters.csv:8:8:"},
         {"boss flag on an ordinary kind", [](DataLintTest& t) { t.setCell("Data/Monsters.csv", 10, 5, "1"); },

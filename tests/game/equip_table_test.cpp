@@ -9,6 +9,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,18 +27,34 @@ protected:
     std::unique_ptr<CSVFile> csv;
 };
 
-// Row i of a level file: value 100 + i, inner 10 + i by 20 + i, outer 30 + i by 40 + i.
-std::string levelFile(int rows) {
+// The size cells of each row, block by block, as the tables lay them out.
+std::vector<int> layout(const std::vector<std::pair<int, int>>& blocks) {
+    std::vector<int> sizes;
+    for (const auto& [rows, columns] : blocks) sizes.insert(sizes.end(), static_cast<std::size_t>(rows), columns);
+    return sizes;
+}
+const std::vector<int> kAttackLayout = layout({{EXPLODER_LV_CNT, 4}, {MOLOTOV_LV_CNT, 2}, {ICE_LV_CNT, 2},
+                                               {GAS_CYLINDER_LV_CNT, 2}, {ARROW_RAIN_LV_CNT, 0},
+                                               {STOP_SIGN_LV_CNT, 0}, {LIGHTING_LV_CNT, 0}});
+const std::vector<int> kDefenceLayout = layout({{ROCK_LV_CNT, 0}, {PLATE_LV_CNT, 0}, {MISSILE_LV_CNT, 4},
+                                                {FENCE_LV_CNT, 0}, {MINE_LV_CNT, 4}});
+
+// Row i of a level file: value 100 + i, then as many of inner 10 + i by 20 + i, outer 30 + i by 40 + i as
+// the row has size cells; `rows` of them.
+std::string levelFile(const std::vector<int>& sizes, std::size_t rows) {
     std::string text = "equip,level,value,w,h,ow,oh\n";
-    for (int i = 1; i <= rows; ++i) {
-        text += "e,1," + std::to_string(100 + i) + "," + std::to_string(10 + i) + "," + std::to_string(20 + i) +
-                "," + std::to_string(30 + i) + "," + std::to_string(40 + i) + "\n";
+    for (std::size_t r = 0; r < rows && r < sizes.size(); ++r) {
+        const int i = static_cast<int>(r) + 1;
+        text += "e,1," + std::to_string(100 + i);
+        for (int c = 0; c < sizes[r]; ++c) text += "," + std::to_string(10 * (c + 1) + i);
+        text += "\n";
     }
     return text;
 }
+std::string levelFile(const std::vector<int>& sizes) { return levelFile(sizes, sizes.size()); }
 
 TEST_F(EquipTableTest, AttackEquipRowsFillTheirTablesInOrder) {
-    vktest::writeDataFile(dataDir, AttackEquipsDataPath, levelFile(ATTACK_EQUIP_ROWS));
+    vktest::writeDataFile(dataDir, AttackEquipsDataPath, levelFile(kAttackLayout));
     csv = AttackEquipPanel::loadAttackEquipsFromFile();
     EXPECT_EQ(EXPLODER_INFO[0].damage, 101);
     EXPECT_EQ(EXPLODER_INFO[4].inner, engine::Rect(0, 0, 15, 25));
@@ -54,7 +72,7 @@ TEST_F(EquipTableTest, AttackEquipRowsFillTheirTablesInOrder) {
 }
 
 TEST_F(EquipTableTest, DefenceRowsFillTheirTablesInOrder) {
-    vktest::writeDataFile(dataDir, DefenseEquipsDataPath, levelFile(DEFENSE_EQUIP_ROWS));
+    vktest::writeDataFile(dataDir, DefenseEquipsDataPath, levelFile(kDefenceLayout));
     csv = AttackEquipPanel::loadDefenseEquipsFromFile();
     EXPECT_EQ(ROCK_INFO[0], 101);
     EXPECT_EQ(PLATE_INFO[3], 108);
@@ -67,7 +85,7 @@ TEST_F(EquipTableTest, DefenceRowsFillTheirTablesInOrder) {
 }
 
 TEST_F(EquipTableTest, ShortLevelFileLogsAndMissingLevelsReadZero) {
-    vktest::writeDataFile(dataDir, DefenseEquipsDataPath, levelFile(10));
+    vktest::writeDataFile(dataDir, DefenseEquipsDataPath, levelFile(kDefenceLayout, 10));
     csv = AttackEquipPanel::loadDefenseEquipsFromFile();
     EXPECT_TRUE(log.contains("Data/DefenceEquips.csv: 10 level rows, 18 expected"));
     EXPECT_EQ(MISSILE_INFO[1].damage, 110);
@@ -75,16 +93,16 @@ TEST_F(EquipTableTest, ShortLevelFileLogsAndMissingLevelsReadZero) {
     EXPECT_EQ(MINE_INFO[0].damage, 0);
 }
 
-TEST_F(EquipTableTest, NegativeValuesAreLoggedAndReadZero) {
-    std::string text = levelFile(DEFENSE_EQUIP_ROWS);
-    text.replace(text.find(",115,"), 5, ",-2147483648,");   // fence level 3
+TEST_F(EquipTableTest, ValuesBelowOneAreLoggedAndReadOne) {
+    std::string text = levelFile(kDefenceLayout);
+    text.replace(text.find(",115\n"), 5, ",-2147483648\n");   // fence level 3
     text.replace(text.find(",109,"), 5, ",-9,");            // missile level 1
     vktest::writeDataFile(dataDir, DefenseEquipsDataPath, text);
     csv = AttackEquipPanel::loadDefenseEquipsFromFile();
-    EXPECT_EQ(FENCE_INFO[2], 0);
-    EXPECT_EQ(MISSILE_INFO[0].damage, 0);
+    EXPECT_EQ(FENCE_INFO[2], 1);
+    EXPECT_EQ(MISSILE_INFO[0].damage, 1);
     EXPECT_EQ(MISSILE_INFO[0].inner, engine::Rect(0, 0, 19, 29));
-    EXPECT_TRUE(log.contains("Data/DefenceEquips.csv:15:2: the value must be 0 or more, got -2147483648; using 0"));
+    EXPECT_TRUE(log.contains("Data/DefenceEquips.csv:15:2: value -2147483648 is out of range (1 to 1000000000); using 1"));
     EXPECT_TRUE(log.contains("Data/DefenceEquips.csv:9:2:"));
 }
 

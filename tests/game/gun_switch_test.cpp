@@ -145,13 +145,12 @@ TEST_F(GunSwitchTest, NoBulletSwitchGoesBackToTheShotgun) {
 
 TEST_F(GunSwitchTest, ReleasingAButtonHidesTheTutorialTipDuringTheThirdWave) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
-    battle->waveIndex = 0;
     battle->showTeachLevelTips(0);
     ASSERT_NE(battle->tipsSprite, nullptr);
-    battle->waveIndex = 1;
+    battle->showTeachLevelTips(1);
     tapButton(1);
     EXPECT_TRUE(battle->tipsSprite->isVisible()) << "only the third wave's tip is about the gun buttons";
-    battle->waveIndex = 2;
+    battle->showTeachLevelTips(2);
     tapButton(2);
     EXPECT_FALSE(battle->tipsSprite->isVisible());
 }

@@ -69,12 +69,12 @@ TEST_F(GunTableTest, FireIntervalFromShotsPerMinute) {
     }
 }
 
-TEST_F(GunTableTest, NegativeDamageIsLoggedAndReadsZero) {
+TEST_F(GunTableTest, DamageBelowOneIsLoggedAndReadsOne) {
     std::string text = gunsFile();
     text.replace(text.find("g,1,3,"), 6, "g,1,-40,");
     load(text);
-    EXPECT_EQ(gunDamageRangeInfos[GUN_SHOTGUN][2].damage, 0);
-    EXPECT_TRUE(log.contains("Data/Guns.csv:3:2: damage must be 0 or more, got -40"));
+    EXPECT_EQ(gunDamageRangeInfos[GUN_SHOTGUN][2].damage, 1);
+    EXPECT_TRUE(log.contains("Data/Guns.csv:3:2: value -40 is out of range (1 to 1000000000); using 1"));
 }
 
 TEST_F(GunTableTest, AHugeScatterOrAreaIsLoggedAndLoweredToTheLargest) {
@@ -85,7 +85,7 @@ TEST_F(GunTableTest, AHugeScatterOrAreaIsLoggedAndLoweredToTheLargest) {
     EXPECT_EQ(info.spread, GUN_LARGEST_REACH);
     EXPECT_EQ(info.range.inner, engine::Size(GUN_LARGEST_REACH, 30));
     EXPECT_EQ(info.range.outer, engine::Size(80, GUN_LARGEST_REACH));
-    EXPECT_TRUE(log.contains("Data/Guns.csv:5:3: scatter and areas reach at most 100000, got 2147483647"));
+    EXPECT_TRUE(log.contains("Data/Guns.csv:5:3: value 2147483647 is out of range (0 to 100000); using 100000"));
     EXPECT_TRUE(log.contains("Data/Guns.csv:5:8:"));
 }
 

@@ -116,7 +116,7 @@ TEST_F(HomeSceneTest, PanelSwitchesAreStoredAtOnceAndOnlyAChangeActs) {
                          Case{HomeScene::MUSIC_ON, vk::key::BGM, true}, Case{HomeScene::CHINESE, vk::key::china, true},
                          Case{HomeScene::CHINESE, vk::key::china, true}}) {
         SCOPED_TRACE(c.area);
-        tap(centreOf(home->touchArea(c.area)));
+        tap(centreOf(home->checkBox(c.area)));   // where the player sees the box
         EXPECT_EQ(store().getBool(c.key), c.stored);
         EXPECT_TRUE(home->isPanelOpen());
         EXPECT_TRUE(home->checkMark(c.area)->isVisible());
@@ -141,7 +141,7 @@ TEST_F(HomeSceneTest, ClosingAfterALanguageChangeSwapsTheBoardAndWithoutOneLeave
         EXPECT_TRUE(home->isShaking());
         tap(centreOf(home->menuButton(HomeScene::SETTINGS)));
         EXPECT_FALSE(home->isShaking());
-        if (change) tap(centreOf(home->touchArea(HomeScene::CHINESE)));
+        if (change) tap(centreOf(home->checkBox(HomeScene::CHINESE)));
         home->clearSetting();
         EXPECT_EQ(home->board(true)->isVisible(), change);
         EXPECT_EQ(home->board(false)->isVisible(), !change);
@@ -179,6 +179,25 @@ TEST_F(HomeSceneTest, TheBackKeyClosesThePanelThenAsksBeforeTheGameEnds) {
     ASSERT_NE(question, nullptr);
     tap(question->yesPosition());
     EXPECT_TRUE(director.isEndRequested());
+}
+
+TEST_F(HomeSceneTest, TheBackKeyNeverAsksOverAnotherDialog) {
+    HomeScene* home = open();
+    auto& director = engine::Director::instance();
+    home->consume()->signInAwardUI();
+    EXPECT_TRUE(director.dispatchBackKey());
+    EXPECT_EQ(engine::findFirstOfType<ExitQuestion>(home), nullptr);   // the sign-in waits for its chest
+    EXPECT_NE(home->consume()->signInDialog(), nullptr);
+
+    engine::Director::instance().reset();
+    home = open();
+    home->consume()->tiredUI();
+    ASSERT_NE(home->consume()->dialog(), nullptr);
+    director.dispatchBackKey();
+    EXPECT_EQ(home->consume()->dialog(), nullptr);
+    EXPECT_EQ(engine::findFirstOfType<ExitQuestion>(home), nullptr);
+    director.dispatchBackKey();
+    EXPECT_NE(engine::findFirstOfType<ExitQuestion>(home), nullptr);
 }
 
 struct RateCase {

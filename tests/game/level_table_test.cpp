@@ -84,7 +84,7 @@ TEST_F(LevelTableTest, LevelWithoutKindsGetsKindZero) {
     load(levelsFile(levels));
     EXPECT_EQ(Monster::getLevelMonsterTypeCounts(4), 1);
     EXPECT_EQ(Monster::getLevelMonsterType(4, 0), 0);
-    EXPECT_TRUE(log.contains("Data/Levels.csv:5: level 5 lists no monster kind"));
+    EXPECT_TRUE(log.contains("Data/Levels.csv:5:4: the level lists no monster kind; using kind 0"));
 }
 
 TEST_F(LevelTableTest, OutOfRangeLookupsLogAndGiveAKind) {
@@ -101,7 +101,7 @@ TEST_F(LevelTableTest, KindColumnsBeyondTheLastKindAreIgnored) {
     load(levelsFile(twentyLevels({2, MONSTER_TYPE_COUNT, MONSTER_TYPE_COUNT + 1}), "3,4,6", MONSTER_TYPE_COUNT + 2));
     EXPECT_EQ(Monster::getLevelMonsterTypeCounts(0), 1);
     EXPECT_EQ(EndlessMonsters.types, (std::vector<MONSTER_TYPE>{2}));
-    EXPECT_TRUE(log.contains("columns from 30 are ignored"));
+    EXPECT_TRUE(log.contains("Data/Levels.csv:1:30: 30 columns expected, found 32"));
 }
 
 TEST_F(LevelTableTest, UnplayableWaveNumbersAreRaisedOrLowered) {
@@ -113,10 +113,10 @@ TEST_F(LevelTableTest, UnplayableWaveNumbersAreRaisedOrLowered) {
         {"0,4,6", {1, 4, 6}, "Data/Levels.csv:1:1:"},
         {"3,0,0", {3, 1, 1}, "Data/Levels.csv:1:2:"},
         {"3,6,4", {3, 6, 6}, "Data/Levels.csv:1:3:"},
-        {"x,,", {1, 1, 1}, "at least 1 wave"},
-        {"99999999,4,6", {LEVEL_MAX_WAVES, 4, 6}, "Data/Levels.csv:1:1: a level has at most"},
-        {"3,4,99999999", {3, 4, LEVEL_MAX_WAVE_MONSTERS}, "Data/Levels.csv:1:3: a wave has at most"},
-        {"3,5000,4000", {3, LEVEL_MAX_WAVE_MONSTERS, LEVEL_MAX_WAVE_MONSTERS}, "Data/Levels.csv:1:2: a wave has at most"},
+        {"x,,", {1, 1, 1}, "Data/Levels.csv:1:1: an integer expected, found \"x\"; using 1"},
+        {"99999999,4,6", {LEVEL_MAX_WAVES, 4, 6}, "Data/Levels.csv:1:1: value 99999999 is out of range (1 to 100); using 100"},
+        {"3,4,99999999", {3, 4, LEVEL_MAX_WAVE_MONSTERS}, "Data/Levels.csv:1:3: value 99999999 is out of range (1 to 1000)"},
+        {"3,5000,4000", {3, LEVEL_MAX_WAVE_MONSTERS, LEVEL_MAX_WAVE_MONSTERS}, "Data/Levels.csv:1:2: value 5000 is out of range (1 to 1000)"},
     };
     for (const auto& c : cases) {
         log.clear();

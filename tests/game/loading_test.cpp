@@ -8,6 +8,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/app/app_delegate.h"
+#include "game/app/words.h"
 #include "game/battle/game_scene.h"
 #include "game/economy/shop_scene.h"
 #include "game/monsters/choose_scene.h"
@@ -181,6 +182,32 @@ TEST_F(LoadingTest, EveryChineseTipIsInTheDictionaryAndAMissingOneFallsBackToEng
     EXPECT_EQ(loadingTip(true, 0), "一");
     EXPECT_EQ(loadingTip(true, 4), ENGLISH_LOADING_TIPS[4]);
     EXPECT_TRUE(log.contains("Loading: no tip \"chinese5\" in fonts/strings.xml"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadingTest, LabelWordsComeFromTheDictionaryInChineseWithNumbersFilledInAndEnglishWhenMissing) {
+    auto& files = engine::Files::instance();
+    files.addSearchPath(dataDir, true);
+    files.writeAll("fonts/strings.xml",
+                   "<plist><dict><key>day</key><string>第 {n} 天，共 {n} 天</string><key>blank</key><string></string>"
+                   "</dict></plist>");
+    struct Case {
+        bool chinese;
+        const char* key;
+        const char* english;
+        const char* shown;
+    };
+    for (const Case c : {Case{false, "day", "DAY {n}", "DAY 3"}, Case{true, "day", "DAY {n}", "第 3 天，共 3 天"},
+                         Case{true, "missing", "Day {n}", "Day 3"}, Case{true, "blank", "Day {n}", "Day 3"}}) {
+        SCOPED_TRACE(c.key);
+        if_china = c.chinese;
+        EXPECT_EQ(vk::say(c.key, c.english, 3), c.shown);
+    }
+    if_china = false;
+    EXPECT_TRUE(log.contains("words: no Chinese text \"missing\" in fonts/strings.xml"));
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ TEST_F(MonsterEntryTest, GroundMonstersStopAtTheRoadblockAhead) {
         {{520}, 570, 270, -1},        // already past the stop of that roadblock: walks on to the car
         {{300, 300}, 500, 360, 1},    // a tie goes to the later one
         {{700}, 500, 270, -1},        // behind the monster
+        {{400, 480}, 500, 460, 0},    // standing in the nearer sign: the next one is ahead
     };
     for (const RoadblockCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "monster at " << c.monsterX);
@@ -192,6 +193,26 @@ TEST_F(MonsterEntryTest, APlacedRoadblockStopsWalkersOnlyAndLiftingItSendsThemOn
     EXPECT_EQ(zombie->roadblockIndex, -1);
     advance(30);
     EXPECT_EQ(zombie->getPosition().x, 270);
+}
+
+TEST_F(MonsterEntryTest, AFrozenWalkerStaysFrozenWhenASignLandsAndStopsAtItAfterTheThaw) {
+    Monster* wolf = spawn(MONSTER_WOLF, 110, 900);
+    battle->liveMonsters.emplace_back(wolf);
+    wolf->enter();
+    advance(0.5);
+    wolf->freeze(3);
+    const float frozenAt = wolf->getPosition().x;
+    placeRoadblock(400);
+    battle->blockLandMonsters(0);
+    advance(1.5);
+    EXPECT_EQ(wolf->getPosition().x, frozenAt);
+    EXPECT_TRUE(wolf->frozen);
+    EXPECT_FALSE(wolf->blockedByRoadblock);
+    advance(1.6);
+    EXPECT_FALSE(wolf->frozen);
+    EXPECT_TRUE(wolf->blockedByRoadblock) << "the thaw plans the way to the sign";
+    EXPECT_EQ(wolf->roadblockIndex, 0);
+    EXPECT_LT(wolf->getPosition().x, frozenAt);
 }
 
 TEST_F(MonsterEntryTest, AWolfHowlsOnceAndWalksOnFromWhereItStood) {

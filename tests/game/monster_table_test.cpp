@@ -60,7 +60,7 @@ TEST_F(MonsterTableTest, CellsReadByTheGamesConversions) {
         int life;
         int fire;
     } cases[] = {
-        {"0,x,abc,1,1,1,A,,0,1,1", true, true, 1, 1},         // empty death cell is a name; no life reads 1
+        {"0,x,abc,1,1,1,A,,0,1,1", true, false, 1, 1},        // an empty death cell names none; no life reads 1
         {"0,x,12hp,1,1,yes,A,0,0,1,1\r", false, false, 12, 1},  // CR LF line end
         {"0,x,5,1,1, 1,A,0,0,1", false, false, 5, 0},           // short row: missing cell reads 0
     };
@@ -76,7 +76,7 @@ TEST_F(MonsterTableTest, CellsReadByTheGamesConversions) {
 TEST_F(MonsterTableTest, ARowWithoutLifeIsLoggedAndReadAsOne) {
     loadMonsters(monstersFile(4, "4,x,0,1,1,0,A,0,0,1,1"));
     EXPECT_EQ(monsterInfo[4].life, 1);
-    EXPECT_TRUE(log.contains("Data/Monsters.csv:5:2: a monster's life is at least 1, got 0; using 1"));
+    EXPECT_TRUE(log.contains("Data/Monsters.csv:5:2: value 0 is out of range (1 to 1000000000); using 1"));
 }
 
 TEST_F(MonsterTableTest, RowCountOtherThanTheKindCountIsLogged) {
@@ -100,8 +100,8 @@ TEST_F(MonsterTableTest, WalkingTimeTruncatesToWholeSeconds) {
     }
     EXPECT_FLOAT_EQ(vk::walkTimeFor(MONSTER_TYPE_COUNT, 100), 0.0f);
 
-    loadMonsters(monstersFile(3, "3,x,1,1,2147483647,0,A,0,0,1,1"));
-    EXPECT_FLOAT_EQ(vk::walkTimeFor(3, MONSTER_X_RANGE), 2147483647.0f) << "no overflow on a huge walking time";
+    loadMonsters(monstersFile(3, "3,x,1,1,1000000000,0,A,0,0,1,1"));
+    EXPECT_FLOAT_EQ(vk::walkTimeFor(3, MONSTER_X_RANGE), 1000000000.0f) << "no overflow on a huge walking time";
 }
 
 TEST_F(MonsterTableTest, PositionsGiveFourOffsets) {
@@ -118,16 +118,16 @@ TEST_F(MonsterTableTest, PositionsGiveFourOffsets) {
     EXPECT_EQ(pos.fireOffset, engine::Vec2(7, 8));
 }
 
-TEST_F(MonsterTableTest, AnOffsetBeyondTheLargestIsLoggedAndReadsZero) {
+TEST_F(MonsterTableTest, AnOffsetBeyondTheLargestIsLoggedAndReadsTheLargest) {
     std::string text = "id,name,sx,sy,dx,dy,bx,by,fx,fy\n";
     for (int k = 0; k < MONSTER_TYPE_COUNT; ++k) text += std::to_string(k) + ",m,1,2,3,2147483647,-5,-2001,7,2000\n";
     vktest::writeDataFile(dataDir, MonsterPositionDataPath, text);
     csv = Monster::loadMonsterPositonsFromFile();
     const MONSTER_POS_INFO& pos = monsterPosInfo[4];
-    EXPECT_EQ(pos.deathOffset, engine::Vec2(3, 0));
-    EXPECT_EQ(pos.bulletOffset, engine::Vec2(-5, 0));
+    EXPECT_EQ(pos.deathOffset, engine::Vec2(3, 2000));
+    EXPECT_EQ(pos.bulletOffset, engine::Vec2(-5, -2000));
     EXPECT_EQ(pos.fireOffset, engine::Vec2(7, 2000));
-    EXPECT_TRUE(log.contains("Data/MonstersPositions.csv:5:5: an offset reaches at most 2000 either way, got 2147483647"));
+    EXPECT_TRUE(log.contains("Data/MonstersPositions.csv:5:5: value 2147483647 is out of range (-2000 to 2000); using 2000"));
     EXPECT_TRUE(log.contains("Data/MonstersPositions.csv:5:7:"));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/base/settings.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
+#include "game/platform/http_get_img.h"
 #include "game/platform/more_games_layer.h"
 #include "tests/engine/net/loopback_http_server.h"
 #include "tests/game/app_fixture.h"
@@ -170,6 +171,20 @@ TEST_F(MoreGamesTest, BodiesThatAreNoIconAreNeverKeptAndCountAsFailedTries) {
         EXPECT_FALSE(inWritableDir("icon1_new.png"));
         EXPECT_EQ(localCount(), 0);
     }
+}
+
+// The home screen's delayed retry may start the chain again while a slow download is still in flight;
+// the download keeps its own three tries instead of being dropped and counted afresh.
+TEST_F(MoreGamesTest, AStartWhileADownloadIsInFlightDoesNotAddTries) {
+    launch();
+    server.plan("/slow.png", {{404}});
+    HttpGetImg::GetHttpImg(server.url("/slow.png"), "icon1_new.png");
+    HttpGetImg::GetHttpImg(server.url("/slow.png"), "icon1_new.png");
+    ASSERT_TRUE(runUntil([&] { return log.contains("failed 3 times"); }));
+    step(2);
+    EXPECT_EQ(server.hits("/slow.png"), 3);
+    EXPECT_TRUE(log.contains("is still downloading"));
+    EXPECT_FALSE(HttpGetImg::downloading());
 }
 
 TEST_F(MoreGamesTest, RecordsThatCannotBeTrustedAreSkippedWithoutARequest) {

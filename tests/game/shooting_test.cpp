@@ -14,6 +14,8 @@
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
 #include "game/monsters/monster.h"
+#include "game/monsters/monster_damage.h"
+#include "game/monsters/monster_table.h"
 #include "game/monsters/monster_constants.h"
 #include "tests/game/battle_fixture.h"
 
@@ -101,17 +103,32 @@ TEST_F(ShootingTest, AHeroWithoutMovementsStillReloadsAndFiresAgain) {
     EXPECT_EQ(loaded(), capacity - 1);
 }
 
-TEST_F(ShootingTest, SlidingBackOverTheCarEndsTheBurst) {
+TEST_F(ShootingTest, SlidingOntoTheBareCarPausesTheBurstAndSlidingBackResumesIt) {
     startWithGun(GUN_MP5, 100);
     touchDown(FIELD_POINT);
     step(10);
     EXPECT_EQ(battle->heroState, 1);
-    touchMove({269, 300});
+    touchMove({241, 300});
+    EXPECT_EQ(battle->heroState, 1) << "right of the car is still the field";
+    touchMove({240, 300});
     EXPECT_EQ(battle->heroState, 0);
-    EXPECT_FALSE(battle->fingerDown);
     const unsigned after = loaded();
     step(30);
     EXPECT_EQ(loaded(), after);
+    touchMove(FIELD_POINT);
+    EXPECT_EQ(battle->heroState, 1);
+    EXPECT_EQ(loaded(), after - 1);
+    touchUp(FIELD_POINT);
+
+    // A finger put down on the car fires once it slides onto the field.
+    startWithGun(GUN_MP5, 100);
+    const unsigned before = loaded();
+    touchDown({200, 300});
+    step(10);
+    EXPECT_EQ(loaded(), before);
+    touchMove(FIELD_POINT);
+    EXPECT_EQ(loaded(), before - 1);
+    touchUp(FIELD_POINT);
 }
 
 struct IntervalCase {
@@ -120,16 +137,17 @@ struct IntervalCase {
     unsigned expectedShots;   // the first at once, then one per fire interval
 };
 
+constexpr IntervalCase INTERVAL_CASES[] = {
+    {GUN_SHOTGUN, 120, 3},   // 70 a minute: at 0, 0.857 and 1.714 s
+    {GUN_MP5, 61, 9},        // 480 a minute: every 0.125 s
+    {GUN_AK47, 61, 7},       // 400 a minute: every 0.15 s
+    {GUN_M42, 61, 12},       // 700 a minute: every 0.0857 s
+    {GUN_FLAME, 61, 11},     // 600 a minute: every 0.1 s
+    {GUN_CROSSBOW, 120, 2},  // 40 a minute: every 1.5 s
+};
+
 TEST_F(ShootingTest, HoldingTheFingerFiresAtTheGunsInterval) {
-    const IntervalCase cases[] = {
-        {GUN_SHOTGUN, 120, 3},   // 70 a minute: at 0, 0.857 and 1.714 s
-        {GUN_MP5, 61, 9},        // 480 a minute: every 0.125 s
-        {GUN_AK47, 61, 7},       // 400 a minute: every 0.15 s
-        {GUN_M42, 61, 12},       // 700 a minute: every 0.0857 s
-        {GUN_FLAME, 61, 11},     // 600 a minute: every 0.1 s
-        {GUN_CROSSBOW, 120, 2},  // 40 a minute: every 1.5 s
-    };
-    for (const IntervalCase& c : cases) {
+    for (const IntervalCase& c : INTERVAL_CASES) {
         startWithGun(c.gun, 200);
         const unsigned before = loaded();
         touchDown(FIELD_POINT);
@@ -137,6 +155,48 @@ TEST_F(ShootingTest, HoldingTheFingerFiresAtTheGunsInterval) {
         EXPECT_EQ(before - loaded(), c.expectedShots) << "gun " << c.gun;
         touchUp(FIELD_POINT);
     }
+}
+
+// A monster attacking the car stands half over it: a finger held on it, trembling a little as a finger
+// does, fires at the gun's interval as it would on the open field.
+TEST_F(ShootingTest, AFingerHeldOnAMonsterAttackingTheCarFiresAtTheGunsInterval) {
+    for (const IntervalCase& c : INTERVAL_CASES) {
+        for (MONSTER_TYPE kind = 0; kind < static_cast<MONSTER_TYPE>(monsterInfo.size()); ++kind) {
+            const MONSTER_INFO& info = monsterInfo[static_cast<std::size_t>(kind)];
+            if (info.isFlying || info.isBoss || kind == MONSTER_MONKEY || kind == MONSTER_EAGLE) continue;
+            SCOPED_TRACE(testing::Message() << "gun " << c.gun << " kind " << kind);
+            startWithGun(c.gun, 200);
+            const int attackX = vk::isWildBoarKind(kind) ? 460 : MONSTER_MIN_X;
+            Monster* monster = place(kind, attackX, 110);
+            ASSERT_NE(monster, nullptr);
+            monster->life = INT_MAX / 2;
+            // The part of it over the car where it has one, else its middle.
+            const engine::Rect box = monster->armature->boundingBox();
+            const float overCarX = std::min(box.maxX(), SHOOT_MIN_TOUCH_X);
+            const engine::Vec2 finger{box.minX() < overCarX ? (box.minX() + overCarX) / 2 : box.midX(), box.midY()};
+            const unsigned before = loaded();
+            touchDown(finger);
+            for (int frame = 0; frame < c.heldFrames; ++frame) {
+                touchMove(finger + engine::Vec2{static_cast<float>(frame % 2), 0});
+                step();
+            }
+            EXPECT_EQ(before - loaded(), c.expectedShots);
+            touchUp(finger);
+        }
+    }
+}
+
+TEST_F(ShootingTest, TapsFasterThanTheShotgunsIntervalFireAtItsInterval) {
+    startWithGun();
+    // A tap every 0.1 s for 2 s: shells at 0, 0.9 and 1.8 s, the first taps after each 0.857 s interval.
+    unsigned shots = 0;
+    for (int t = 0; t < 20; ++t) {
+        const std::size_t flying = battle->bulletsInFlight.size();
+        tap(FIELD_POINT);
+        shots += static_cast<unsigned>(battle->bulletsInFlight.size() - flying);
+        step(6);
+    }
+    EXPECT_EQ(shots, 3u);
 }
 
 TEST_F(ShootingTest, AProjectileInFlightKeepsANewTapFromFiring) {

@@ -1,4 +1,5 @@
 #include "engine/base/settings.h"
+#include "engine/media/label.h"
 #include "engine/media/label_atlas.h"
 #include "engine/scene/scene.h"
 #include "game/app/vk_menu_item_image.h"
@@ -74,6 +75,22 @@ TEST_F(ShopSceneTest, NothingIsBoughtUnderADialog) {
     step();
     EXPECT_EQ(vk::profile::gold(), 2000);
     EXPECT_FALSE(shop->stock().guns[GUN_MP5].unlocked);
+}
+
+TEST_F(ShopSceneTest, ARefusedPurchaseSaysWhyOverItsButton) {
+    open(100);
+    const auto shownWords = [this] {
+        std::vector<std::string> words;
+        for (engine::Node* child : shop->children()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child)) words.push_back(label->string());
+        }
+        return words;
+    };
+    tapButton(shop->gunButtons(GUN_MP5).unlock);
+    EXPECT_EQ(shownWords(), std::vector<std::string>{"Not enough gold"});
+    EXPECT_EQ(vk::profile::gold(), 100);
+    advance(1.0);
+    EXPECT_TRUE(shownWords().empty()) << "the words fade out and go";
 }
 
 TEST_F(ShopSceneTest, TwoTapsInOneFrameBuyOnce) {

@@ -119,9 +119,16 @@ TEST_F(HeadlessRun, ABattleItsTablesCannotMakePlayableIsRefused) {
     const std::string assets = dir + "/assets";
     std::filesystem::copy(std::string(VK_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
     std::ofstream(assets + "/Data/Monsters.csv", std::ios::trunc) << "";
-    const RunResult run = runHeadless("--assets " + assets + " --level 1-1 --autoplay --data-dir " + dir + "/data");
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_EQ(occurrences(readFile(dir + "/data/vormak.log"), "the battle cannot be played"), 1) << run.output;
+    // A quick start, and the campaign through the home screen and the level selection (its tutorial once
+    // never ended); the refusal is on stderr although the run is quiet.
+    int run = 0;
+    for (const char* how : {"--level 1-1 --autoplay", "--campaign 1"}) {
+        const std::string data = dir + "/data" + std::to_string(run++);
+        const RunResult result = runHeadless("--assets " + assets + " " + how + " --data-dir " + data);
+        EXPECT_EQ(result.exitCode, 1) << how << result.output;
+        EXPECT_EQ(occurrences(result.output, "the battle cannot be played"), 1) << how << result.output;
+        EXPECT_EQ(occurrences(readFile(data + "/vormak.log"), "the battle cannot be played"), 1) << how;
+    }
 }
 
 TEST_F(HeadlessRun, AFingerHeldFromOneSecondKeepsFiringPastTheFirstMagazine) {

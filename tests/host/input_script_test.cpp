@@ -57,6 +57,10 @@ TEST(InputScript, TheFirstBadLineIsNamedByItsNumber) {
         {"seed many", "\"seed\" takes one whole number"},
         {"profile gold", "\"profile\" takes KEY=VALUE"},
         {"0.5 up", "the time goes back"},
+        // Odd bytes are quoted escaped and short, never raw.
+        {"\x1b[2J\xff\xfe down 1 1", "\"\\x1b[2J\\xff\\xfe\" is not a time"},
+        {"1 \x7f", "unknown input \"\\x7f\""},
+        {"9\xe4\xb8 up", "\"9\\xe4\\xb8\" is not a time"},
     };
     for (const auto& c : cases) {
         host::InputScript script;
@@ -66,6 +70,14 @@ TEST(InputScript, TheFirstBadLineIsNamedByItsNumber) {
         EXPECT_EQ(error.rfind("s.txt:3: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
+}
+
+// A binary file once gave its raw bytes, cut at the first NUL.
+TEST(InputScript, ABinaryFileIsNamedForWhatItIs) {
+    host::InputScript script;
+    std::string error;
+    EXPECT_FALSE(host::parseInputScript(std::string("1 down 1 1\n\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 22), "shot.png", script, error));
+    EXPECT_EQ(error, "shot.png:4: a byte 0, so not a text file: an input script is lines of text");
 }
 
 TEST(InputScript, ARecordedLineReadsBackToItsStepAndPoint) {

@@ -1,13 +1,39 @@
 // vk_art_pack ASSETS_DIR OUT_DIR: draws every picture the game's descriptions name into OUT_DIR, as PNG
 // files at the names the game uses (a ".jpg" name holds PNG bytes; the picture loader reads either).
 // The same inputs give the same bytes. Exit 1 when a picture cannot be written.
+// It also writes OUT_DIR/words.tsv, the words drawn into each picture (or frame of an atlas), so a tool
+// that checks screens knows what a picture says: "picture TAB x,y,w,h of the frame or empty TAB words",
+// several texts of one picture joined by " | ".
 #include <cairo.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "tools/art_pack/draw.h"
 #include "tools/art_pack/picture_jobs.h"
+#include "tools/art_pack/style.h"
+
+namespace {
+
+// One line of the words index, or nothing when no words were drawn.
+void noteWords(std::ofstream& index, const std::string& path, const std::string& frame) {
+    const std::vector<std::string> words = art::takeWordsDrawn();
+    if (words.empty()) return;
+    index << path << '\t' << frame << '\t';
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string text = words[i];
+        for (char& c : text) {
+            if (c == '\n' || c == '\t') c = ' ';
+        }
+        index << (i ? " | " : "") << text;
+    }
+    index << '\n';
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -18,10 +44,21 @@ int main(int argc, char** argv) {
     const art::PackInputs inputs = art::readPackInputs(argv[1]);
     for (const std::string& problem : inputs.problems) std::fprintf(stderr, "vk_art_pack: %s\n", problem.c_str());
     int failures = 0;
+    std::error_code made;
+    std::filesystem::create_directories(out, made);
+    std::ofstream index(out / "words.tsv");
     for (const art::PictureJob& job : inputs.pictures) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.width, job.height);
         cairo_t* cr = cairo_create(surface);
-        art::drawPicture(cr, job, inputs.bosses);
+        if (job.frames.empty()) {
+            art::drawPicture(cr, job, inputs.bosses);
+            noteWords(index, job.path, "");
+        }
+        for (const art::FrameJob& frame : job.frames) {
+            art::drawFrame(cr, frame);
+            noteWords(index, job.path, std::to_string(frame.x) + "," + std::to_string(frame.y) + "," +
+                                           std::to_string(frame.w) + "," + std::to_string(frame.h));
+        }
         cairo_destroy(cr);
         const std::filesystem::path file = out / job.path;
         std::error_code ec;
@@ -31,6 +68,10 @@ int main(int argc, char** argv) {
             ++failures;
         }
         cairo_surface_destroy(surface);
+    }
+    if (!index) {
+        std::fprintf(stderr, "vk_art_pack: cannot write %s\n", (out / "words.tsv").c_str());
+        ++failures;
     }
     std::printf("vk_art_pack: %zu pictures in %s\n", inputs.pictures.size(), out.c_str());
     return failures ? 1 : 0;

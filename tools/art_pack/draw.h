@@ -12,8 +12,10 @@
 
 namespace art {
 
-// Whole pictures: what a job is, by its bone, its frames or its name.
+// Whole pictures: what a job is, by its bone or its name. An atlas picture is drawn frame by frame.
 void drawPicture(cairo_t* cr, const PictureJob& job, const std::set<std::string>& bosses);
+// One frame of an atlas picture, in its place.
+void drawFrame(cairo_t* cr, const FrameJob& frame);
 // A picture named `name` (a path or a frame name) of this size; `words` and `glyphs` as declared.
 void drawNamed(cairo_t* cr, const std::string& name, double w, double h, const std::string& words,
                const std::string& glyphs);

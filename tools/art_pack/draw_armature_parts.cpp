@@ -108,7 +108,6 @@ void turret(cairo_t* cr, double w, double h, bool base) {
 void drawArmaturePart(cairo_t* cr, const std::string& armature, const std::string& bone, double w, double h) {
     const Rgb fireOuter = hex(0xff6a2a), fireInner = hex(0xffe070);
     const Rgb poison = hex(0x7ad03a), poisonInner = hex(0xe0ff8a);
-    const bool chinese = has(armature, "CN");
     if (armature == "die_zombie") {
         drawCreaturePart(cr, "Zombie", bone == "arm" ? "arm_front" : bone, w, h, false);
     } else if (armature == "Gold") {
@@ -194,10 +193,11 @@ void drawArmaturePart(cairo_t* cr, const std::string& armature, const std::strin
         else if (bone == "lid") { roundedRect(cr, 0, 0, w, h, h * 0.4); fillShaded(cr, hex(0xc07a44), inkWidth(h)); }
         else drawChest(cr, w, h, false);
     } else if (armature == "rate") {
-        if (bone == "panel") drawPanel(cr, w, h, hex(0x4a6ab0), chinese ? "给我们评分" : "Enjoying Vormak?");
+        // One panel for both languages: the prompt's title and words are labels.
+        if (bone == "panel") drawPanel(cr, w, h, hex(0x4a6ab0), "");
         else drawStarShape(cr, w, h, hex(0xffd23a));
     } else if (armature == "loadwordAnimation") {
-        drawWordsOnly(cr, w, h, bone == "dots" ? "..." : "Loading", hex(0xffc83a));
+        drawWordsOnly(cr, w, h, "...", hex(0xffc83a));   // the word itself is a label, in either language
     } else if (armature == "WinDecoration") {
         if (bone == "laurel") laurel(cr, w, h); else drawStarShape(cr, w, h, hex(0xffd23a));
     } else if (armature == "Loading") {

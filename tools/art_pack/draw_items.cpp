@@ -182,7 +182,9 @@ void drawProp(cairo_t* cr, double w, double h, int prop) {
             }
             cairo_close_path(cr);
             fillShaded(cr, hex(0xd8302e), lw);
-            drawWords(cr, "STOP", m * 0.2, m * 0.28, m * 0.6, m * 0.24, {1, 1, 1}, hex(0x8a1a1a));
+            // A white bar, not a word: the same sign in both languages.
+            roundedRect(cr, m * 0.26, m * 0.34, m * 0.48, m * 0.12, m * 0.03);
+            fillShaded(cr, {1, 1, 1}, lw * 0.5);
             break;
         default:  // lightning: a bolt in a storm cloud
             drawPuff(cr, m, m * 0.5, hex(0x6a7a9a), 1);

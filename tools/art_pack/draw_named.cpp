@@ -107,7 +107,7 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
     // The home menu's touch areas under the board's entries: a faint glow, the board shows the words.
     if (is("play.png") && has(name, "homescene/")) {
         roundedRect(cr, w * 0.04, h * 0.1, w * 0.92, h * 0.8, h * 0.3);
-        setColour(cr, {1, 1, 1}, 0.06);
+        setColour(cr, {1, 1, 1}, 0.14);
         cairo_fill(cr);
         return true;
     }
@@ -169,8 +169,12 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         fillShaded(cr, hex(0x5ad06a), inkWidth(std::min(w, h)));
         return true;
     }
-    if (is("checkbox.png")) { drawCheckBox(cr, w, h, true); return true; }
-    if (path == "signin/frame.png") { drawPanel(cr, w, h, hex(0x8a5a3a), wordsFor("signin")); return true; }
+    // The empty box: the tick is the mark drawn over it ("equip.png").
+    if (is("checkbox.png")) { drawCheckBox(cr, w, h, false); return true; }
+    // The home settings board is one picture for both languages: its title and rows are labels.
+    if (is("settingbannerhome.png")) { drawPanel(cr, w, h, hex(0x8a5a3a), ""); return true; }
+    // The sign-in dialog's title is its own picture in each language ("signin/Text.png", "TextC.png").
+    if (path == "signin/frame.png") { drawPanel(cr, w, h, hex(0x8a5a3a), ""); return true; }
     if (is("levelsign.png")) { drawRibbon(cr, w, h, hex(0xc8502e), ""); return true; }
     if (is("equip.png")) { drawRoundButton(cr, w, h, hex(0x5ab04a), "check", ButtonLook::Normal); return true; }
     if (base.rfind("xbtn", 0) == 0) { drawRoundButton(cr, w, h, hex(0xd8443a), "x", lookOf(base)); return true; }
@@ -240,7 +244,7 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         drawRibbon(cr, w, h, is("tryagain.png") ? hex(0x8a4a5a) : hex(0xc8502e), text);
         return true;
     }
-    if (has(base, "endlessword") || is("rush.png") || has(base, "loadwordanimation")) {
+    if (has(base, "endlessword") || key == "rush" || has(base, "loadwordanimation")) {
         drawWordsOnly(cr, w, h, text, hex(0xffc83a));
         return true;
     }
@@ -250,7 +254,7 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         fillShaded(cr, hex(0x3a3050), inkWidth(h));
         return true;
     }
-    if (is("mores.png")) {
+    if (key == "mores") {
         roundedRect(cr, 0, h * 0.02, w * 0.95, h * 0.96, w * 0.3);
         fillShaded(cr, hex(0xe09a2a), inkWidth(w));
         cairo_save(cr);
@@ -272,6 +276,20 @@ bool drawKnown(cairo_t* cr, const std::string& path, double w, double h, const s
         cairo_restore(cr);
         return true;
     }
+    // The rate prompt's answers: one picture for both languages, the words are labels.
+    if (is("leftdialogbtn.png") || is("rightdialogbtn.png")) {
+        drawButton(cr, w, h, is("leftdialogbtn.png") ? hex(0x8a8a92) : hex(0x5ab04a), "", ButtonLook::Normal);
+        return true;
+    }
+    // The cross-promotion panel: one picture for both languages, its heading a label.
+    if (is("more.png") && has(name, "moregame/")) { drawPanel(cr, w, h, hex(0x8a5a3a), ""); return true; }
+    // The exit question's answers: one picture for both languages, the words are labels.
+    if (has(name, "exitquestion/") && has(base, "btn")) {
+        drawButton(cr, w, h, is("nobtn.png") ? hex(0xd8443a) : hex(0x5ab04a), "", ButtonLook::Normal);
+        return true;
+    }
+    // The stamina refill: one picture for both languages, its words a label.
+    if (is("zbtn.png")) { drawButton(cr, w, h, hex(0x5ab04a), "", ButtonLook::Normal); return true; }
     if (is("buyammonbtn.png")) { drawButton(cr, w, h, hex(0x5ab04a), text, ButtonLook::Disabled); return true; }
     if (key == "tabico") { drawButton(cr, w, h, hex(0x7a6ab0), text, ButtonLook::Normal); return true; }
     return false;
@@ -360,25 +378,23 @@ void drawPicture(cairo_t* cr, const PictureJob& job, const std::set<std::string>
         }
         return;
     }
-    if (job.frames.empty()) {
-        drawNamed(cr, job.path, job.width, job.height, job.words, job.glyphs);
-        return;
+    drawNamed(cr, job.path, job.width, job.height, job.words, job.glyphs);
+}
+
+void drawFrame(cairo_t* cr, const FrameJob& frame) {
+    cairo_save(cr);
+    cairo_rectangle(cr, frame.x, frame.y, frame.w, frame.h);
+    cairo_clip(cr);
+    cairo_translate(cr, frame.x, frame.y);
+    double fw = frame.w, fh = frame.h;
+    if (frame.rotated) {
+        // Stored turned 90° clockwise: the stored piece is as wide as the frame is tall.
+        std::swap(fw, fh);
+        cairo_translate(cr, frame.w, 0);
+        cairo_rotate(cr, M_PI / 2);
     }
-    for (const FrameJob& frame : job.frames) {
-        cairo_save(cr);
-        cairo_rectangle(cr, frame.x, frame.y, frame.w, frame.h);
-        cairo_clip(cr);
-        cairo_translate(cr, frame.x, frame.y);
-        double fw = frame.w, fh = frame.h;
-        if (frame.rotated) {
-            // Stored turned 90° clockwise: the stored piece is as wide as the frame is tall.
-            std::swap(fw, fh);
-            cairo_translate(cr, frame.w, 0);
-            cairo_rotate(cr, M_PI / 2);
-        }
-        drawNamed(cr, frame.name, fw, fh, "", "");
-        cairo_restore(cr);
-    }
+    drawNamed(cr, frame.name, fw, fh, "", "");
+    cairo_restore(cr);
 }
 
 }  // namespace art

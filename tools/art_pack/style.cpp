@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace art {
 
@@ -137,9 +138,19 @@ void glow(cairo_t* cr, double cx, double cy, double radius, Rgb colour, double a
     cairo_pattern_destroy(p);
 }
 
+namespace {
+std::vector<std::string>& wordsDrawn() {
+    static std::vector<std::string> drawn;
+    return drawn;
+}
+}  // namespace
+
+std::vector<std::string> takeWordsDrawn() { return std::exchange(wordsDrawn(), {}); }
+
 void drawWords(cairo_t* cr, const std::string& text, double x, double y, double w, double h, Rgb fill,
                Rgb outline, double maxHeight) {
     if (text.empty() || w < 4 || h < 4) return;
+    wordsDrawn().push_back(text);
     PangoLayout* layout = pango_cairo_create_layout(cr);
     pango_layout_set_text(layout, text.c_str(), -1);
     pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);

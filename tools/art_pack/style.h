@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace art {
 
@@ -45,5 +46,8 @@ enum class Script { Latin, Chinese };
 // Writes `text` centred in the box, as large as fits (at most `maxHeight` pixels tall), with an outline.
 void drawWords(cairo_t* cr, const std::string& text, double x, double y, double w, double h, Rgb fill,
                Rgb outline, double maxHeight = 0);
+
+// Every text drawWords wrote since the last call, in order (the pack's words index lists them per picture).
+std::vector<std::string> takeWordsDrawn();
 
 }  // namespace art

@@ -6,18 +6,16 @@
 // picture has a file. It reads files only.
 #pragma once
 
+#include "engine/base/data_problem.h"
+
 #include <string>
 #include <vector>
 
 namespace vk {
 
-// Rows and columns count as the game's CSV reader counts them: row 0 is the header, column 0 the first.
-struct LintProblem {
-    std::string file;   // relative to the assets directory
-    int row = 0;
-    int col = 0;
-    std::string message;
-};
+// Rows and columns count as the game's CSV reader counts them: row 0 is the header, column 0 the first;
+// the file is relative to the assets directory. The loaders log the same problems in the same form.
+using LintProblem = engine::DataProblem;
 
 struct LintReport {
     std::vector<LintProblem> problems;   // any of these fails the lint
@@ -29,11 +27,10 @@ struct LintReport {
 };
 
 // "file:row:col: message"
-std::string formatProblem(const LintProblem& problem);
+inline std::string formatProblem(const LintProblem& problem) { return engine::formatDataProblem(problem); }
 
-// A text from the data as a message quotes it: in double quotes, control bytes, quotes and backslashes
-// escaped, and cut after 64 characters, so a damaged cell cannot flood or garble the report.
-std::string quoted(const std::string& text);
+// A text from the data as a message quotes it (engine::quotedData).
+inline std::string quoted(const std::string& text) { return engine::quotedData(text); }
 
 LintReport lintAssets(const std::string& assetsDir);
 
@@ -42,6 +39,7 @@ void lintTables(const std::string& assetsDir, LintReport& report);
 void lintAssetDescriptions(const std::string& assetsDir, LintReport& report);
 void lintPictures(const std::string& assetsDir, LintReport& report);
 void lintBonePictures(const std::string& assetsDir, LintReport& report);
+void lintStrings(const std::string& assetsDir, LintReport& report);   // fonts/strings.xml
 // Not part of lintAssets: needs the generated pack (vk_data_lint ASSETS PACK).
 void lintPack(const std::string& assetsDir, const std::string& packDir, LintReport& report);
 

@@ -77,4 +77,24 @@ TEST(LogFileTest, UnopenableFileIsReported) {
     engine::Log::setFile("");
 }
 
+// A long run cannot grow the log without end: a full file becomes "<file>.1" (one old file kept), also
+// when the game starts on a file already full.
+TEST(LogFileTest, AFullFileIsRotatedKeepingOneOldFile) {
+    vk::test::TempDir dir;
+    const std::string path = dir / "vormak.log";
+    std::ofstream(path) << std::string(300, 'o') << "\n";
+    engine::Log::setFileLimit(256);
+    engine::Log::setFile(path);
+    for (int i = 0; i < 40; ++i) engine::log("line %02d %s", i, std::string(20, 'x').c_str());
+    engine::Log::setFile("");
+    engine::Log::setFileLimit(engine::Log::kDefaultFileLimit);
+    const std::string now = contentsOf(path);
+    const std::string old = contentsOf(path + ".1");
+    EXPECT_LE(now.size(), 256u);
+    EXPECT_LE(old.size(), 256u);
+    EXPECT_NE(now.find("line 39"), std::string::npos);
+    EXPECT_EQ(old.find(std::string(300, 'o')), std::string::npos) << "only one old file is kept";
+    EXPECT_FALSE(std::filesystem::exists(path + ".2"));
+}
+
 }  // namespace

@@ -31,11 +31,14 @@ TEST(StringDictionary, DamageKeepsTheEntriesBeforeItAndSaysWhere) {
     };
     const Case cases[] = {
         {"no dict", "<plist></plist>", 0, "has no <dict>"},
-        {"cut off", "<dict><key>a</key><string>1</string><key>b</key><string>2", 1, "line 1"},
+        {"cut off", "<dict><key>a</key><string>1</string><key>b</key><string>2", 1, "t.xml:1:0:"},
         {"key without text", "<dict><key>a</key><string>1</string><key>b</key></dict>", 1, "has no <string>"},
         {"bad reference", "<dict><key>a</key><string>&#0;</string><key>b</key><string>2</string></dict>", 1,
          "bad character reference"},
         {"stray element", "<dict><integer>3</integer><key>b</key><string>2</string></dict>", 1, "where a <key> belongs"},
+        {"text not UTF-8", "<dict><key>a</key><string>\xff\xfe tip</string><key>b</key><string>2</string></dict>", 1,
+         "t.xml:1:0: the text of key \"a\" is not UTF-8"},
+        {"overlong form", "<dict><key>a</key><string>\xc0\xaf</string></dict>", 0, "is not UTF-8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
