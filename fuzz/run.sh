@@ -9,7 +9,7 @@ build="$root/build-fuzz"
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(tables ui_layout armature asset_manifest profile host_options more_games)
+[ ${#targets[@]} -gt 0 ] || targets=(tables designer_edits ui_layout armature asset_manifest profile host_options more_games)
 
 if ! command -v clang++ > /dev/null; then
   if [ "$(id -u)" = 0 ]; then apt-get install -y -qq --no-install-recommends clang; else
@@ -34,7 +34,7 @@ seed() {
     ui_layout) cp "$root"/assets/publish/*.json "$dir/" ;;
     armature) cp "$root"/assets/armatures/*.json "$dir/" ;;
     asset_manifest) cp "$root"/assets/manifest/*.json "$dir/" ;;
-    profile | host_options | more_games) cp "$root/fuzz/seeds/$target/"* "$dir/" ;;
+    profile | host_options | more_games | designer_edits) cp "$root/fuzz/seeds/$target/"* "$dir/" ;;
   esac
 }
 

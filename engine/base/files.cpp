@@ -133,24 +133,16 @@ bool Files::exists(const std::string& name) const {
     return !fullPathFor(name).empty();
 }
 
-std::optional<std::string> Files::readAll(const std::string& name) const {
-    const std::string path = fullPathFor(name);
-    if (path.empty()) return std::nullopt;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        log("Files: cannot open %s: %s", path.c_str(), std::strerror(errno));
-        return std::nullopt;
-    }
+std::optional<std::string> Files::read(const std::string& located) const {
+    std::FILE* file = std::fopen(located.c_str(), "rb");
+    if (!file) return std::nullopt;
     std::string bytes;
     char buffer[65536];
     std::size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed) {
-        log("Files: cannot read %s", path.c_str());
-        return std::nullopt;
-    }
+    if (failed) return std::nullopt;
     return bytes;
 }
 

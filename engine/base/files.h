@@ -1,5 +1,6 @@
-// Files: search paths, full-path lookup, whole-file reads and writes, rename and remove.
-// Reads look through the search paths in order (the writable directory first once the game adds it).
+// Files: search paths, full-path lookup, whole-file reads and writes, rename and remove. As the game's
+// asset source (engine/base/asset_source.h) it finds names through the search paths in order (the
+// writable directory first once the game adds it).
 // Names from data or the network go through confine(), which keeps them inside the writable directory.
 #pragma once
 
@@ -8,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/asset_source.h"
+
 namespace engine {
 
-class Files {
+class Files : public AssetSource {
 public:
     static Files& instance();
 
@@ -28,7 +31,11 @@ public:
     // next path, so an earlier path wins whichever name it holds. Empty when none is found.
     std::string fullPathForAny(const std::vector<std::string>& names) const;
     bool exists(const std::string& name) const;
-    std::optional<std::string> readAll(const std::string& name) const;   // bytes, via fullPathFor
+
+    std::string locate(const std::string& name) const override { return fullPathFor(name); }
+    std::string locateAny(const std::vector<std::string>& names) const override { return fullPathForAny(names); }
+    // The bytes of the file at a full path (readAll() finds a name first).
+    std::optional<std::string> read(const std::string& located) const override;
 
     // Writable-directory operations. `name` is relative to the writable directory and confined to it.
     bool writeAll(const std::string& name, const std::string& bytes);   // atomic: temp file + rename

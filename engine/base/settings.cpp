@@ -2,14 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <unistd.h>
 
 #include "engine/base/clock.h"
@@ -98,11 +102,42 @@ std::string besidePath(const std::string& path) {
     return beside.string();
 }
 
-// A value not yet in the file; without text it is a removal.
+// A value not yet in the file; without text it is a removal. An increment (`delta`) is added to what the
+// file holds when it is written, under the write lock, so another writer's change in between is kept.
 struct Held {
+    Held() = default;
+    Held(std::optional<std::string> written, ValueType kind) : text(std::move(written)), type(kind) {}
+    static Held increment(long long by, long long lo, long long hi) {
+        Held held(std::nullopt, ValueType::Int);
+        held.delta = by;
+        held.atLeast = lo;
+        held.atMost = hi;
+        return held;
+    }
+
     std::optional<std::string> text;
     ValueType type = ValueType::String;
+    std::optional<long long> delta;
+    long long atLeast = 0;
+    long long atMost = 0;
 };
+
+long long sumWithin(long long base, long long delta, long long atLeast, long long atMost) {
+    const long long sum = delta > 0 ? (base > LLONG_MAX - delta ? LLONG_MAX : base + delta)
+                                    : (base < LLONG_MIN - delta ? LLONG_MIN : base + delta);
+    return std::clamp(sum, atLeast, atMost);
+}
+
+// `later` on top of `earlier` for the same key: an increment on a written value is a written value.
+Held combined(const Held& earlier, Held later) {
+    if (!later.delta) return later;
+    if (earlier.delta) {
+        later.delta = sumWithin(*earlier.delta, *later.delta, LLONG_MIN / 2, LLONG_MAX / 2);
+        return later;
+    }
+    const long long base = earlier.text ? numberOf<long long>(*earlier.text).value_or(0) : 0;
+    return Held(textOf(sumWithin(base, *later.delta, later.atLeast, later.atMost)), ValueType::Int);
+}
 
 std::string keyList(const std::map<std::string, Held>& values) {
     std::string names;
@@ -110,8 +145,21 @@ std::string keyList(const std::map<std::string, Held>& values) {
     return names;
 }
 
-constexpr int kLockWaitMs = 2000;
+// Opening waits a while for a lock (it is before the first frame); a write never does: it would stall the
+// frame, so a value the lock refuses is held and retried off the frame every kRetryEvery.
+constexpr int kOpenLockWaitMs = 2000;
 constexpr int kReadOnlyLockWaitMs = 250;
+constexpr auto kRetryEvery = std::chrono::milliseconds(500);
+
+// Marks a file as this store's own ("VKMK"): a file with another mark, or none and other tables, is
+// another program's.
+constexpr int kApplicationId = 0x564B4D4B;
+// The journal stays small beside a store of a few pages: checkpointed every 64 pages and cut back to this
+// size after, so it cannot fill a small disk.
+constexpr int kCheckpointPages = 64;
+constexpr int kJournalLimitBytes = 256 * 1024;
+
+bool isFull(int rc) { return (rc & 0xff) == SQLITE_FULL; }
 
 }  // namespace
 
@@ -132,10 +180,36 @@ struct Settings::Store {
     bool scratch = false;        // thrown away with its directory: nothing is worth syncing
     bool reportedMemoryOnly = false;
     bool writesFailing = false;
+    // Retries held values while writes fail, so a lock held elsewhere costs no frame its wait.
+    std::thread retrier;
+    std::condition_variable wake;
+    bool stopping = false;
 
     ~Store() { disconnect(); }
 
+    void startRetrying() {
+        stopping = false;
+        retrier = std::thread([this] {
+            std::unique_lock<std::mutex> lock(mutex);
+            while (!stopping) {
+                wake.wait_for(lock, kRetryEvery);
+                if (!stopping && writesFailing && groupDepth == 0) saveHeld();
+            }
+        });
+    }
+
+    void stopRetrying() {
+        if (!retrier.joinable()) return;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        retrier.join();
+    }
+
     void disconnect() {
+        stopRetrying();
         for (sqlite3_stmt** statement : {&select, &upsert, &erase}) {
             sqlite3_finalize(*statement);
             *statement = nullptr;
@@ -177,10 +251,17 @@ struct Settings::Store {
             disconnect();
             return failed;
         }
-        sqlite3_busy_timeout(db, access == Access::ReadWrite ? kLockWaitMs : kReadOnlyLockWaitMs);
+        sqlite3_busy_timeout(db, access == Access::ReadWrite ? kOpenLockWaitMs : kReadOnlyLockWaitMs);
         readOnly = access != Access::ReadWrite || sqlite3_db_readonly(db, "main") == 1;
         OpenResult result = prepare();
-        if (result.outcome != OpenOutcome::Ready) disconnect();
+        if (result.outcome != OpenOutcome::Ready) {
+            disconnect();
+            return result;
+        }
+        if (!readOnly) {
+            sqlite3_busy_timeout(db, 0);
+            startRetrying();
+        }
         return result;
     }
 
@@ -205,21 +286,23 @@ struct Settings::Store {
         if (rc != SQLITE_ROW) return problem(rc, "integrity check");
         if (report != "ok") return {OpenOutcome::Unreadable, "integrity check: " + onOneLine(report)};
 
-        // Tables but no kv: another program's database, which is not ours to change.
-        sqlite3_stmt* probe = nullptr;
-        rc = sqlite3_prepare_v2(db,
-                                "SELECT count(*), count(CASE WHEN name = 'kv' THEN 1 END) FROM sqlite_master "
-                                "WHERE type = 'table'",
-                                -1, &probe, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(probe);
-        const bool anyTable = rc == SQLITE_ROW && sqlite3_column_int(probe, 0) > 0;
-        const bool hasKv = rc == SQLITE_ROW && sqlite3_column_int(probe, 1) > 0;
-        sqlite3_finalize(probe);
-        if (rc != SQLITE_ROW) return problem(rc, "table list");
-        if (anyTable && !hasKv) return {OpenOutcome::Foreign, "it has tables but no table kv"};
+        // Ours: marked so, or (made before the mark) a file holding exactly our one table; an empty file is
+        // new. Anything else belongs to another program and is never written.
+        const int mark = intPragma("PRAGMA application_id");
+        int tables = 0;
+        bool hasKv = false;
+        rc = schemaOf(tables, hasKv);
+        if (rc != SQLITE_OK) return problem(rc, "table list");
+        if (mark != kApplicationId) {
+            if (mark != 0) return {OpenOutcome::Foreign, "it is marked as another program's (application id " + std::to_string(mark) + ")"};
+            if (tables > 0 && !(tables == 1 && hasKv && kvIsOurs() && intPragma("PRAGMA user_version") == 0)) {
+                return {OpenOutcome::Foreign, "its tables are not the store's own"};
+            }
+        }
 
         // Reading a row proves an existing table is readable, not only the file.
         if (hasKv) {
+            sqlite3_stmt* probe = nullptr;
             rc = sqlite3_prepare_v2(db, "SELECT key, value, type FROM kv LIMIT 1", -1, &probe, nullptr);
             if (rc == SQLITE_OK) rc = sqlite3_step(probe);
             sqlite3_finalize(probe);
@@ -235,11 +318,19 @@ struct Settings::Store {
 
         // WAL with a full sync: each set is one committed, fsync'd transaction before it returns (a scratch
         // store only commits; it says so before the journal changes, which syncs otherwise).
+        const std::string checkpointEvery = "PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages);
+        const std::string journalLimit = "PRAGMA journal_size_limit=" + std::to_string(kJournalLimitBytes);
+        const std::string markIt = "PRAGMA application_id=" + std::to_string(kApplicationId);
         for (const char* sql : {scratch ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL", "PRAGMA journal_mode=WAL",
+                                checkpointEvery.c_str(), journalLimit.c_str(),
                                 "CREATE TABLE IF NOT EXISTS kv("
                                 "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, type INTEGER NOT NULL)"}) {
             rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) return problem(rc, sql);
+        }
+        if (mark != kApplicationId) {
+            rc = sqlite3_exec(db, markIt.c_str(), nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) return problem(rc, "marking the store");
         }
 
         const std::pair<sqlite3_stmt**, const char*> statements[] = {
@@ -252,6 +343,45 @@ struct Settings::Store {
             if (rc != SQLITE_OK) return problem(rc, "table kv");
         }
         return {OpenOutcome::Ready, {}};
+    }
+
+    int intPragma(const char* sql) const {
+        sqlite3_stmt* statement = nullptr;
+        int value = 0;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+            value = sqlite3_column_int(statement, 0);
+        }
+        sqlite3_finalize(statement);
+        return value;
+    }
+
+    // Counts the tables and says whether one is kv; anything but tables and kv's own key index counts as
+    // a table too, so a file with more than our one table is never taken for ours.
+    int schemaOf(int& tables, bool& hasKv) const {
+        sqlite3_stmt* probe = nullptr;
+        int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_master", -1, &probe, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        while ((rc = sqlite3_step(probe)) == SQLITE_ROW) {
+            const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(probe, 0));
+            const auto* rawName = sqlite3_column_text(probe, 1);
+            const std::string name = rawName ? reinterpret_cast<const char*>(rawName) : "";
+            if (type == "index" && name == "sqlite_autoindex_kv_1") continue;
+            ++tables;
+            if (type == "table" && name == "kv") hasKv = true;
+        }
+        sqlite3_finalize(probe);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    // kv with exactly the store's columns, in its order.
+    bool kvIsOurs() const {
+        sqlite3_stmt* columns = nullptr;
+        std::string names;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('kv')", -1, &columns, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(columns) == SQLITE_ROW) names += std::string(reinterpret_cast<const char*>(sqlite3_column_text(columns, 0))) + ",";
+        }
+        sqlite3_finalize(columns);
+        return names == "key,value,type,";
     }
 
     static void bindKey(sqlite3_stmt* statement, const std::string& key) {
@@ -272,8 +402,19 @@ struct Settings::Store {
 
     std::optional<std::string> find(const std::string& key) {
         std::lock_guard<std::mutex> lock(mutex);
-        if (const Held* held = pending(group, key)) return held->text;
-        if (const Held* held = pending(unsaved, key)) return held->text;
+        const Held* inGroup = pending(group, key);
+        const Held* inUnsaved = pending(unsaved, key);
+        if (inGroup && !inGroup->delta) return inGroup->text;
+        if (!inGroup && inUnsaved && !inUnsaved->delta) return inUnsaved->text;
+        // What is left: the file's value, with the held increments on top.
+        Held value(fromFile(key), ValueType::Int);
+        if (inUnsaved) value = combined(value, *inUnsaved);
+        if (inGroup) value = combined(value, *inGroup);
+        return value.text;
+    }
+
+    // Called locked.
+    std::optional<std::string> fromFile(const std::string& key) {
         if (!db) return std::nullopt;
         bindKey(select, key);
         std::optional<std::string> found;
@@ -290,7 +431,9 @@ struct Settings::Store {
         return found;
     }
 
-    int write(const std::string& key, const Held& held) {
+    int write(const std::string& key, const Held& given) {
+        // Inside the write transaction: the file's value cannot change before this one is written.
+        const Held held = given.delta ? combined(Held(fromFile(key), ValueType::Int), given) : given;
         bindKey(held.text ? upsert : erase, key);
         if (!held.text) return run(erase);
         sqlite3_bind_text(upsert, 2, held.text->data(), static_cast<int>(held.text->size()), SQLITE_TRANSIENT);
@@ -310,20 +453,19 @@ struct Settings::Store {
             return false;
         }
         if (readOnly) return false;   // said once when the store was opened
-        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (auto it = unsaved.begin(); rc == SQLITE_OK && it != unsaved.end(); ++it) {
-            rc = write(it->first, it->second);
-            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        int rc = writeHeld();
+        if (isFull(rc)) {
+            // The journal may be what filled the disk: folded into the file and cut back, it frees room.
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            rc = writeHeld();
         }
-        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) {
             if (writesFailing) log("Settings: writing to the store works again; %s written", keyList(unsaved).c_str());
             writesFailing = false;
             unsaved.clear();
             return true;
         }
-        const std::string error = sqlite3_errmsg(db);
-        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        const std::string error = sqlite3_errstr(rc);
         if (!writesFailing) {
             log("Settings: cannot write %s: %s; keeping them in memory until a write succeeds",
                 keyList(unsaved).c_str(), error.c_str());
@@ -332,13 +474,34 @@ struct Settings::Store {
         return false;
     }
 
+    // One transaction for every held value; rolled back whole when any part fails. Called locked.
+    int writeHeld() {
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (auto it = unsaved.begin(); rc == SQLITE_OK && it != unsaved.end(); ++it) {
+            rc = write(it->first, it->second);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return rc;
+    }
+
+    static void hold(std::map<std::string, Held>& values, const std::string& key, Held held) {
+        const auto found = values.find(key);
+        if (found == values.end()) {
+            values.emplace(key, std::move(held));
+        } else {
+            found->second = combined(found->second, std::move(held));
+        }
+    }
+
     void put(const std::string& key, Held held) {
         std::lock_guard<std::mutex> lock(mutex);
         if (groupDepth > 0) {
-            group[key] = std::move(held);
+            hold(group, key, std::move(held));
             return;
         }
-        unsaved[key] = std::move(held);
+        hold(unsaved, key, std::move(held));
         saveHeld();
     }
 
@@ -358,7 +521,7 @@ struct Settings::Store {
         std::map<std::string, Held> values = std::move(group);
         group.clear();
         if (abandoned) return false;
-        for (auto& [key, held] : values) unsaved[key] = std::move(held);
+        for (auto& [key, held] : values) hold(unsaved, key, std::move(held));
         return saveHeld();
     }
 
@@ -367,6 +530,11 @@ struct Settings::Store {
         std::lock_guard<std::mutex> lock(mutex);
         if (!keepsProfile) return;
         saveHeld();
+        if (!unsaved.empty() && db && !readOnly) {
+            // SQLite's own closing checkpoint, tried first: it may free the room the last values need.
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            saveHeld();
+        }
         if (!unsaved.empty()) {
             logEvenWhenQuiet("Settings: closing the store with %s not saved; progress of this run is lost",
                              keyList(unsaved).c_str());
@@ -524,27 +692,31 @@ Settings::Store& Settings::ensureStore() {
 }
 
 void Settings::setInt(const std::string& key, int value) {
-    ensureStore().put(key, {textOf(value), ValueType::Int});
+    ensureStore().put(key, Held(textOf(value), ValueType::Int));
 }
 
 void Settings::setBool(const std::string& key, bool value) {
-    ensureStore().put(key, {value ? "true" : "false", ValueType::Bool});
+    ensureStore().put(key, Held(value ? "true" : "false", ValueType::Bool));
 }
 
 void Settings::setString(const std::string& key, const std::string& value) {
-    ensureStore().put(key, {value, ValueType::String});
+    ensureStore().put(key, Held(value, ValueType::String));
 }
 
 void Settings::setFloat(const std::string& key, float value) {
-    ensureStore().put(key, {textOf(value), ValueType::Float});
+    ensureStore().put(key, Held(textOf(value), ValueType::Float));
 }
 
 void Settings::setDouble(const std::string& key, double value) {
-    ensureStore().put(key, {textOf(value), ValueType::Double});
+    ensureStore().put(key, Held(textOf(value), ValueType::Double));
 }
 
 void Settings::remove(const std::string& key) {
-    ensureStore().put(key, {std::nullopt, ValueType::String});
+    ensureStore().put(key, Held(std::nullopt, ValueType::String));
+}
+
+void Settings::addInt(const std::string& key, int delta, int atLeast, int atMost) {
+    ensureStore().put(key, Held::increment(delta, atLeast, atMost));
 }
 
 Settings::Transaction::Transaction(Settings& settings) : settings_(settings) {

@@ -4,7 +4,9 @@
 // A value the file cannot take (full disk, locked store) is held in memory and written with the next
 // write that works, and again at close; what is still held then is named in the log.
 // A damaged store is moved aside and replaced; a read-only or locked one is read but not written (said
-// on stderr even when quiet); another program's database is left untouched and a store is kept beside it.
+// on stderr even when quiet); a file not marked as the store's own (nor an older store of ours) is left
+// untouched and a store is kept beside it. A set never waits for a lock held elsewhere: the value is held
+// and retried off the frame. The journal is kept small, and a full disk gets a checkpoint and one retry.
 // Keys and values are bound parameters, never pasted into SQL.
 #pragma once
 
@@ -45,6 +47,10 @@ public:
     void setFloat(const std::string& key, float value);
     void setDouble(const std::string& key, double value);
     void remove(const std::string& key);
+    // Adds `delta` to the whole number at `key` (0 when unset), kept within atLeast..atMost, in the file
+    // under its write lock: a change another writer made meanwhile is added to, never overwritten. Read
+    // back at once like any set; in a group it is applied when the group commits.
+    void addInt(const std::string& key, int delta, int atLeast, int atMost);
 
 private:
     struct Store;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/base/files.h"
+#include "engine/base/asset_source.h"
 
 namespace engine {
 
@@ -130,7 +130,7 @@ private:
 }  // namespace
 
 StringDictionary StringDictionary::fromFile(const std::string& name, const DataProblemSink& problems) {
-    const std::optional<std::string> bytes = Files::instance().readAll(name);
+    const std::optional<std::string> bytes = assets().readAll(name);
     if (!bytes) {
         problems({name, 0, 0, "the file is missing; no texts"});
         return {};

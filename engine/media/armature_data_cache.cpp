@@ -1,12 +1,12 @@
 #include "engine/media/armature_data_cache.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "engine/base/asset_source.h"
 #include "engine/base/data_problem.h"
-#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread_queue.h"
+#include "engine/media/load_workers.h"
 
 namespace engine {
 namespace {
@@ -16,15 +16,13 @@ void logNotes(const ArmatureParseResult& result) {
 }
 
 ArmatureParseResult parseFile(const std::string& name, const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> bytes = assets().read(fullPath);
+    if (!bytes) {
         ArmatureParseResult result;
         result.notes.push_back("Armature " + ArmatureDataCache::descriptionPathFor(name) + ": cannot read " + fullPath);
         return result;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return parseArmatureData(name, bytes.str(), ArmatureDataCache::descriptionPathFor(name));
+    return parseArmatureData(name, *bytes, ArmatureDataCache::descriptionPathFor(name));
 }
 
 void logMissing(const std::string& name) {
@@ -41,21 +39,10 @@ ArmatureDataCache& ArmatureDataCache::instance() {
     return cache;
 }
 
-// The queue is made first so it outlives the worker that posts to it.
-ArmatureDataCache::ArmatureDataCache() {
-    MainThreadQueue::instance();
-    worker_ = std::thread([this] { workerLoop(); });
-}
+// The workers are made first, so they outlive the cache and never finish a job for a cache that is gone.
+ArmatureDataCache::ArmatureDataCache() { LoadWorkers::instance(); }
 
-ArmatureDataCache::~ArmatureDataCache() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    idle_.notify_all();
-    worker_.join();
-}
+ArmatureDataCache::~ArmatureDataCache() = default;
 
 std::string ArmatureDataCache::armatureNameForFile(const std::string& file) {
     const std::size_t slash = file.find_last_of('/');
@@ -70,7 +57,7 @@ std::string ArmatureDataCache::descriptionPathFor(const std::string& armatureNam
 }
 
 std::shared_ptr<const ArmatureData> ArmatureDataCache::load(const std::string& armatureName) {
-    const std::string full = Files::instance().fullPathFor(descriptionPathFor(armatureName));
+    const std::string full = assets().locate(descriptionPathFor(armatureName));
     if (armatureName.empty() || full.empty()) {
         logMissing(armatureName);
         failed_.insert(armatureName);
@@ -106,7 +93,7 @@ void ArmatureDataCache::addArmatureFileAsync(const std::string& file, Progress p
         post(job, [this, job] { finishAsync(job, nullptr); });
         return;
     }
-    job.fullPath = name.empty() ? std::string() : Files::instance().fullPathFor(descriptionPathFor(name));
+    job.fullPath = name.empty() ? std::string() : assets().locate(descriptionPathFor(name));
     if (job.fullPath.empty()) {
         post(job, [this, job] {
             logMissing(job.name);
@@ -115,45 +102,22 @@ void ArmatureDataCache::addArmatureFileAsync(const std::string& file, Progress p
         });
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    wake_.notify_one();
-}
-
-void ArmatureDataCache::waitUntilWorkerIdle() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return stopping_ || (jobs_.empty() && !working_); });
-}
-
-// A task dropped by a cleared queue still counts as done, so the progress of later loads reaches 1.
-void ArmatureDataCache::post(const Job& job, std::function<void()> task) {
-    MainThreadQueue::instance().post(std::move(task), [this, job] {
-        countDone(job);
-        progress_.erase(job.id);
+    LoadWorkers::instance().submit([this, job]() -> LoadWorkers::Finished {
+        auto result = std::make_shared<ArmatureParseResult>(parseFile(job.name, job.fullPath));
+        return {[this, job, result] { finishAsync(job, result.get()); }, settleFor(job)};
     });
 }
 
-void ArmatureDataCache::workerLoop() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            working_ = true;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        auto result = std::make_shared<ArmatureParseResult>(parseFile(job.name, job.fullPath));
-        post(job, [this, job, result] { finishAsync(job, result.get()); });
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            working_ = false;
-        }
-        idle_.notify_all();
-    }
+// A task dropped by a cleared queue still counts as done, so the progress of later loads reaches 1.
+std::function<void()> ArmatureDataCache::settleFor(const Job& job) {
+    return [this, job] {
+        countDone(job);
+        progress_.erase(job.id);
+    };
+}
+
+void ArmatureDataCache::post(const Job& job, std::function<void()> task) {
+    MainThreadQueue::instance().post(std::move(task), settleFor(job));
 }
 
 float ArmatureDataCache::countDone(const Job& job) {

@@ -1,18 +1,14 @@
 // ArmatureDataCache: parsed armature descriptions by armature name. An editor file name the game uses
 // ("monster/Bee/Bee.csb", "game/Gold/Gold.ExportJson") stands for "armatures/<base name>.json" on the
-// search paths. Asynchronous loads read and parse on one worker thread and finish on the main thread
-// (MainThreadQueue), so the cache itself is only touched on the main thread.
+// search paths. Asynchronous loads read and parse on the LoadWorkers and finish on the main thread
+// (MainThreadQueue), in the order they were asked for, so the cache itself is only touched there.
 // It holds descriptions only; live armatures keep their data alive after removeAll().
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -40,9 +36,6 @@ public:
     // The same, with the progress dropped once `owner` is gone.
     void addArmatureFileAsync(const std::string& file, Progress progress, AsyncOwner owner);
     int pendingAsyncLoads() const { return asked_ - done_; }
-    // Blocks until the worker has taken every queued load and handed its result to the main thread, so a
-    // host on simulated time sees each load complete in the frame after it was asked for, whatever the CPU.
-    void waitUntilWorkerIdle();
 
     // Cached data, or loaded now from its description when not cached yet. Null when that fails: logged
     // the first time, and not tried again until removeAll() or an explicit load of the file.
@@ -68,8 +61,8 @@ private:
     ArmatureDataCache();
     ~ArmatureDataCache();
     std::shared_ptr<const ArmatureData> load(const std::string& armatureName);
-    void workerLoop();
     void finishAsync(const Job& job, ArmatureParseResult* result);
+    std::function<void()> settleFor(const Job& job);
     void post(const Job& job, std::function<void()> task);
     float countDone(const Job& job);
 
@@ -81,14 +74,6 @@ private:
     std::uint64_t generation_ = 0;
     std::uint64_t lastJobId_ = 0;
     std::unordered_map<std::uint64_t, Progress> progress_;   // main thread
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    bool working_ = false;   // the worker holds a job it has not handed back yet
-    std::deque<Job> jobs_;
-    bool stopping_ = false;
-    std::thread worker_;
 };
 
 }  // namespace engine

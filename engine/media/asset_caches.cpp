@@ -15,4 +15,9 @@ void forgetLoadedAssets() {
     AssetManifest::instance().reset();
 }
 
+void releaseUnusedPictures() {
+    SpriteFrameCache::instance().removeUnusedSpriteFrames();
+    TextureCache::instance().removeUnusedTextures();
+}
+
 }  // namespace engine

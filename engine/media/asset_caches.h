@@ -8,4 +8,8 @@ namespace engine {
 // Live nodes keep what they hold; everything else is looked up again on its next use.
 void forgetLoadedAssets();
 
+// Frees the decoded pictures (and their sprite frames) that no live node holds, as a screen switch
+// leaves them: each is decoded again when next asked for.
+void releaseUnusedPictures();
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/asset_source.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 
@@ -105,7 +106,7 @@ int AssetManifest::loadFromSearchPaths() {
 
 bool AssetManifest::loadFile(const std::string& fullPath) {
     loaded_ = true;
-    auto text = Files::instance().readAll(fullPath);
+    auto text = assets().readAll(fullPath);
     if (!text) {
         log("AssetManifest: cannot read %s", fullPath.c_str());
         return false;

@@ -3,7 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <optional>
+
+#include "engine/base/asset_source.h"
 #include "engine/base/log.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -13,8 +19,16 @@ constexpr int sampleRate = 44100;
 constexpr int outputChannels = 2;
 constexpr int bufferSamples = 1024;
 
+// Sounds are decoded from the asset source's bytes, never opened by path.
+SDL_RWops* rwOver(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+
 int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+}
+
+void limitMix(void* limiter, Uint8* stream, int bytes) {
+    const auto frames = static_cast<std::size_t>(bytes) / (sizeof(std::int16_t) * outputChannels);
+    static_cast<AudioLimiter*>(limiter)->process(reinterpret_cast<std::int16_t*>(stream), frames, outputChannels);
 }
 
 }  // namespace
@@ -23,6 +37,7 @@ MixerAudioBackend::~MixerAudioBackend() {
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
     for (auto& [path, track] : music_) Mix_FreeMusic(track);
     Mix_CloseAudio();
@@ -54,8 +69,18 @@ bool MixerAudioBackend::ensureOpen() {
     }
     Mix_AllocateChannels(channelCount);
     channelOwner_.assign(channelCount, 0);
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
-    Mix_Volume(-1, mixerVolume(effectsVolume_));
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == outputChannels) {
+        headroom_ = AudioLimiter::MIX_HEADROOM;
+        Mix_SetPostMix(limitMix, &limiter_);
+    } else {
+        log("Audio: the device mixes in format 0x%x with %d channels; no limiter, loud moments may clip", format,
+            channels);
+    }
+    Mix_VolumeMusic(mixerVolume(musicVolume_ * headroom_));
+    Mix_Volume(-1, mixerVolume(effectsVolume_ * headroom_));
     open_ = true;
     return true;
 }
@@ -69,8 +94,16 @@ void MixerAudioBackend::logDecodeFailure(const std::string& fullPath) {
 _Mix_Music* MixerAudioBackend::music(const AudioSource& source) {
     if (source.fullPath.empty() || undecodable_.count(source.fullPath) || !ensureOpen()) return nullptr;
     if (auto found = music_.find(source.fullPath); found != music_.end()) return found->second;
-    Mix_Music* track = Mix_LoadMUS(source.fullPath.c_str());
+    std::optional<std::string> bytes = assets().read(source.fullPath);
+    Mix_Music* track = nullptr;
+    if (bytes) {
+        const std::string& kept = musicBytes_[source.fullPath] = std::move(*bytes);
+        track = Mix_LoadMUS_RW(rwOver(kept), 1);
+    } else {
+        SDL_SetError("the file cannot be read");
+    }
     if (!track) {
+        musicBytes_.erase(source.fullPath);
         logDecodeFailure(source.fullPath);
         return nullptr;
     }
@@ -81,7 +114,9 @@ _Mix_Music* MixerAudioBackend::music(const AudioSource& source) {
 Mix_Chunk* MixerAudioBackend::chunk(const AudioSource& source) {
     if (source.fullPath.empty() || undecodable_.count(source.fullPath) || !ensureOpen()) return nullptr;
     if (auto found = chunks_.find(source.fullPath); found != chunks_.end()) return found->second;
-    Mix_Chunk* decoded = Mix_LoadWAV(source.fullPath.c_str());
+    const std::optional<std::string> bytes = assets().read(source.fullPath);
+    if (!bytes) SDL_SetError("the file cannot be read");
+    Mix_Chunk* decoded = bytes ? Mix_LoadWAV_RW(rwOver(*bytes), 1) : nullptr;
     if (!decoded) {
         logDecodeFailure(source.fullPath);
         return nullptr;
@@ -125,7 +160,7 @@ bool MixerAudioBackend::musicEnded() const {
 
 void MixerAudioBackend::setMusicVolume(float volume) {
     musicVolume_ = volume;
-    if (open_) Mix_VolumeMusic(mixerVolume(volume));
+    if (open_) Mix_VolumeMusic(mixerVolume(volume * headroom_));
 }
 
 void MixerAudioBackend::preloadEffect(const AudioSource& source) {
@@ -181,7 +216,7 @@ void MixerAudioBackend::stopAllEffects() {
 
 void MixerAudioBackend::setEffectsVolume(float volume) {
     effectsVolume_ = volume;
-    if (open_) Mix_Volume(-1, mixerVolume(volume));
+    if (open_) Mix_Volume(-1, mixerVolume(volume * headroom_));
 }
 
 void MixerAudioBackend::unloadEffect(const AudioSource& source) {

@@ -1,7 +1,9 @@
 // MixerAudioBackend: plays music and effects through SDL_mixer, for the desktop window.
 // The device opens on the first sound, not at start-up; if it cannot open, one line is logged and every
 // later call is silent. Decoded effects stay cached by file until unloaded. Effects share a fixed pool
-// of channels; when all are busy a new effect is dropped rather than cutting another one off.
+// of channels; when all are busy a new effect is dropped rather than cutting another one off. Every
+// sound is summed with headroom and the sum goes through a limiter (audio_limiter.h), so a crowded
+// moment is not clipped.
 #pragma once
 
 #include <set>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "engine/media/audio_backend.h"
+#include "engine/media/audio_limiter.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -60,7 +63,10 @@ private:
     bool ownsAudioSubsystem_ = false;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
+    float headroom_ = 1.0f;   // AudioLimiter::MIX_HEADROOM once the limiter runs on the device's mix
+    AudioLimiter limiter_;    // used by the audio thread only, once the device is open
     std::unordered_map<std::string, _Mix_Music*> music_;   // by full path
+    std::unordered_map<std::string, std::string> musicBytes_;   // what each track streams from while open
     std::unordered_map<std::string, Mix_Chunk*> chunks_;   // by full path
     std::set<std::string> undecodable_;
     _Mix_Music* currentMusic_ = nullptr;

@@ -56,7 +56,7 @@ void Audio::shutdown() {
 }
 
 std::string Audio::findSoundFile(const std::string& path) {
-    if (path.empty() || path.front() == '/') return Files::instance().fullPathFor(path);
+    if (path.empty() || path.front() == '/') return assets().locate(path);
     const auto slash = path.find_last_of('/');
     const auto dot = path.find_last_of('.');
     const std::string stem = dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path : path.substr(0, dot);
@@ -64,7 +64,7 @@ std::string Audio::findSoundFile(const std::string& path) {
     for (const char* format : {".ogg", ".wav", ".mp3", ".flac"}) {
         if (stem + format != path) names.push_back(stem + format);
     }
-    return Files::instance().fullPathForAny(names);
+    return assets().locateAny(names);
 }
 
 AudioSource Audio::resolve(const std::string& path) {

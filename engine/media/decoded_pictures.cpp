@@ -11,8 +11,11 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <unordered_map>
+
+#include "engine/base/asset_source.h"
 
 namespace engine::DecodedPictures {
 namespace {
@@ -42,7 +45,12 @@ bool sameFile(const std::string& path, const Kept& picture) {
 }
 
 SDL_Surface* decodeFile(const std::string& fullPath) {
-    SDL_Surface* decoded = IMG_Load(fullPath.c_str());
+    const std::optional<std::string> bytes = assets().read(fullPath);
+    if (!bytes) {
+        SDL_SetError("the file cannot be read");
+        return nullptr;
+    }
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(decoded);

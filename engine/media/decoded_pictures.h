@@ -18,8 +18,8 @@ namespace engine::DecodedPictures {
 // threads have ended when it returns.
 void keepEverythingUnder(const std::vector<std::string>& dirs, int threads);
 
-// The picture at `fullPath` as RGBA32 pixels, kept or decoded now; null when it cannot be decoded.
-// The caller owns the surface.
+// The picture the asset source located at `fullPath`, as RGBA32 pixels, kept or decoded now from the
+// source's bytes; null when it cannot be read or decoded. The caller owns the surface.
 SDL_Surface* decodeRgba(const std::string& fullPath);
 
 }  // namespace engine::DecodedPictures

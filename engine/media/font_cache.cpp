@@ -4,9 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
-#include "engine/base/files.h"
+#include "engine/base/asset_source.h"
 #include "engine/base/log.h"
 #include "engine/media/label.h"
 
@@ -24,7 +25,7 @@ FontCache::~FontCache() {
 
 std::string FontCache::resolve(const std::string& file) {
     if (file.empty()) return Label::kDefaultFont;
-    std::string full = Files::instance().fullPathFor(file);
+    std::string full = assets().locate(file);
     if (full.empty() && reported_.insert(file).second) {
         log("FontCache: font \"%s\" not found; using %s", file.c_str(), Label::kDefaultFont);
     }
@@ -59,7 +60,17 @@ TTF_Font* FontCache::font(const std::string& file, int pointSize) {
 }
 
 TTF_Font* FontCache::open(const std::string& path, int pointSize) {
-    TTF_Font* opened = TTF_OpenFont(path.c_str(), pointSize);
+    auto bytes = fontBytes_.find(path);
+    if (bytes == fontBytes_.end()) {
+        std::optional<std::string> read = assets().read(path);
+        if (!read) {
+            SDL_SetError("the file cannot be read");
+            return nullptr;
+        }
+        bytes = fontBytes_.emplace(path, std::move(*read)).first;
+    }
+    TTF_Font* opened =
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size())), 1, pointSize);
     if (opened) fonts_[std::make_pair(path, pointSize)] = opened;
     return opened;
 }

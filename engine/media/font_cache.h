@@ -50,6 +50,8 @@ private:
     std::string resolve(const std::string& file);
     TTF_Font* open(const std::string& path, int pointSize);
 
+    // A font reads its glyphs from its file's bytes as long as it is open, so they are kept (per file).
+    std::map<std::string, std::string> fontBytes_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::set<std::string> reported_;
     bool ttfReady_ = false;

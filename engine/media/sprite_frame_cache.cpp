@@ -89,4 +89,15 @@ void SpriteFrameCache::removeSpriteFrames() {
     for (auto& [name, frame] : all) frame->release();
 }
 
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    for (auto it = frames_.begin(); it != frames_.end();) {
+        if (it->second->refCount() == 1) {
+            it->second->release();
+            it = frames_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 }  // namespace engine

@@ -28,6 +28,8 @@ public:
 
     void removeSpriteFramesFromFile(const std::string& atlasName);
     void removeSpriteFrames();
+    // Those nobody but the cache holds; a declared one is made again when next asked for.
+    void removeUnusedSpriteFrames();
 
     SpriteFrameCache(const SpriteFrameCache&) = delete;
     SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;

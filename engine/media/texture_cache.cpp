@@ -2,22 +2,26 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
 
-#include "engine/base/files.h"
+#include "engine/base/asset_source.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread_queue.h"
 #include "engine/media/asset_manifest.h"
 #include "engine/media/decoded_pictures.h"
 #include "engine/media/font_cache.h"
 #include "engine/media/label.h"
+#include "engine/media/load_workers.h"
 
 namespace engine {
 namespace {
+
+constexpr int kOwnMappingFrom = 128 * 1024;   // glibc's own starting threshold
 
 std::uint32_t nameHash(const std::string& name) {
     std::uint32_t h = 2166136261u;
@@ -71,24 +75,17 @@ TextureCache& TextureCache::instance() {
     return cache;
 }
 
+// The workers are made first, so they outlive the cache and never finish a job for a cache that is gone.
 TextureCache::TextureCache() {
-    MainThreadQueue::instance();   // made first, so it outlives the worker's last post
+    LoadWorkers::instance();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    // SDL keeps an error text per thread; a thread it did not start must free its own when it ends.
-    worker_ = std::thread([this] {
-        workerLoop();
-        SDL_TLSCleanup();
-    });
+    // Decoded pictures are large and are made on several threads and freed on the main one. With a fixed
+    // threshold each gets a mapping of its own that goes back to the system when freed; the threshold glibc
+    // would raise after the first such free leaves them in the threads' arenas, which keep the pages.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 }
 
 TextureCache::~TextureCache() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    idle_.notify_all();
-    worker_.join();
     for (auto& [path, texture] : textures_) texture->release();
 }
 
@@ -150,7 +147,7 @@ Texture* TextureCache::store(const std::string& path, Texture* texture) {
 
 Texture* TextureCache::addImage(const std::string& path) {
     if (Texture* cached = textureForKey(path)) return cached;
-    const std::string full = Files::instance().fullPathFor(path);
+    const std::string full = assets().locate(path);
     if (full.empty()) return store(path, placeholderFor(path));
     SDL_Surface* decoded = DecodedPictures::decodeRgba(full);
     if (!decoded) {
@@ -176,54 +173,26 @@ void TextureCache::addImageAsync(const std::string& path, Completion done) {
     auto& callbacks = waiting_[path];
     callbacks.push_back(std::move(done));
     if (callbacks.size() > 1) return;
-    Job job{path, Files::instance().fullPathFor(path)};
-    if (job.fullPath.empty()) {
+    const std::string fullPath = assets().locate(path);
+    if (fullPath.empty()) {
         MainThreadQueue::instance().post([this, path] { finishAsync(path, nullptr); },
                                          [this, path] { waiting_.erase(path); });
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    wake_.notify_one();
+    LoadWorkers::instance().submit([this, path, fullPath]() -> LoadWorkers::Finished {
+        SDL_Surface* decoded = DecodedPictures::decodeRgba(fullPath);
+        // Logged on the main thread, so the log's order does not depend on the workers' timing.
+        std::string failure = decoded ? std::string() : fullPath + ": " + IMG_GetError();
+        auto held = std::make_shared<DecodedPicture>(decoded);
+        return {[this, path, held, failure = std::move(failure)] {
+                    if (!failure.empty()) log("TextureCache: cannot decode %s", failure.c_str());
+                    finishAsync(path, held->take());
+                },
+                [this, path] { waiting_.erase(path); }};
+    });
 }
 
 std::size_t TextureCache::pendingAsyncLoads() const { return waiting_.size(); }
-
-void TextureCache::waitUntilWorkerIdle() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return stopping_ || (jobs_.empty() && !working_); });
-}
-
-void TextureCache::workerLoop() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            working_ = true;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        SDL_Surface* decoded = DecodedPictures::decodeRgba(job.fullPath);
-        // Logged on the main thread, so the log's order does not depend on the worker's timing.
-        std::string failure = decoded ? std::string() : job.fullPath + ": " + IMG_GetError();
-        auto held = std::make_shared<DecodedPicture>(decoded);
-        MainThreadQueue::instance().post(
-            [this, path = job.path, held, failure = std::move(failure)] {
-                if (!failure.empty()) log("TextureCache: cannot decode %s", failure.c_str());
-                finishAsync(path, held->take());
-            },
-            [this, path = job.path] { waiting_.erase(path); });
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            working_ = false;
-        }
-        idle_.notify_all();
-    }
-}
 
 void TextureCache::finishAsync(const std::string& path, SDL_Surface* decoded) {
     RefPtr<Texture> texture(textureForKey(path));

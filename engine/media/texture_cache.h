@@ -2,17 +2,14 @@
 // through SDL2_image, or kept from before a fork). A missing file becomes a placeholder texture of the
 // size the asset manifest declares (or 64 × 64 with one log line per name when undeclared), so every
 // caller gets a texture and nothing downstream checks for null.
-// Asynchronous loads decode on one worker thread and finish on the main thread (MainThreadQueue).
+// Asynchronous loads decode on the LoadWorkers and finish on the main thread (MainThreadQueue), in the
+// order they were asked for.
 // It does not talk to any renderer: textures hold pixels, back ends upload them when they draw.
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -36,9 +33,6 @@ public:
     // The same, dropped once `owner` is gone (a layer replaced before its picture came).
     void addImageAsync(const std::string& path, Completion done, AsyncOwner owner);
     std::size_t pendingAsyncLoads() const;
-    // Blocks until the worker has taken every queued load and handed its result to the main thread, so a
-    // host on simulated time sees each load complete in the frame after it was asked for, whatever the CPU.
-    void waitUntilWorkerIdle();
 
     Texture* textureForKey(const std::string& path) const;   // null when not cached
     std::size_t size() const { return textures_.size(); }
@@ -59,14 +53,8 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
 private:
-    struct Job {
-        std::string path;       // as asked
-        std::string fullPath;   // resolved on the main thread; empty when the file is missing
-    };
-
     TextureCache();
     ~TextureCache();
-    void workerLoop();
     void finishAsync(const std::string& path, SDL_Surface* decoded);
     Texture* placeholderFor(const std::string& path);
     Texture* store(const std::string& path, Texture* texture);
@@ -74,14 +62,6 @@ private:
     std::unordered_map<std::string, Texture*> textures_;   // retained
     std::unordered_map<std::string, std::vector<Completion>> waiting_;   // path → callbacks, main thread
     std::set<std::string> reportedMissing_;
-
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    bool working_ = false;   // the worker holds a job it has not handed back yet
-    std::deque<Job> jobs_;
-    bool stopping_ = false;
-    std::thread worker_;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/files.h"
+#include "engine/base/asset_source.h"
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
 #include "engine/media/font_cache.h"
@@ -403,7 +403,7 @@ private:
 }  // namespace
 
 UiPanel* UiLayout::load(const std::string& path) {
-    const std::optional<std::string> text = Files::instance().readAll(path);
+    const std::optional<std::string> text = assets().readAll(path);
     if (!text) {
         log("UiLayout: cannot read the layout %s; not loaded", path.c_str());
         return nullptr;

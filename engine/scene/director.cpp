@@ -85,14 +85,14 @@ void Director::popScene() {
 
 Scene* Director::runningScene() const { return scenes_.empty() ? nullptr : scenes_.back(); }
 
-void Director::applyPendingSwitch() {
+bool Director::applyPendingSwitch() {
     const Switch request = pending_;
     Scene* next = pendingScene_;
     pending_ = Switch::None;
     pendingScene_ = nullptr;
     switch (request) {
         case Switch::None:
-            return;
+            return false;
         case Switch::Replace: {
             Scene* old = scenes_.back();
             scenes_.back() = next;
@@ -100,13 +100,13 @@ void Director::applyPendingSwitch() {
             old->cleanup();
             old->release();
             next->onEnter();
-            return;
+            return true;
         }
         case Switch::Push:
             scenes_.back()->onExit();
             scenes_.push_back(next);
             next->onEnter();
-            return;
+            return false;
         case Switch::Pop: {
             Scene* old = scenes_.back();
             scenes_.pop_back();
@@ -114,9 +114,10 @@ void Director::applyPendingSwitch() {
             old->cleanup();
             old->release();
             scenes_.back()->onEnter();
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void Director::setFrameSize(Size pixels) {
@@ -197,8 +198,9 @@ void Director::frame(double dt) {
     if (!animating_) return;
     MainThreadQueue::instance().drain();
     if (!paused_) scheduler_->update(dt);
-    applyPendingSwitch();
+    const bool left = applyPendingSwitch();
     ReleasePool::instance().drain();
+    if (left && afterSceneLeft_) afterSceneLeft_();
     ++frames_;
 }
 
@@ -233,6 +235,7 @@ void Director::drawScene(Renderer& renderer) {
 
 void Director::reset() {
     endRequested_ = false;
+    afterSceneLeft_ = {};
     if (pendingScene_) pendingScene_->release();
     pendingScene_ = nullptr;
     pending_ = Switch::None;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -89,6 +90,9 @@ public:
 
     // One main-loop step: main-thread tasks, timers and actions, the pending scene switch, the pool.
     void frame(double dt);
+    // Called at the end of a frame that replaced or popped a scene, once what it held is released (a
+    // host frees the pictures the screen left behind there).
+    void setAfterSceneLeft(std::function<void()> afterSceneLeft) { afterSceneLeft_ = std::move(afterSceneLeft); }
     std::uint64_t frameCount() const { return frames_; }
     void drawScene(Renderer& renderer);
 
@@ -104,7 +108,7 @@ private:
     ~Director();
 
     enum class Switch { None, Replace, Push, Pop };
-    void applyPendingSwitch();
+    bool applyPendingSwitch();   // true when a scene was left
     // Replace and push wait for the end of the frame; with no running scene they run this one at once.
     void requestSwitch(Switch kind, Scene* scene, const char* caller);
     void updateScales();
@@ -129,6 +133,7 @@ private:
     bool animating_ = true;
     bool endRequested_ = false;
     std::uint64_t frames_ = 0;
+    std::function<void()> afterSceneLeft_;
 };
 
 }  // namespace engine

@@ -90,8 +90,18 @@ Node* Node::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
+// Children are kept sorted by z order, so a child is looked for among those of its own z only (a crowd of
+// many z orders is not scanned whole for each one that leaves).
+std::vector<Node*>::iterator Node::findChild(Node* child) {
+    if (!child || child->parent_ != this) return children_.end();
+    const auto [first, last] = std::equal_range(children_.begin(), children_.end(), child,
+                                                [](const Node* a, const Node* b) { return a->localZOrder_ < b->localZOrder_; });
+    const auto it = std::find(first, last, child);
+    return it == last ? children_.end() : it;
+}
+
 void Node::removeChild(Node* child, bool cleanup) {
-    auto it = std::find(children_.begin(), children_.end(), child);
+    const auto it = findChild(child);
     if (it != children_.end()) detachChild(static_cast<std::size_t>(it - children_.begin()), cleanup);
 }
 
@@ -127,8 +137,7 @@ void Node::setLocalZOrder(int z) {
         localZOrder_ = z;
         return;
     }
-    auto& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parent_->children_.erase(parent_->findChild(this));
     parent_->insertChild(this, z);
 }
 

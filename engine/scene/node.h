@@ -161,6 +161,7 @@ public:
 
 private:
     void insertChild(Node* child, int localZOrder);
+    std::vector<Node*>::iterator findChild(Node* child);   // children_.end() when not a child
     void detachChild(std::size_t index, bool cleanup);
     void syncPauseState();
     void markTransformDirty() { transformDirty_ = true; }

@@ -16,13 +16,17 @@ std::int64_t toNanos(float seconds) {
 
 constexpr std::int64_t kFireToleranceNs = 1000;
 
+template <typename Entry>
+bool runsBefore(const Entry& a, const Entry& b) {
+    return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
+}
+
 }  // namespace
 
 void Scheduler::scheduleUpdate(const void* target, int priority, Callback fn, bool paused) {
     unscheduleUpdate(target);
-    updates_.push_back(std::make_unique<Update>(Update{target, priority, nextUpdateOrder_++, std::move(fn)}));
-    updateByTarget_[target] = updates_.back().get();
-    updatesUnsorted_ = true;
+    addedUpdates_.push_back(std::make_unique<Update>(Update{target, priority, nextUpdateOrder_++, std::move(fn)}));
+    updateByTarget_[target] = addedUpdates_.back().get();
     if (paused) pauseTarget(target);
 }
 
@@ -72,6 +76,7 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 void Scheduler::unscheduleAll() {
     for (auto& t : timers_) t->dead = true;
     for (auto& u : updates_) u->dead = true;
+    for (auto& u : addedUpdates_) u->dead = true;
     timersByTarget_.clear();
     updateByTarget_.clear();
     pausedTargets_.clear();
@@ -99,12 +104,7 @@ void Scheduler::update(double dt) {
 
     // Dead entries are swept once per frame, so unscheduling many targets stays linear.
     compact();
-    if (updatesUnsorted_) {
-        std::stable_sort(updates_.begin(), updates_.end(), [](const auto& a, const auto& b) {
-            return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
-        });
-        updatesUnsorted_ = false;
-    }
+    mergeAddedUpdates();
     // Entries added by callbacks land past these counts and start next frame.
     const std::size_t updateCount = updates_.size();
     for (std::size_t i = 0; i < updateCount; ++i) {
@@ -167,7 +167,22 @@ void Scheduler::compact() {
     if (!needsCompaction_) return;
     std::erase_if(timers_, [](const auto& t) { return t->dead; });
     std::erase_if(updates_, [](const auto& u) { return u->dead; });
+    std::erase_if(addedUpdates_, [](const auto& u) { return u->dead; });
     needsCompaction_ = false;
+}
+
+// The added entries carry the newest orders, so within one priority they go last: most land at the end
+// (one priority for the game's nodes), the others are merged in one linear pass.
+void Scheduler::mergeAddedUpdates() {
+    if (addedUpdates_.empty()) return;
+    std::stable_sort(addedUpdates_.begin(), addedUpdates_.end(), runsBefore<std::unique_ptr<Update>>);
+    const bool afterAll = updates_.empty() || !runsBefore(addedUpdates_.front(), updates_.back());
+    const auto middle = static_cast<std::ptrdiff_t>(updates_.size());
+    updates_.insert(updates_.end(), std::make_move_iterator(addedUpdates_.begin()),
+                    std::make_move_iterator(addedUpdates_.end()));
+    addedUpdates_.clear();
+    if (!afterAll) std::inplace_merge(updates_.begin(), updates_.begin() + middle, updates_.end(),
+                                      runsBefore<std::unique_ptr<Update>>);
 }
 
 }  // namespace engine

@@ -73,11 +73,15 @@ private:
     Timer* findTimer(const void* target, const std::string& key) const;
     void kill(Timer& timer);
     void compact();
+    void mergeAddedUpdates();
     void runTimer(Timer& timer, std::int64_t stepNs, float frameDt);
     bool paused(const void* target) const { return !pausedTargets_.empty() && pausedTargets_.count(target); }
 
     std::vector<std::unique_ptr<Timer>> timers_;     // in order of scheduling, the order they fire in
-    std::vector<std::unique_ptr<Update>> updates_;   // kept sorted by (priority, order)
+    std::vector<std::unique_ptr<Update>> updates_;   // sorted by (priority, order)
+    // Scheduled since the last frame began, in order of scheduling; merged into updates_ as that frame
+    // begins, so an insertion costs no sort and a frame with none costs nothing.
+    std::vector<std::unique_ptr<Update>> addedUpdates_;
     // The live timers and the live update of each target, so finding or dropping a target's entries
     // does not scan every entry of the frame.
     std::unordered_map<const void*, std::vector<Timer*>> timersByTarget_;
@@ -88,7 +92,6 @@ private:
     std::uint64_t nextUpdateOrder_ = 0;
     double stepResidual_ = 0;   // rounding carried between steps, so the nanosecond total never drifts
     bool needsCompaction_ = false;
-    bool updatesUnsorted_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "game/app/csv_file.h"
 
-#include "engine/base/files.h"
+#include "engine/base/asset_source.h"
 #include "engine/base/log.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 CSVFile::CSVFile(std::string separators) : separators(std::move(separators)) {}
 
 bool CSVFile::openFile(const std::string& path) {
-    const std::optional<std::string> text = engine::Files::instance().readAll(path);
+    const std::optional<std::string> text = engine::assets().readAll(path);
     if (!text) {
         engine::log("Error!!! CSVFile::openFile cannot read data file: %s", path.c_str());
         return false;

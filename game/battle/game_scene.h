@@ -97,6 +97,7 @@ public:
     void showContinueDialog();
     void continueGame();
     void teachEnd(engine::Ref* sender);
+    static constexpr const char* SKIP_BUTTON_NAME = "skip";
     // Stop signs standing on the road and placed gas cylinders go before a bought continue.
     void clearPlacedObstacles() override;
     // The scene index the dialogs are given: the chapter, or the tutorial's or the endless mode's id.
@@ -399,6 +400,8 @@ private:
     void showLevelNum();
     void removeLevel(engine::Node* node);
     void teachSkip();
+    // The skip button asks once whether to end the tutorial, with the battle paused meanwhile.
+    void askToSkip();
     void startEndlessTimers();
     void observeMessages();
     void soundEffectInit();

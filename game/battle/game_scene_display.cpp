@@ -13,6 +13,8 @@
 #include "engine/media/sprite_frame_cache.h"
 #include "engine/media/texture_cache.h"
 #include "engine/scene/actions/actions.h"
+#include "engine/scene/director.h"
+#include "engine/scene/notification_center.h"
 #include "game/app/app_delegate.h"
 #include "game/app/screen_fit.h"
 #include "game/app/utils.h"
@@ -34,6 +36,8 @@ std::string formatted(const char* format, int value) {
 
 float screenWidth() { return AppDelegate::_ScreenSize.width; }
 float screenHeight() { return AppDelegate::_ScreenSize.height; }
+// The endless clock's x on a screen of this width.
+float clockX(float width) { return width / 2 + std::trunc((1366 - width) * 55 / 342); }
 
 // An armature playing its first movement in a loop, added to parent; null (logged by the engine) when
 // its description is missing, so a missing ambient effect only leaves the scene quieter.
@@ -158,6 +162,18 @@ void GameScene::initWaveBar() {
         progressIndicator->setPosition(progressBar->position() + engine::Vec2{0, -10});
         addChild(progressIndicator, Z_ORDER_GAME_PAUSE_LAYER);
     }
+    // After a resize the bar keeps its distance from the right edge (its filling and walker with it).
+    engine::NotificationCenter::instance().addObserver(
+        barBackground, engine::Director::kVisibleSizeChanged, [this, barBackground, width = screenWidth()](engine::Ref*) mutable {
+            const float now = engine::Director::instance().visibleSize().width;
+            const float shift = now - width;
+            width = now;
+            for (engine::Node* node : {static_cast<engine::Node*>(barBackground), static_cast<engine::Node*>(progressBar),
+                                       static_cast<engine::Node*>(progressIndicator)}) {
+                if (node) node->setPositionX(node->positionX() + shift);
+            }
+            if (clockLabel) clockLabel->setPositionX(clockX(now));
+        });
 }
 
 void GameScene::initLifeDisplay() {
@@ -274,8 +290,7 @@ void GameScene::updateGameTime(float) {
         clockLabel->setString(text);
         return;
     }
-    const float x = screenWidth() / 2 + std::trunc((1366 - screenWidth()) * 55 / 342);
-    clockLabel = Utils::addTimeFormatNum(nullptr, {x, 723}, elapsed / 3600, (elapsed % 3600) / 60, elapsed % 60,
+    clockLabel = Utils::addTimeFormatNum(nullptr, {clockX(screenWidth()), 723}, elapsed / 3600, (elapsed % 3600) / 60, elapsed % 60,
                                          {0.5f, 0.5f}, engine::TextureCache::instance().addImage("game/time.png"), 11);
     if (clockLabel) addChild(clockLabel, Z_ORDER_GAME_UI);
 }

@@ -210,7 +210,7 @@ void ConsumeScene::consumeGem() {
 
 void ConsumeScene::consumeGemAndRestartHandler() {
     vk::profile::writeTogether([] {
-        vk::profile::setGems(vk::profile::gems() - 1);
+        vk::profile::addGems(-1);
         vk::profile::setStamina(MAX_STAMINA);
     });
     engine::log("ConsumeScene: one gem for a full stamina refill; %d gems left", vk::profile::gems());

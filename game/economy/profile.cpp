@@ -82,7 +82,8 @@ bool spend(const char* key, int price) {
     if (owned < price) {
         return false;
     }
-    store().setInt(key, owned - price);
+    // Taken off what the file holds when the change is written, under its write lock.
+    store().addInt(key, -price, 0, INT_MAX);
     return true;
 }
 
@@ -99,12 +100,12 @@ std::string formatKey(const char* format, int number) {
 
 int gold() { return readInRange(GOLD_DATA_NAME, 0, 0, INT_MAX); }
 void setGold(int value) { writeInRange(GOLD_DATA_NAME, value, 0, INT_MAX); }
-void addGold(int amount) { setGold(std::max(0, saturatingAdd(gold(), amount))); }
+void addGold(int amount) { store().addInt(GOLD_DATA_NAME, amount, 0, INT_MAX); }
 bool spendGold(int price) { return spend(GOLD_DATA_NAME, price); }
 
 int gems() { return readInRange(GEM_DATA_NAME, 0, 0, INT_MAX); }
 void setGems(int value) { writeInRange(GEM_DATA_NAME, value, 0, INT_MAX); }
-void addGems(int amount) { setGems(std::max(0, saturatingAdd(gems(), amount))); }
+void addGems(int amount) { store().addInt(GEM_DATA_NAME, amount, 0, INT_MAX); }
 bool spendGems(int price) { return spend(GEM_DATA_NAME, price); }
 
 int gunLevel(int gun) {
@@ -297,6 +298,11 @@ int stamina() { return readInRange(key::tired, 0, 0, MAX_STAMINA); }
 void setStamina(int points) {
     TIRED = std::clamp(points, 0, MAX_STAMINA);
     writeInRange(key::tired, points, 0, MAX_STAMINA);
+}
+
+void addStamina(int points) {
+    store().addInt(key::tired, points, 0, MAX_STAMINA);
+    TIRED = stamina();
 }
 
 int staminaChip() { return readInRange(key::tired_chip, 0, 0, INT_MAX); }

@@ -11,7 +11,9 @@
 
 namespace vk::profile {
 
-// Currency. Negative amounts read as 0; additions saturate instead of wrapping.
+// Currency. Negative amounts read as 0; additions saturate instead of wrapping. Additions and spending
+// change the stored amount under the store's write lock (engine::Settings::addInt): never lost, never
+// doubled, even beside another writer.
 int gold();
 void setGold(int value);
 void addGold(int amount);
@@ -63,6 +65,8 @@ void setFurthestLevel(CampaignProgress progress);
 // Stamina 0..6 and the seconds toward the next point; the setters update TIRED / TIRED_CHIP with the key.
 int stamina();
 void setStamina(int points);
+// Adds to the stamina (kept within 0..6) as one update of the stored value, so no other change is lost.
+void addStamina(int points);
 int staminaChip();
 void setStaminaChip(int seconds);
 int endlessRunsLeft();   // "endless_tired", 0..5

@@ -16,15 +16,17 @@ bool Shop::refreshGold() {
 
 Purchase Shop::purchase(const std::function<Purchase(ShopStock&)>& rule) {
     refreshGold();
+    const ShopStock before = stock_;
     const Purchase result = rule(stock_);
-    if (result.outcome == BuyOutcome::Bought) commitShopStock(stock_);
+    if (result.outcome == BuyOutcome::Bought) commitShopChange(before, stock_);
     return result;
 }
 
 bool Shop::rearrange(const std::function<bool(ShopStock&)>& rule) {
+    const ShopStock before = stock_;
     if (!rule(stock_)) return false;
+    commitShopChange(before, stock_);
     refreshGold();
-    commitShopStock(stock_);
     return true;
 }
 

@@ -75,6 +75,9 @@ public:
     const PropButtons& propButtons(int prop) const { return propCards_[prop].buttons; }
     const DefenceButtons& defenceButtons(int defence) const { return defenceCards_[defence].buttons; }
     engine::LabelAtlas* goldLabel() const { return goldLabel_; }
+    // What a gun card says of its bullets, and the notice under an armed slot whose gun has none.
+    const engine::Label* gunCardAmmunition(int gun) const { return gunCards_[gun].ammunition; }
+    const engine::Label* armedSlotEmptyNotice(int slot) const { return armedEmpty_[static_cast<std::size_t>(slot)]; }
 
     // Exits.
     void homeCloseCallback();
@@ -174,6 +177,7 @@ private:
     ConsumeScene* staminaBar_ = nullptr;
     std::array<GunCard, GUN_TYPE_COUNT> gunCards_{};
     std::array<engine::Sprite*, vk::ARMED_SLOT_COUNT> armedIcons_{};
+    std::array<engine::Label*, vk::ARMED_SLOT_COUNT> armedEmpty_{};   // "no bullets" under an empty armed gun
     std::array<PropCard, vk::PROP_KIND_COUNT> propCards_{};
     std::array<engine::Sprite*, vk::PROP_SLOT_COUNT> propSlotIcons_{};
     std::array<DefenceCard, vk::DEFENCE_KIND_COUNT> defenceCards_{};

@@ -21,6 +21,9 @@ constexpr int SOUND_UNLOCK = 1;
 constexpr int SOUND_UPGRADE = 2;
 constexpr int SOUND_AMMUNITION = 3;
 constexpr int SOUND_ARM = 4;
+constexpr float ARMED_EMPTY_TEXT_SIZE = 14;
+constexpr float ARMED_EMPTY_TEXT_Y = -30;
+constexpr engine::Color4B ARMED_EMPTY_COLOUR = {200, 40, 30, 255};
 
 std::string ammunitionText(const vk::ShopStock& stock, int gun) {
     const int bullets = stock.guns[gun].bullets;
@@ -28,6 +31,8 @@ std::string ammunitionText(const vk::ShopStock& stock, int gun) {
         return vk::say("shop_magazine", "Magazine") + " " + std::to_string(bullets) + "/" +
                std::to_string(vk::SHOTGUN_MAGAZINE_MAX);
     }
+    // A gun is bought without bullets: the card says so and points at its ammunition button.
+    if (bullets == 0) return vk::say("shop_no_bullets", "No bullets: buy below");
     return vk::say("shop_bullets", "Bullets") + " " + std::to_string(bullets) + "/" +
            std::to_string(wea_bullet_num_max[gun - 1]);
 }
@@ -90,6 +95,14 @@ void ShopScene::weaponID(engine::Node* page) {
         page->addChild(armedIcons_[static_cast<std::size_t>(slot)], 1);
         centred_.push_back(frame);
         centred_.push_back(armedIcons_[static_cast<std::size_t>(slot)]);
+        engine::Label* empty = engine::Label::create(vk::say("shop_armed_no_bullets", "No bullets: buy on card"),
+                                                     ARMED_EMPTY_TEXT_SIZE);
+        empty->setAnchorPoint({0.5f, 0.5f});
+        empty->setTextColor(ARMED_EMPTY_COLOUR);
+        empty->setPosition(centre + engine::Vec2{0, ARMED_EMPTY_TEXT_Y});
+        page->addChild(empty, 2);
+        armedEmpty_[static_cast<std::size_t>(slot)] = empty;
+        centred_.push_back(empty);
     }
 }
 
@@ -117,6 +130,7 @@ void ShopScene::weaBulletVisite() {
         const int gun = stock.armedSlots[static_cast<std::size_t>(slot)];
         icon->setVisible(gun != vk::NO_GUN);
         if (gun != vk::NO_GUN) icon->setTexture(widgets::numberedPicture("ShopScene/littlegun%d.png", gun));
+        armedEmpty_[static_cast<std::size_t>(slot)]->setVisible(gun != vk::NO_GUN && stock.guns[gun].bullets == 0);
     }
 }
 

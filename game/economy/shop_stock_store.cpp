@@ -5,6 +5,7 @@
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
 
+#include <climits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -82,6 +83,7 @@ void readProps(ShopStock& stock) {
 struct KeyValue {
     std::string key;
     std::variant<int, bool> value;
+    bool quantity = false;   // an amount changed by adding to it
 };
 
 int shotgunMagazinePriceKey(const ShopStock& stock) {
@@ -91,13 +93,13 @@ int shotgunMagazinePriceKey(const ShopStock& stock) {
 }
 
 std::vector<KeyValue> shopKeys(const ShopStock& stock) {
-    std::vector<KeyValue> keys = {{GOLD_DATA_NAME, stock.gold}};
+    std::vector<KeyValue> keys = {{GOLD_DATA_NAME, stock.gold, true}};
     for (int gun = 0; gun < GUN_TYPE_COUNT; ++gun) {
         const GunStock& g = stock.guns[gun];
         keys.push_back({gun_buy[gun], g.unlocked});
         keys.push_back({weapon_up[gun], priceForGunLevel(gun, g.level)});
         keys.push_back({weapo_max[gun], isGunAtMaxLevel(stock, gun)});
-        keys.push_back({now_bullet[gun], g.bullets});
+        keys.push_back({now_bullet[gun], g.bullets, gun != GUN_SHOTGUN});
         keys.push_back({bullet_max[gun], isAmmunitionFull(stock, gun)});
         keys.push_back({wea_equip_n[gun], isArmed(stock, gun)});
         if (gun != GUN_SHOTGUN) keys.push_back({equipVisit_n[gun - 1], g.unlocked && !isArmed(stock, gun)});
@@ -110,7 +112,7 @@ std::vector<KeyValue> shopKeys(const ShopStock& stock) {
     keys.push_back({key::now_weapon_num, armedGunCount(stock)});
     for (int prop = 0; prop < PROP_KIND_COUNT; ++prop) {
         keys.push_back({prop_lv[prop], stock.props[prop].level});
-        keys.push_back({prop_num_name[prop], stock.props[prop].count});
+        keys.push_back({prop_num_name[prop], stock.props[prop].count, true});
     }
     for (int slot = 0; slot < PROP_SLOT_COUNT; ++slot) {
         keys.push_back({prop_num_menu_string[slot], stock.propSlots[slot]});
@@ -139,6 +141,14 @@ ShopStock readShopStock() {
     return stock;
 }
 
+void write(const KeyValue& kv) {
+    if (const int* number = std::get_if<int>(&kv.value)) {
+        store().setInt(kv.key, *number);
+    } else {
+        store().setBool(kv.key, std::get<bool>(kv.value));
+    }
+}
+
 void commitShopStock(const ShopStock& stock) {
     std::vector<KeyValue> changed;
     for (KeyValue& kv : shopKeys(stock)) {
@@ -146,12 +156,21 @@ void commitShopStock(const ShopStock& stock) {
     }
     if (changed.empty()) return;
     engine::Settings::Transaction purchase(store());
-    for (const KeyValue& kv : changed) {
-        if (const int* number = std::get_if<int>(&kv.value)) {
-            store().setInt(kv.key, *number);
-        } else {
-            store().setBool(kv.key, std::get<bool>(kv.value));
+    for (const KeyValue& kv : changed) write(kv);
+    purchase.commit();
+}
+
+void commitShopChange(const ShopStock& before, const ShopStock& after) {
+    const std::vector<KeyValue> from = shopKeys(before);
+    const std::vector<KeyValue> to = shopKeys(after);
+    engine::Settings::Transaction purchase(store());
+    for (std::size_t i = 0; i < to.size(); ++i) {
+        if (!to[i].quantity) {
+            if (!isStored(to[i])) write(to[i]);
+            continue;
         }
+        const int added = std::get<int>(to[i].value) - std::get<int>(from[i].value);
+        if (added != 0) store().addInt(to[i].key, added, 0, INT_MAX);
     }
     purchase.commit();
 }

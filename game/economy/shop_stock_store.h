@@ -10,5 +10,9 @@ namespace vk {
 
 ShopStock readShopStock();
 void commitShopStock(const ShopStock& stock);
+// The same for a change that started from `before`: the quantities (gold, spare bullets, prop counts) are
+// written as what the change added to them, under the store's write lock, so a change made meanwhile
+// elsewhere (a sign-in award, a second writer) is kept, never overwritten.
+void commitShopChange(const ShopStock& before, const ShopStock& after);
 
 }  // namespace vk

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/director.h"
+#include "engine/scene/notification_center.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_limits.h"
 #include "game/equipment/attack_equip.h"
@@ -88,6 +89,13 @@ bool AttackEquipPanel::init() {
     for (const ATTACK_EQUIP_ICON_INFO& entry : loadout) {
         if (AttackEquip* item = AttackEquip::create(entry, scene, true)) addOneEquip(item);
     }
+    // The panel stands from the right edge: after a resize its items move with it.
+    engine::NotificationCenter::instance().addObserver(
+        this, engine::Director::kVisibleSizeChanged, [this, width = engine::Director::instance().visibleSize().width](engine::Ref*) mutable {
+            const float now = engine::Director::instance().visibleSize().width;
+            for (const auto& item : items) item->setPositionX(item->positionX() + now - width);
+            width = now;
+        });
     return true;
 }
 

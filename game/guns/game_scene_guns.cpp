@@ -2,9 +2,12 @@
 // magazine reload a switch starts.
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
+#include "engine/media/label.h"
 #include "engine/scene/actions/actions.h"
 #include "engine/scene/director.h"
+#include "game/app/words.h"
 #include "game/app/utils.h"
+#include "game/battle/battle_z_order.h"
 #include "game/battle/game_scene.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
@@ -25,6 +28,11 @@ constexpr int SOUND_UNAVAILABLE = 40;
 constexpr int GUN_SOUND_RELOAD = 1;
 constexpr int GUN_SOUND_RELOAD_AK = 2;
 constexpr int GUN_SOUND_SWITCH = 4;
+constexpr float EMPTY_GUN_NOTICE_OFFSET_X = 60;
+constexpr float EMPTY_GUN_NOTICE_SIZE = 26;
+constexpr engine::Color4B EMPTY_GUN_NOTICE_COLOUR = {190, 20, 10, 255};
+constexpr float EMPTY_GUN_NOTICE_SECONDS = 2.5f;
+constexpr float EMPTY_GUN_NOTICE_FADE = 0.5f;
 
 // The gun's damage on a design-width screen, scaled to the visible width. A huge table damage stays the
 // largest hit instead of wrapping around to a negative one that would heal.
@@ -39,6 +47,22 @@ std::string heroMovement(const char* format, GUN_TYPE type) {
     char name[24];
     std::snprintf(name, sizeof name, format, static_cast<int>(type) + 1);
     return name;
+}
+
+// An armed gun bought without bullets says so, and where they are bought, when the player takes it up.
+void showEmptyGunNotice(GameScene& scene, const Gun& button) {
+    if (engine::Node* shown = scene.getChildByName(EMPTY_GUN_NOTICE_NAME)) shown->removeFromParent();
+    engine::Label* notice = engine::Label::create(
+        vk::say("battle_gun_no_bullets", "No bullets: buy ammunition in the shop"), EMPTY_GUN_NOTICE_SIZE);
+    notice->setAnchorPoint({0, 0.5f});
+    notice->setTextColor(EMPTY_GUN_NOTICE_COLOUR);
+    notice->setPosition(button.position() + engine::Vec2{EMPTY_GUN_NOTICE_OFFSET_X, 0});
+    scene.addChild(notice, Z_ORDER_GAME_TIPS, EMPTY_GUN_NOTICE_NAME);
+    notice->runAction(engine::SequenceAction::create({
+        engine::DelayAction::create(EMPTY_GUN_NOTICE_SECONDS),
+        engine::FadeOutAction::create(EMPTY_GUN_NOTICE_FADE),
+        engine::RemoveSelfAction::create(),
+    }));
 }
 
 }  // namespace
@@ -101,8 +125,13 @@ bool GameScene::switchActiveGun(Gun* button) {
 void GameScene::switchActiveGunBtnHandler(Gun* button) {
     if (switchActiveGun(button)) {
         Utils::playGunSound(GUN_SOUND_SWITCH);
-    } else {
-        Utils::playEffect(SOUND_CLASS_ATTACK_EQUIPS, SOUND_UNAVAILABLE);
+        return;
+    }
+    Utils::playEffect(SOUND_CLASS_ATTACK_EQUIPS, SOUND_UNAVAILABLE);
+    const int index = button->tag();
+    if (index != activeGunIndex && index >= 0 && static_cast<std::size_t>(index) < clips.size() &&
+        clips[static_cast<std::size_t>(index)]->getTotal() == 0) {
+        showEmptyGunNotice(*this, *button);
     }
 }
 

@@ -46,6 +46,8 @@ inline constexpr std::array<engine::Vec2, GUN_TYPE_COUNT> GUN_MUZZLE_OFFSET = {{
 // Gun button k stands at BOTTOM_GUN_POS + (k > 2 ? 100 : 0, (k mod 3) * 90).
 inline constexpr engine::Vec2 BOTTOM_GUN_POS = {55, 420};
 inline constexpr engine::Vec2 CLIP_POS = {469, 669};
+// The notice a gun without bullets shows beside its button when the player taps it.
+inline constexpr const char* EMPTY_GUN_NOTICE_NAME = "emptyGunNotice";
 inline constexpr float GUN_FLY_TO_PANEL_TIME = 0.5f;
 // Share of a kind's maximum bullets an extra gun carries into an endless run, by tier.
 inline constexpr std::array<float, 3> endlessEquipsCapacity = {0.25f, 0.5f, 1.0f};

@@ -530,7 +530,7 @@ void ChooseScene::onTouchEnded(const engine::Touch& touch) {
                 consume_->tiredUI();
                 return;
             }
-            vk::profile::setStamina(vk::profile::stamina() - 1);
+            vk::profile::addStamina(-1);
             Utils::playEffect(8, 6);
             LoadingGameScene(i, l);
             return;
@@ -584,7 +584,7 @@ void ChooseScene::endCloseCallback() {
         return;
     }
     vk::profile::setEndlessRunsLeft(runs - 1);
-    vk::profile::setStamina(vk::profile::stamina() - 1);
+    vk::profile::addStamina(-1);
     Utils::playEffect(8, 6);
     LoadingGameScene(vk::unlockedEndlessTier() + 1, -1);
 }
@@ -602,10 +602,11 @@ bool ChooseScene::refusedAsUnplayable(int scene, int level) {
     refusedBattle_ = reason;
     Utils::playEffect(8, 7);
     if (!refusalNotice_) {
-        engine::Label* notice = engine::Label::create(if_china ? "数据表有误，这一关无法进行" : "THIS BATTLE CANNOT BE PLAYED: ITS TABLES ARE BROKEN", 30);
+        engine::Label* notice = engine::Label::create(
+            if_china ? "数据表有误，这一关无法进行" : "THIS BATTLE CANNOT BE PLAYED: ITS TABLES ARE BROKEN", 26);
         const engine::Size visible = engine::Director::instance().visibleSize();
         notice->setAnchorPoint({0.5f, 0.5f});
-        notice->setPosition(visible.width * 0.5f, visible.height * 0.12f);
+        notice->setPosition(visible.width * 0.5f, visible.height * 0.04f);   // on the grass, clear of the buttons
         addChild(notice, 100);
         refusalNotice_ = notice;
     }

@@ -1,5 +1,6 @@
 #include "game/scenes/dialog_parts.h"
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "engine/media/label_atlas.h"
@@ -19,7 +20,9 @@
 #include "game/scenes/settings_words.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vk::dialogs {
 
@@ -39,19 +42,55 @@ void initSceneLevelSign(int sceneNumber, int levelNumber, engine::Node* parent, 
     Utils::addLabelAtlas(levelNumber, digits, parent, {half + 27, 487}, z);
 }
 
+namespace {
+
+// A clock set back by the player does not hold the dialog shut.
+bool momentPassed(std::int64_t shownAt) {
+    const std::int64_t now = engine::Clock::instance().nowMicros();
+    return now < shownAt || now - shownAt >= DIALOG_TAP_DELAY_MICROS;
+}
+
+}  // namespace
+
+engine::MenuItem::Callback afterAMoment(std::function<void()> action) {
+    const std::int64_t shownAt = engine::Clock::instance().nowMicros();
+    return [action = std::move(action), shownAt](engine::MenuItem*) {
+        if (momentPassed(shownAt)) action();
+    };
+}
+
 engine::Button* wireButton(engine::Node* root, int holderTag, const char* name, std::function<void()> action) {
     engine::Button* button = Utils::getButton(engine::findByTag(root, holderTag), name);
     if (!button) {
         engine::log("dialogs: the layout has no button \"%s\" under tag %d", name, holderTag);
         return nullptr;
     }
-    button->addTouchEventListener([action = std::move(action)](engine::Widget*, engine::TouchEventType event) {
-        if (event == engine::TouchEventType::Began) {
-            Utils::playEffect(8, 6);
-        } else if (event == engine::TouchEventType::Ended) {
-            action();
-        }
-    });
+    // A finger that was aiming at what stood here before the dialog came (a burst, the Continue of the
+    // countdown) must not press what the dialog put there: a press counts only once the dialog has been
+    // on screen for a moment.
+    const std::int64_t shownAt = engine::Clock::instance().nowMicros();
+    auto pressed = std::make_shared<bool>(false);
+    button->addTouchEventListener(
+        [action = std::move(action), shownAt, pressed](engine::Widget*, engine::TouchEventType event) {
+            switch (event) {
+                case engine::TouchEventType::Began: {
+                    *pressed = momentPassed(shownAt);
+                    if (*pressed) Utils::playEffect(8, 6);
+                    break;
+                }
+                case engine::TouchEventType::Ended:
+                    if (*pressed) {
+                        *pressed = false;
+                        action();
+                    }
+                    break;
+                case engine::TouchEventType::Cancelled:
+                    *pressed = false;
+                    break;
+                case engine::TouchEventType::Moved:
+                    break;
+            }
+        });
     return button;
 }
 
@@ -108,12 +147,35 @@ engine::MenuItem* checkBox(engine::Vec2 at, engine::Sprite*& mark, std::function
     return box;
 }
 
+// Shows again, when the settings panel leaves (closed, the back key or the dialog's end), what the panel
+// hid of its dialog: the dialog's own words under the panel would show through it otherwise.
+class CoveredByPanel : public engine::Node {
+public:
+    void cover(engine::Node* node) {
+        node->setVisible(false);
+        nodes_.emplace_back(node);
+    }
+    void onExit() override {
+        for (const engine::RefPtr<engine::Node>& node : nodes_) node->setVisible(true);
+        nodes_.clear();
+        Node::onExit();
+    }
+
+private:
+    std::vector<engine::RefPtr<engine::Node>> nodes_;
+};
+
 }  // namespace
 
 engine::Sprite* showSettingsPanel(engine::Node* dialog, std::function<void()> closed) {
     if_china = store().getBool(vk::key::china);
     engine::Sprite* panel = engine::Sprite::create(panelPicture());
     panel->setName("settingsPanel");
+    auto* covered = engine::createObject<CoveredByPanel>();
+    for (engine::Node* child : dialog->children()) {
+        if (child->isVisible()) covered->cover(child);
+    }
+    panel->addChild(covered);
     followVisibleSize(panel, [panel](engine::Size) { panel->setPosition(visibleCentre()); });
 
     engine::MenuItem* swallow = engine::MenuItem::create();

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "engine/scene/geometry.h"
+#include "engine/scene/menu_item.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,9 +24,17 @@ void keepOnScreen(engine::Node* dialog, engine::Node* root);
 // The 1-based scene and level numbers at either side of the sign, drawn from "pausebanner/level123.png".
 void initSceneLevelSign(int sceneNumber, int levelNumber, engine::Node* parent, int z);
 
-// The button `name` under the layout node with `holderTag`: the click on touch-down, `action` on release.
+// How long a dialog is on screen before its buttons take a press.
+inline constexpr std::int64_t DIALOG_TAP_DELAY_MICROS = 500000;
+
+// The button `name` under the layout node with `holderTag`: the click on touch-down, `action` on release,
+// for a press that began once the dialog had been on screen for DIALOG_TAP_DELAY_MICROS.
 // Null (with a log line) when the layout lacks it.
 engine::Button* wireButton(engine::Node* root, int holderTag, const char* name, std::function<void()> action);
+
+// A menu item's callback for a dialog that appears now: the same guard as wireButton's, for dialogs
+// built of menu items (a press released before the moment has passed does nothing).
+engine::MenuItem::Callback afterAMoment(std::function<void()> action);
 
 // The tutorial's dialogs show only "gobtn", in the place of "reloadbtn".
 void keepOnlyGoButton(engine::Node* root, int holderTag);

@@ -16,6 +16,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
 #include "game/app/scene_tags.h"
+#include "game/app/screen_fit.h"
 #include "game/app/utils.h"
 #include "game/app/words.h"
 #include "game/economy/profile_keys.h"
@@ -108,6 +109,16 @@ void Loading::loadingScene() {
     black->addChild(progressBar_, 25);
 
     addTip();
+    // After a resize the black screen covers the new width and its pieces stay centred on it.
+    vk::followVisibleSize(black, [black, blocker, blockerMenu, width = visible.width](engine::Size size) mutable {
+        black->setContentSize(size);
+        blocker->setContentSize(size);
+        const float shift = (size.width - width) / 2;
+        width = size.width;
+        for (engine::Node* child : black->children()) {
+            if (child != blockerMenu) child->setPositionX(child->positionX() + shift);
+        }
+    });
 }
 
 void Loading::addLoadingArmatures() {

@@ -141,7 +141,7 @@ void PauseScene::restartBtnHandler(engine::Node* dialog, vk::BattleRun* battle, 
 void PauseScene::restartGameHandler(engine::Node* dialog, vk::BattleRun* battle, unsigned sceneIdx) {
     vk::profile::writeTogether([&] {
         if (battle) battle->updateGunsAndEquipsData();
-        vk::profile::setStamina(vk::profile::stamina() - 1);
+        vk::profile::addStamina(-1);
         if (sceneIdx == ENDLESS_LEVEL_SCENE_ID) vk::profile::setEndlessRunsLeft(vk::profile::endlessRunsLeft() - 1);
     });
     engine::log("dialogs: restart for one stamina, %d left", vk::profile::stamina());

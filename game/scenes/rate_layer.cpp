@@ -15,6 +15,7 @@
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_limits.h"
 #include "game/platform/ad_and_analysis.h"
+#include "game/scenes/dialog_parts.h"
 
 bool RateLayer::sRateLayerShowed = false;
 
@@ -85,13 +86,14 @@ void RateLayer::initHldr() {
     vk::addDialogBody(words_, vk::say("rate_body", "A rating in the store helps us a lot!"), {-300, -80, 600, 40}, 22);
     addChild(words_, kWordsZ);
 
+    // The prompt comes over a result a player may still be tapping: its answers wait a moment.
     engine::MenuItem* later = answer("RateLayer/leftDialogBtn.png", vk::say("rate_later", "Later"),
-                                     [this](engine::MenuItem*) { laterCallback(); });
+                                     vk::dialogs::afterAMoment([this] { laterCallback(); }));
     later->setAnchorPoint({0, 0});
     later->setPosition(-323, -178);
     later_ = later;
     engine::MenuItem* ok = answer("RateLayer/rightDialogBtn.png", vk::say("rate_now", "Rate Now"),
-                                  [this](engine::MenuItem*) { okCallback(); });
+                                  vk::dialogs::afterAMoment([this] { okCallback(); }));
     ok->setAnchorPoint({1, 0});
     ok->setPosition(-323 + 645, -178);
     buttons_ = engine::Menu::create({later, ok});

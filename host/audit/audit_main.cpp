@@ -1,5 +1,6 @@
 #include "host/audit/audit_main.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -174,6 +175,10 @@ int runAudit(const std::vector<std::string>& args) {
         }
         rest.push_back(args[i]);
     }
+    // The same screens on every run and machine: a fixed seed and wall clock unless asked otherwise.
+    const auto given = [&](const char* flag) { return std::find(rest.begin(), rest.end(), flag) != rest.end(); };
+    if (!given("--seed")) rest.insert(rest.end(), {"--seed", "1"});
+    if (!given("--clock")) rest.insert(rest.end(), {"--clock", "2026-01-05 10:00:00"});
     host::HostOptions options = host::parseHostOptions(rest);
     if (!options.errors.empty()) {
         for (const auto& e : options.errors) std::fprintf(stderr, "vormak_headless: %s\n", e.c_str());

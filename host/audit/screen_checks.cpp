@@ -9,7 +9,9 @@
 
 #include <cxxabi.h>
 
+#include "engine/media/armature.h"
 #include "engine/media/draw_survey.h"
+#include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
 #include "engine/scene/node.h"
@@ -178,11 +180,12 @@ private:
         const float screenArea = area(rules_.screen);
         std::vector<const DrawnPiece*> labels;
         for (const DrawnPiece& p : pieces_) {
-            if (!isLabel(p)) continue;
+            if (!isLabel(p) || hidden(p)) continue;
             const std::string who = describe(p.node, &p);
             // Wholly off screen (a shop page beside the shown one) it is not shown at all.
             if (area(intersection(p.ink, rules_.screen)) <= 0) continue;
             if (!inside(p.ink, rules_.screen, 1)) report(Check::Label, who, "is cut by the screen edge");
+            checkDigitCells(p, who);
             const DrawnPiece* on = writtenOn(p, screenArea);
             if (on && !inside(p.ink, on->ink)) report(Check::Label, who, "crosses the edge of " + describe(on->node, on));
             for (const DrawnPiece* other : labels) {
@@ -195,6 +198,19 @@ private:
         }
     }
 
+    // Wholly under a picture drawn after it (a dialog's label under the settings panel opened over it).
+    bool hidden(const DrawnPiece& label) const {
+        const Vec2 at = centre(label.ink);
+        for (const DrawnPiece& q : pieces_) {
+            if (q.order <= label.order || q.kind != DrawnPiece::Kind::Picture) continue;
+            if (inside(label.ink, q.ink, 0) && q.showsAt(at)) return true;
+        }
+        return false;
+    }
+
+    // Characters and effects move; a label is never written on one.
+    static bool isArmature(const DrawnPiece& p) { return dynamic_cast<const engine::Armature*>(p.node) != nullptr; }
+
     // What a label is written on: the smallest picture drawn before it under its middle, among its own
     // family first (its parent's subtree, then the grandparent's...), so a dialog's label is measured
     // against the dialog and not against the battle behind it.
@@ -203,23 +219,38 @@ private:
             const DrawnPiece* on = nullptr;
             for (const DrawnPiece& q : pieces_) {
                 if (&q == &label) break;
-                if (q.kind != DrawnPiece::Kind::Picture || !within(q.node, family)) continue;
+                if (q.kind != DrawnPiece::Kind::Picture || !within(q.node, family) || isArmature(q)) continue;
                 if (!q.ink.containsPoint(centre(label.ink)) || area(q.ink) > 0.5f * screenArea) continue;
                 if (!on || area(q.ink) < area(on->ink)) on = &q;
             }
             if (on) return on;
             // A family with pictures of its own, none under the label: it is written beside them.
             const bool hasPictures = std::any_of(pieces_.begin(), pieces_.end(), [&](const DrawnPiece& q) {
-                return &q != &label && q.kind == DrawnPiece::Kind::Picture && within(q.node, family);
+                return &q != &label && q.kind == DrawnPiece::Kind::Picture && within(q.node, family) && !isArmature(q);
             });
             if (hasPictures) return nullptr;
         }
         return nullptr;
     }
 
+    // A number label cuts its digit picture into equal cells; as many cells as the picture has glyphs, or
+    // every digit after the first shows a piece of two ("500" reading "4|00").
+    void checkDigitCells(const DrawnPiece& p, const std::string& who) {
+        if (!p.texture || !rules_.words || p.source.size.width <= 0 || p.texture->isPlaceholder()) return;
+        if (!dynamic_cast<const engine::LabelAtlas*>(p.node)) return;
+        const std::string drawn = rules_.words->wordsOf(p.texture->key(), {});
+        if (drawn.empty()) return;
+        const int glyphs = static_cast<int>(std::count(drawn.begin(), drawn.end(), '|')) + 1;
+        const int cells = static_cast<int>(std::lround(p.texture->pixelsWide() / p.source.size.width));
+        if (cells == glyphs) return;
+        report(Check::Label, who,
+               "cuts " + p.texture->key() + " into " + std::to_string(cells) + " cells, but it has " +
+                   std::to_string(glyphs) + " glyphs");
+    }
+
     void checkLanguage() {
         for (const DrawnPiece& p : pieces_) {
-            if (!shown(p)) continue;
+            if (!shown(p) || (p.kind == DrawnPiece::Kind::Text && hidden(p))) continue;
             const std::string words = wordsOf(p);
             if (words.empty()) continue;
             const bool wrong = rules_.chinese ? hasLatinWord(words) : hasChinese(words);
@@ -231,6 +262,22 @@ private:
                 report(Check::Language, describe(p.node, &p), std::string("picture shows ") + shown + " words \"" + words + "\"");
             }
         }
+    }
+
+    std::size_t firstOrder(const engine::Node* node) const {
+        for (const DrawnPiece& p : pieces_) {
+            if (within(p.node, node)) return p.order;
+        }
+        return 0;
+    }
+
+    // A dialog's panel: its largest picture (the dimming behind it is a fill, not a picture).
+    Rect panelOf(const Dialog& dialog) const {
+        Rect panel;
+        for (const DrawnPiece& p : pieces_) {
+            if (p.kind == DrawnPiece::Kind::Picture && within(p.node, dialog.node) && area(p.ink) > area(panel)) panel = p.ink;
+        }
+        return panel;
     }
 
     // Words a button shows: its own pictures' and the labels drawn on it.
@@ -256,6 +303,20 @@ private:
             const std::string words = wordsOf(p);
             if (!hasLatinWord(words) && !hasChinese(words)) continue;
             if (std::find(said.begin(), said.end(), words) == said.end()) said.push_back(words);
+        }
+        const Rect panel = panelOf(dialog);
+        if (dialog.centred && area(panel) > 0) {
+            const Vec2 off = centre(panel) - centre(rules_.screen);
+            if (std::abs(off.x) > 0.02f * rules_.screen.size.width || std::abs(off.y) > 0.02f * rules_.screen.size.height) {
+                report(Check::Dialog, who, "is off the screen's centre by " + offset(off));
+            }
+        }
+        for (const Dialog& other : rules_.dialogs) {
+            if (&other == &dialog || !other.node || within(other.node, dialog.node)) continue;
+            const Rect common = intersection(panel, panelOf(other));
+            if (area(common) > 0 && firstOrder(dialog.node) > firstOrder(other.node)) {
+                report(Check::Dialog, who, "is drawn over " + describe(other.node));
+            }
         }
         if (said.size() < 2) {
             report(Check::Dialog, who, said.empty() ? "says nothing" : "has a title (\"" + said.front() + "\") but no body");
@@ -286,12 +347,37 @@ private:
             if (p.ink.size.width >= 0.9f * s.size.width || p.ink.size.height >= 0.9f * s.size.height) continue;
             const Rect seen = intersection(p.ink, s);
             if (area(seen) <= 0 || inside(p.ink, s)) continue;
-            bool free = false;
-            for (const engine::Node* n : rules_.mayBeCut) free = free || within(p.node, n);
+            bool free = rules_.mayBeCut && rules_.mayBeCut(p.node);
             for (const Dialog& d : rules_.dialogs) free = free && !within(p.node, d.node);
             if (free) continue;
             report(Check::Edge, describe(p.node, &p), "is cut by the screen edge");
         }
+        checkBare();
+    }
+
+    // Columns of the screen where nothing at all is drawn (a background narrower than the screen).
+    void checkBare() {
+        const Rect& s = rules_.screen;
+        constexpr float kStep = 8;
+        float bareFrom = -1;
+        const auto close = [&](float x) {
+            if (bareFrom < 0) return;
+            char text[96];
+            std::snprintf(text, sizeof text, "is bare at x %.0f–%.0f: nothing is drawn there", bareFrom - s.minX(),
+                          x - s.minX());
+            report(Check::Edge, "screen", text);
+            bareFrom = -1;
+        };
+        for (float x = s.minX() + kStep / 2; x < s.maxX(); x += kStep) {
+            bool drawn = false;
+            for (const float f : {0.2f, 0.5f, 0.8f}) {
+                const Vec2 at{x, s.minY() + f * s.size.height};
+                drawn = drawn || std::any_of(pieces_.begin(), pieces_.end(), [&](const DrawnPiece& p) { return p.showsAt(at); });
+            }
+            if (!drawn && bareFrom < 0) bareFrom = x - kStep / 2;
+            if (drawn) close(x - kStep / 2);
+        }
+        close(s.maxX());
     }
 
     const ScreenRules& rules_;

@@ -2,11 +2,14 @@
 // - every touchable thing sits on its own drawn picture and nothing is drawn over its centre;
 // - every label lies inside the picture it is written on and inside the screen, and overlaps no other;
 // - no words (in a label or drawn into a picture) of the other language;
-// - every dialog says what it is for beside its title, and each button's words name what it does;
-// - nothing meant to be whole is cut by the screen edge.
+// - every dialog says what it is for beside its title, each button's words name what it does, and it sits
+//   in the middle of the screen, never over another dialog;
+// - number labels cut their digit pictures into as many cells as the pictures have glyphs;
+// - nothing meant to be whole is cut by the screen edge, and no part of the screen is left bare.
 // Each problem names the node and says what is wrong, one line each.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +44,7 @@ struct ButtonJob {
 struct Dialog {
     const engine::Node* node = nullptr;
     std::vector<ButtonJob> buttons;
+    bool centred = true;             // its panel sits in the middle of the screen (a side panel does not)
 };
 
 struct ScreenRules {
@@ -48,7 +52,8 @@ struct ScreenRules {
     engine::Rect screen;                        // the visible area, in world coordinates
     const PictureWords* words = nullptr;        // what pictures say; null: pictures say nothing
     std::vector<Dialog> dialogs;
-    std::set<const engine::Node*> mayBeCut;     // subtrees that come and go over the edge (a battle's field)
+    // What comes and goes over the edge (a monster walking in); outside a dialog only.
+    std::function<bool(const engine::Node*)> mayBeCut;
 };
 
 std::vector<Problem> checkScreen(engine::Node& root, const ScreenRules& rules);

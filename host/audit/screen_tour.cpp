@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
+#include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/button.h"
@@ -13,7 +14,9 @@
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/shop_rules.h"
 #include "game/economy/shop_scene.h"
+#include "game/economy/shop_stock_store.h"
 #include "game/monsters/choose_scene.h"
 #include "game/platform/more_games_layer.h"
 #include "game/scenes/back_key.h"
@@ -24,6 +27,7 @@
 #include "game/scenes/loading.h"
 #include "game/scenes/pause_scene.h"
 #include "game/scenes/rate_layer.h"
+#include "host/balance/stage_profiles.h"
 
 namespace audit {
 namespace {
@@ -42,12 +46,42 @@ void show(Player& player, engine::Scene* scene) {
     player.play(kSettle);
 }
 
+// What the shop shows: a new profile's stock, one with a bit of everything bought, or everything at its top.
+enum class Stock { Fresh, Some, Full };
+
+vk::ShopStock stockOf(Stock which) {
+    if (which == Stock::Full) return balance::fullyBoughtStock();
+    vk::ShopStock stock = vk::freshStock();
+    if (which == Stock::Fresh) return stock;
+    stock.gold = 1000000;
+    const auto repeat = [](auto buy) {
+        while (buy().outcome == vk::BuyOutcome::Bought) {
+        }
+    };
+    // A gun at its top with full ammunition, a new one armed; a prop loaded, one at its top; a defence.
+    repeat([&] { return vk::upgradeGun(stock, 0); });
+    repeat([&] { return vk::buyAmmunition(stock, 0); });
+    vk::unlockGun(stock, 1);
+    vk::armGun(stock, 1, 1);
+    vk::unlockProp(stock, 0);
+    vk::buyPropItem(stock, 0);
+    vk::loadProp(stock, 0, 0);
+    vk::unlockProp(stock, 1);
+    repeat([&] { return vk::upgradeProp(stock, 1); });
+    vk::unlockDefence(stock, 0);
+    stock.gold = 2500;
+    return stock;
+}
+
 // A new profile's state, then the given progress.
 void progress(int chapter, int level, bool tutorialPlayed) {
     vk::profile::setFurthestLevel({chapter, level});
     engine::Settings::instance().setBool(vk::key::teach_level, !tutorialPlayed);
+    // The news that the endless mode is open has a case of its own.
+    engine::Settings::instance().setBool(vk::key::Endless, chapter >= 2);
     vk::profile::setStamina(ConsumeScene::MAX_STAMINA);
     vk::profile::setEndlessRunsLeft(ConsumeScene::ENDLESS_RUNS_PER_DAY);
+    vk::commitShopStock(stockOf(Stock::Fresh));
     _Shadow = false;
 }
 
@@ -76,6 +110,8 @@ ChooseScene* levelSelection(Player& player, int chapter, int level, bool tutoria
 
 GameScene* battle(Player& player, GAME_MODE mode, int chapter, int level) {
     progress(4, 5, true);
+    // Every prop in the equipment panel.
+    vk::commitShopStock(stockOf(Stock::Full));
     show(player, vk::quickStartScene(mode, chapter, level));
     return find<GameScene>();
 }
@@ -86,16 +122,32 @@ Visit dialogOf(engine::Node* node, std::vector<ButtonJob> buttons = {}) {
     return visit;
 }
 
-// A dialog over a battle: the field behind it comes and goes over the edge.
+// On the field, monsters walk in over the right edge and fly over the top, and blasts and deaths happen where
+// they are (every armature the battle puts on its field); the car, with the turret on its roof, stands half
+// beyond the left edge. The field's panels and buttons are meant to be whole.
+std::function<bool(const engine::Node*)> walksIn(GameScene* battle) {
+    return [scene = engine::WeakRef<GameScene>(battle)](const engine::Node* node) {
+        const GameScene* field = scene.get();
+        for (; node; node = node->parent()) {
+            if (node->name() == "car") return true;
+            const auto* armature = dynamic_cast<const engine::Armature*>(node);
+            if (!armature) continue;
+            if (armature->armatureName() == "missile_effect") return true;
+            if (field && armature->parent() == field) return true;
+        }
+        return false;
+    };
+}
+
 Visit dialogOverBattle(GameScene* battle, engine::Node* node) {
     Visit visit = dialogOf(node);
-    if (battle) visit.mayBeCut.insert(battle);
+    visit.mayBeCut = walksIn(battle);
     return visit;
 }
 
-Visit fieldMayBeCut(GameScene* scene) {
+Visit field(GameScene* battle) {
     Visit visit;
-    if (scene) visit.mayBeCut.insert(scene);
+    visit.mayBeCut = walksIn(battle);
     return visit;
 }
 
@@ -119,8 +171,18 @@ Visit staminaDialog(Player& player, int points, std::vector<ButtonJob> buttons) 
     return dialogOf(selection ? selection->consume()->dialog() : nullptr, std::move(buttons));
 }
 
-ShopScene* shop(Player& player, int page) {
+// The tutorial once its first wave's tip shows (a moment after the first monster).
+GameScene* tutorialWithItsFirstTip(Player& player) {
+    GameScene* scene = battle(player, GAME_MODE_TEACH, 0, 0);
+    for (int waits = 0; scene && !(scene->tipsSprite && scene->tipsSprite->isVisible()) && waits < 40; ++waits) {
+        player.play(0.25);
+    }
+    return scene;
+}
+
+ShopScene* shop(Player& player, int page, Stock stock) {
     progress(4, 5, true);
+    vk::commitShopStock(stockOf(stock));
     show(player, ShopScene::createScene());
     ShopScene* screen = find<ShopScene>();
     if (screen) {
@@ -150,10 +212,13 @@ void installPromotedApps() {
 std::vector<ScreenCase> screenTour() {
     std::vector<ScreenCase> tour = {
         {"loading", [](Player& player) {
+             // A battle's loading, which waits a moment after its last load: the screen under way.
              progress(1, 1, true);
              engine::Scene* scene = Loading::scene();
              engine::Director::instance().replaceScene(scene);
              player.play(0.1);
+             if (Loading* loading = Loading::inScene(scene)) loading->chooselevel(1, 1);
+             player.play(0.3);
              return Visit{};
          }},
         {"home", [](Player& player) {
@@ -171,6 +236,18 @@ std::vector<ScreenCase> screenTour() {
              vk::backKeyPressed();
              player.play(kSettle);
              return dialogOf(screen ? screen->getChildByTag(ExitQuestion::kTag) : nullptr);
+         }},
+        {"exit question over the sign-in", [](Player& player) {
+             HomeScene* screen = home(player);
+             if (screen) screen->consume()->signInAwardUI();
+             player.play(kSettle);
+             vk::backKeyPressed();
+             player.play(kSettle);
+             Visit visit = dialogOf(screen ? screen->consume()->signInDialog() : nullptr);
+             if (engine::Node* question = screen ? screen->getChildByTag(ExitQuestion::kTag) : nullptr) {
+                 visit.dialogs.push_back({question, {}});
+             }
+             return visit;
          }},
         {"sign-in", [](Player& player) {
              HomeScene* screen = home(player);
@@ -207,18 +284,6 @@ std::vector<ScreenCase> screenTour() {
         {"stamina", [](Player& player) { return staminaDialog(player, 3, {}); }},
         {"stamina full", [](Player& player) { return staminaDialog(player, ConsumeScene::MAX_STAMINA, {}); }},
         {"stamina empty", [](Player& player) { return staminaDialog(player, 0, {kRefill}); }},
-        {"shop guns", [](Player& player) {
-             shop(player, 0);
-             return Visit{};
-         }},
-        {"shop props", [](Player& player) {
-             shop(player, 1);
-             return Visit{};
-         }},
-        {"shop defences", [](Player& player) {
-             shop(player, 2);
-             return Visit{};
-         }},
         {"pause", [](Player& player) {
              GameScene* scene = battle(player, GAME_MODE_NORMAL, 1, 1);
              if (scene) scene->pauseGame();
@@ -264,23 +329,57 @@ std::vector<ScreenCase> screenTour() {
                  more->openPanel();
              }
              player.play(kSettle);
-             return dialogOf(more ? more->panel() : nullptr);
+             Visit visit = dialogOf(more ? more->panel() : nullptr);
+             for (Dialog& d : visit.dialogs) d.centred = false;   // it slides out from the left edge
+             return visit;
          }},
-        {"tutorial tap to shoot", [](Player& player) {
-             GameScene* scene = battle(player, GAME_MODE_TEACH, 0, 0);
-             player.play(2);
-             return fieldMayBeCut(scene);
+        {"pause settings", [](Player& player) {
+             GameScene* scene = battle(player, GAME_MODE_NORMAL, 1, 1);
+             if (scene) scene->pauseGame();
+             player.play(kSettle);
+             PauseScene* pause = engine::findFirstOfType<PauseScene>(scene);
+             if (pause) player.tap(engine::findByName(pause, "settingbtn"));
+             player.play(kSettle);
+             return dialogOverBattle(scene, pause);
+         }},
+        {"endless unlocked", [](Player& player) {
+             progress(2, 1, true);
+             engine::Settings::instance().setBool(vk::key::Endless, false);
+             show(player, ChooseScene::createScene());
+             ChooseScene* selection = find<ChooseScene>();
+             return dialogOf(selection ? selection->popup() : nullptr);
+         }},
+        {"tutorial tap to shoot", [](Player& player) { return field(tutorialWithItsFirstTip(player)); }},
+        {"tutorial drag and drop", [](Player& player) {
+             GameScene* scene = tutorialWithItsFirstTip(player);
+             if (scene) {
+                 for (const int wave : {1, 2, 3}) scene->showTeachLevelTips(wave);
+             }
+             player.play(1);
+             return field(scene);
          }},
         {"endless battle", [](Player& player) {
-             return fieldMayBeCut(battle(player, GAME_MODE_ENDLESS, 0, 1));
+             GameScene* scene = battle(player, GAME_MODE_ENDLESS, 0, 1);
+             player.play(3);
+             return field(scene);
          }},
     };
     tour.insert(tour.end(), more.begin(), more.end());
+    const std::pair<Stock, const char*> stocks[] = {{Stock::Fresh, "new"}, {Stock::Some, "some bought"}, {Stock::Full, "all bought"}};
+    const char* pages[] = {"guns", "props", "defences"};
+    for (const auto& [stock, stockName] : stocks) {
+        for (int page = 0; page < 3; ++page) {
+            tour.push_back({std::string("shop ") + pages[page] + " " + stockName, [stock, page](Player& player) {
+                                shop(player, page, stock);
+                                return Visit{};
+                            }});
+        }
+    }
     for (int chapter = 1; chapter <= 4; ++chapter) {
         tour.push_back({"battle chapter " + std::to_string(chapter), [chapter](Player& player) {
                             GameScene* scene = battle(player, GAME_MODE_NORMAL, chapter, 5);
                             player.play(3);
-                            return fieldMayBeCut(scene);
+                            return field(scene);
                         }});
     }
     return tour;

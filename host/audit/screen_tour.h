@@ -19,7 +19,7 @@ namespace audit {
 // What a case tells the checks besides the screen itself.
 struct Visit {
     std::vector<Dialog> dialogs;
-    std::set<const engine::Node*> mayBeCut;
+    std::function<bool(const engine::Node*)> mayBeCut;
 };
 
 // Steps the game as the headless host does.

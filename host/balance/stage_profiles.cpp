@@ -9,7 +9,6 @@
 #include "game/economy/shop_stock_store.h"
 
 namespace balance {
-namespace {
 
 vk::ShopStock fullyBoughtStock() {
     vk::ShopStock stock = vk::freshStock();
@@ -37,8 +36,6 @@ vk::ShopStock fullyBoughtStock() {
     stock.gold = 0;
     return stock;
 }
-
-}  // namespace
 
 ProfileValues fullyBoughtProfile() {
     // The report's own process has no writable directory, so this store lives in memory only: exactly

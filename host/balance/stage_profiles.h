@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/economy/profile_snapshot.h"
+#include "game/economy/shop_stock.h"
 #include "host/balance/balance_plan.h"
 
 namespace balance {
@@ -17,6 +18,8 @@ using ProfileValues = vk::profile::ProfileText;
 // ammunition (the two dearest armed), every prop at its top level and count (the first four loaded), every
 // defence at its top level. Worked out by the shop's own rules on a store kept in memory.
 ProfileValues fullyBoughtProfile();
+// The shop stock behind it (the screen audit shows the shop's cards in this state too).
+vk::ShopStock fullyBoughtStock();
 
 std::vector<std::string> profileSetArgs(const ProfileValues& values);
 

@@ -67,7 +67,7 @@ Monster* chosenTarget(const GameScene& battle) {
     return nearest;
 }
 
-// A menu of the battle (the tutorial's skip button) lies under the point: a touch there would press it.
+// A menu of the battle (the tutorial's skip button) lies under the point: a tap there would press it.
 bool onMenu(const GameScene& battle, engine::Vec2 at) {
     for (engine::Node* child : battle.children()) {
         const auto* menu = engine::nodeCast<const engine::Menu>(child);
@@ -93,7 +93,12 @@ void Autoplay::step() {
         dialogs::answerContinueOffer(*battle, takeContinue_);
         return;
     }
-    if (battle->paused) return;
+    if (battle->paused) {
+        lift();
+        // Back from the background, the player taps resume; in the background nobody taps.
+        if (engine::Director::instance().isAnimating()) dialogs::answerPauseDialog(*battle);
+        return;
+    }
     // One thing at a time: whatever else the player does, it looks back to the monsters afterwards.
     if (switchEmptyGun(*battle) || equipment_.step(*battle, [this] { lift(); }) || pickUpCoin(*battle)) {
         reflexes_.lookedAway();
@@ -123,7 +128,6 @@ void Autoplay::aimAndFire(GameScene& battle) {
     if (!reflexes_.turnedTo(target, static_cast<double>(engine::Clock::instance().nowMicros()) * 1e-6)) return;
     const engine::Rect box = target->armature->boundingBox();
     engine::Vec2 aim = reflexes_.aimAt(middleOf(box));
-    if (onMenu(battle, aim)) aim.y = box.maxY() - 1;
     if (!fingerDown_) {
         press(aim);
         return;

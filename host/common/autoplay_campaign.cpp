@@ -75,7 +75,7 @@ void Campaign::playBattle(GameScene& battle) {
 
 void Campaign::answerResult(GameScene& battle) {
     engine::Node* result = dialogs::resultDialog(battle);
-    if (!result) return;
+    if (!result || !dialogs::hasBeenRead(result)) return;
     answered_ = true;
     // The tutorial's result has only "go"; a loss is tried again while stamina lasts.
     const char* button = lastTutorial_ ? "gobtn" : lastWon_ || vk::profile::stamina() < 1 ? "homebtn" : "reloadbtn";

@@ -1,5 +1,6 @@
 #include "host/common/autoplay_dialogs.h"
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "engine/media/ui_lookup.h"
@@ -11,13 +12,32 @@
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
 #include "game/monsters/choose_scene.h"
+#include "game/scenes/dialog_parts.h"
 #include "game/scenes/game_over_scene.h"
+#include "game/scenes/pause_scene.h"
 #include "game/scenes/rate_layer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace host::dialogs {
 namespace {
 
 constexpr int kDialogFinger = 2;
+// How long a player looks at a dialog before tapping it: a little longer than the dialog keeps its
+// buttons shut, so a read dialog always takes the tap.
+constexpr std::int64_t kReadingMicros = vk::dialogs::DIALOG_TAP_DELAY_MICROS + 200000;
+
+struct SeenDialog {
+    engine::WeakRef<engine::Node> dialog;
+    std::int64_t firstSeen = 0;
+};
+
+std::vector<SeenDialog>& seenDialogs() {
+    static std::vector<SeenDialog> seen;
+    return seen;
+}
 
 void tapAt(engine::Vec2 at) {
     auto& touches = engine::Director::instance().touchDispatcher();
@@ -35,12 +55,33 @@ bool tap(const engine::Node* node) {
 
 bool tapNamed(engine::Node* root, const char* name) { return tap(engine::findByName(root, name)); }
 
+bool hasBeenRead(engine::Node* dialog) {
+    std::vector<SeenDialog>& seen = seenDialogs();
+    std::erase_if(seen, [](const SeenDialog& s) { return s.dialog.expired(); });
+    const std::int64_t now = engine::Clock::instance().nowMicros();
+    const auto it = std::find_if(seen.begin(), seen.end(), [dialog](const SeenDialog& s) { return s.dialog.refersTo(dialog); });
+    if (it == seen.end()) {
+        seen.push_back({dialog, now});
+        return false;
+    }
+    return now < it->firstSeen || now - it->firstSeen >= kReadingMicros;
+}
+
 void answerContinueOffer(GameScene& battle, bool takeContinue) {
     engine::Node* offer = battle.continueDialog.get();
-    if (!offer) return;
+    if (!offer || !hasBeenRead(offer)) return;
     const bool buy = takeContinue && vk::profile::gems() > 0;
     engine::log("autoplay: %s the continue offer", buy ? "buys" : "declines");
     tapNamed(offer, buy ? "Button_1" : "Button_2");
+}
+
+bool answerPauseDialog(GameScene& battle) {
+    PauseScene* pause = engine::findFirstOfType<PauseScene>(&battle);
+    if (!pause) return false;
+    if (!hasBeenRead(pause)) return true;
+    engine::log("autoplay: answers the pause dialog with \"resume\"");
+    tapNamed(pause->root(), "gobtn");
+    return true;
 }
 
 bool declineRatePrompt(GameScene& battle) {

@@ -1,6 +1,7 @@
 // The autoplay's answers to the screens between runs, given as a player gives them: taps at the centre
-// of the buttons the player sees. The continue offer is bought with a gem when asked to and a gem is
-// there, otherwise declined; the level selection is answered toward a chosen level, the sign-in award by
+// of the buttons the player sees, once the player has had a moment to read what came up. The continue
+// offer is bought with a gem when asked to and a gem is there, otherwise declined; the pause dialog is
+// answered "resume"; the level selection is answered toward a chosen level, the sign-in award by
 // opening the day's chest, the notices by closing them.
 #pragma once
 
@@ -21,7 +22,14 @@ bool tap(const engine::Node* node);
 // The widget `name` anywhere under root, tapped.
 bool tapNamed(engine::Node* root, const char* name);
 
+// A person reads a dialog before answering it: false the first time the player looks at `dialog` and for
+// a moment after (longer than a dialog waits before it takes a press), then true.
+bool hasBeenRead(engine::Node* dialog);
+
 void answerContinueOffer(GameScene& battle, bool takeContinue);
+
+// The pause dialog over the battle, once read, is answered "resume"; false when none is open.
+bool answerPauseDialog(GameScene& battle);
 
 // A rate prompt over the result is answered "later"; false when there is none.
 bool declineRatePrompt(GameScene& battle);

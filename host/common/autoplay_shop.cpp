@@ -69,6 +69,7 @@ bool ShopAutoplay::afterBattle(GameScene& battle) {
     if (sentFrom_.get() == &battle) return true;   // "go" was tapped; the shop opens at the frame's end
     engine::Node* result = dialogs::resultDialog(battle);
     if (!result) return false;
+    if (!dialogs::hasBeenRead(result)) return true;
     engine::log("autoplay: answers the result with \"gobtn\" to shop");
     sentFrom_ = &battle;
     dialogs::tapNamed(result, "gobtn");

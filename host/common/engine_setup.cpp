@@ -14,6 +14,7 @@
 #include "engine/media/asset_caches.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/texture_cache.h"
+#include "engine/scene/director.h"
 
 namespace host {
 namespace {
@@ -85,7 +86,14 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
     }
     std::filesystem::create_directories(out.dataDir, ec);
     if (out.dataDir.empty() || !std::filesystem::is_directory(out.dataDir, ec)) {
-        std::fprintf(stderr, "cannot create the writable directory '%s'\n", out.dataDir.c_str());
+        out.refusal = "cannot create the writable directory '" + out.dataDir + "'";
+        std::fprintf(stderr, "%s\n", out.refusal.c_str());
+        return false;
+    }
+    // Before the log: a second game must not write into the first one's files at all.
+    out.dirLock = engine::DirLock::take(out.dataDir, out.refusal);
+    if (!out.dirLock) {
+        std::fprintf(stderr, "%s\n", out.refusal.c_str());
         return false;
     }
 
@@ -98,6 +106,8 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
         engine::log("no generated pack at '%s'; missing pictures show as placeholders", options.packDir.c_str());
     files.setSearchPaths(searchPathsFor(options));
     engine::forgetLoadedAssets();
+    // The pictures of a screen left behind are freed; the next screen decodes what it shows.
+    engine::Director::instance().setAfterSceneLeft(engine::releaseUnusedPictures);
     engine::Armature::setCaptionsShown(options.captions);
 
     engine::Clock::instance().useSimulated(options.clockStart ? *options.clockStart : std::time(nullptr));
@@ -108,7 +118,7 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out) 
     return true;
 }
 
-void tearDownEngine(const EngineSetup& setup) {
+void tearDownEngine(EngineSetup& setup) {
     engine::log("Assets: %zu placeholder pictures, %zu silent sounds", engine::TextureCache::placeholderCount(),
                 engine::Audio::instance().silentSoundCount());
     engine::Settings::instance().close();
@@ -117,6 +127,7 @@ void tearDownEngine(const EngineSetup& setup) {
         std::error_code ignored;
         std::filesystem::remove_all(setup.dataDir, ignored);
     }
+    setup.dirLock.reset();
 }
 
 }  // namespace host

@@ -3,8 +3,11 @@
 // and the random seed. Everything the game does later goes through these services.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/base/dir_lock.h"
 
 #include "host/common/host_options.h"
 
@@ -19,6 +22,10 @@ struct EngineSetup {
     std::string dataDir;
     std::string assetsDir;
     bool temporaryDataDir = false;
+    // Held for the whole run: a second game on the same directory is refused instead of racing this one.
+    std::unique_ptr<engine::DirLock> dirLock;
+    // Why the set-up failed, for the window to show; empty when it did not.
+    std::string refusal;
 };
 
 // The assets directory, absolute, and the search paths (the assets, then the generated pack when there is
@@ -26,8 +33,11 @@ struct EngineSetup {
 std::string assetsDirFor(const HostOptions& options);
 std::vector<std::string> searchPathsFor(const HostOptions& options);
 
-// Returns false (after printing why) when the writable directory cannot be made.
+// Returns false (after printing why, also in `refusal`) when the writable directory cannot be made or
+// another game is using it.
 bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out);
-void tearDownEngine(const EngineSetup& setup);
+// Ends the run: the store closed, the log file let go, the temporary directory removed, the directory
+// given up for another game.
+void tearDownEngine(EngineSetup& setup);
 
 }  // namespace host

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
-#include "engine/media/armature_data_cache.h"
-#include "engine/media/texture_cache.h"
+#include "engine/media/load_workers.h"
 #include "engine/scene/director.h"
 
 namespace host {
@@ -24,12 +23,34 @@ int FixedStepLoop::advance(double wallSeconds) {
     return ran;
 }
 
+void FixedStepLoop::setLoads(Loads loads) {
+    loads_ = loads;
+    input_.setLoadsHandler(loads == Loads::AsScripted ? StepInput::LoadsHandler([](std::uint64_t count) {
+        engine::LoadWorkers::instance().takeFirst(count);
+    })
+                                                      : StepInput::LoadsHandler());
+}
+
+void FixedStepLoop::takeLoads() {
+    auto& workers = engine::LoadWorkers::instance();
+    switch (loads_) {
+        case Loads::BeforeNextStep:
+            workers.waitUntilIdle();
+            return;
+        case Loads::AsFinished:
+            if (const std::uint64_t taken = workers.takeFinished(); taken != loadsTaken_) {
+                loadsTaken_ = taken;
+                input_.recordLoads(steps_, taken);
+            }
+            return;
+        case Loads::AsScripted:
+            return;   // with the script's inputs
+    }
+}
+
 void FixedStepLoop::runStep() {
     if (beforeStep_) beforeStep_();
-    // Loads asked for in one step complete before the next, however fast or slow the worker threads are,
-    // so the window's run is the headless one step for step.
-    engine::TextureCache::instance().waitUntilWorkerIdle();
-    engine::ArmatureDataCache::instance().waitUntilWorkerIdle();
+    takeLoads();
     input_.applyAt(steps_);
     engine::Clock::instance().advance(kStepSeconds);
     engine::Director::instance().frame(kStepSeconds);

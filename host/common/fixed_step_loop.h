@@ -5,6 +5,7 @@
 // applied at each step's boundary.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "host/common/step_input.h"
@@ -15,6 +16,14 @@ class FixedStepLoop {
 public:
     static constexpr int kMaxCatchUpSteps = 15;
 
+    // How the asynchronous loads asked for in one step reach the game (engine/media/load_workers.h).
+    // BeforeNextStep: all of them before the next step, so a run is the same on any machine (the
+    // headless host). AsFinished: each step takes what has finished decoding, so the window's loading
+    // screen moves while the rest decode; a recorder gets a "loaded" line whenever that count grows.
+    // AsScripted: what the script's "loaded" lines say (a replay of such a recording). The last two need
+    // the workers held (LoadWorkers::setHeld) from before the game asks for its first load.
+    enum class Loads { BeforeNextStep, AsFinished, AsScripted };
+
     explicit FixedStepLoop(StepInput& input) : input_(input) {}
 
     // Runs the steps that `wallSeconds` more of real time make due; returns how many ran.
@@ -23,12 +32,17 @@ public:
     // clock and the director.
     void runStep();
     void setBeforeStep(std::function<void()> beforeStep) { beforeStep_ = std::move(beforeStep); }
+    void setLoads(Loads loads);
     long steps() const { return steps_; }
     double simulatedSeconds() const { return static_cast<double>(steps_) * kStepSeconds; }
 
 private:
     StepInput& input_;
+    void takeLoads();
+
     std::function<void()> beforeStep_;
+    Loads loads_ = Loads::BeforeNextStep;
+    std::uint64_t loadsTaken_ = 0;
     long steps_ = 0;
     double owed_ = 0;   // wall seconds not yet stepped
 };

@@ -115,6 +115,11 @@ std::string parseLine(const std::string& raw, InputScript& out) {
             return "\"up\" takes nothing more, or where the finger left: X Y";
         }
         input.at = {static_cast<float>(x), static_cast<float>(y)};
+    } else if (what == "loaded") {
+        long loads = 0;
+        if (w.size() != 3 || !readLong(w[2], loads) || loads < 0) return "\"loaded\" takes how many loads, 0 or more";
+        input.kind = ScriptedInput::Kind::Loaded;
+        input.loads = static_cast<std::uint64_t>(loads);
     } else if (what == "key") {
         if (w.size() != 3 || !isScriptKey(w[2])) return "\"key\" takes one of escape, f12, v";
         input.kind = ScriptedInput::Kind::Key;
@@ -179,6 +184,10 @@ std::string formatInput(const ScriptedInput& input) {
             break;
         case ScriptedInput::Kind::Key:
             std::snprintf(line, sizeof line, "%.6f key %s", input.atSeconds, input.key.c_str());
+            break;
+        case ScriptedInput::Kind::Loaded:
+            std::snprintf(line, sizeof line, "%.6f loaded %llu", input.atSeconds,
+                          static_cast<unsigned long long>(input.loads));
             break;
     }
     return line;

@@ -3,9 +3,12 @@
 // finger, design coordinates; a recording writes where the finger left, "T up X Y"), "T key NAME" (escape, f12, v), T in seconds, non-decreasing; "#" starts a
 // comment. A recording also says what the run started from and how long it lasted: "seed S", "clock U"
 // (the clock's start, Unix seconds), "arg A" (one host argument each), "profile KEY=VALUE" (a profile
-// value at the start) and "end T". Reading never throws: a bad line is named.
+// value at the start), "T loaded N" (by the step at T, N of the run's asynchronous loads had reached the
+// game: the window takes them as they finish decoding, so a replay takes them at the same steps) and
+// "end T". Reading never throws: a bad line is named.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +18,13 @@
 namespace host {
 
 struct ScriptedInput {
-    enum class Kind { Down, Move, Up, Key };
+    enum class Kind { Down, Move, Up, Key, Loaded };
     double atSeconds = 0;
     Kind kind = Kind::Down;
     engine::Vec2 at;    // down and move; up when `hasPoint`
     bool hasPoint = true;
     std::string key;    // key: "escape", "f12" or "v"
+    std::uint64_t loads = 0;   // loaded: how many loads had reached the game
 };
 
 struct InputScript {

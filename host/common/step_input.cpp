@@ -27,6 +27,10 @@ void StepInput::queueKey(const std::string& key) { queued_.push_back({true, Touc
 void StepInput::applyAt(long step) {
     for (; nextScripted_ < script_.size() && stepAt(script_[nextScripted_].atSeconds) <= step; ++nextScripted_) {
         const ScriptedInput& input = script_[nextScripted_];
+        if (input.kind == ScriptedInput::Kind::Loaded) {
+            if (loads_) loads_(input.loads);
+            continue;
+        }
         Queued q;
         switch (input.kind) {
             case ScriptedInput::Kind::Down: q = {false, TouchPhase::Began, {{kFirstFinger, input.at}}, {}}; break;
@@ -35,6 +39,7 @@ void StepInput::applyAt(long step) {
                 q = {false, TouchPhase::Ended, {{kFirstFinger, input.hasPoint ? input.at : lastFirstFinger_}}, {}};
                 break;
             case ScriptedInput::Kind::Key: q = {true, TouchPhase::Began, {}, input.key}; break;
+            case ScriptedInput::Kind::Loaded: break;
         }
         apply(q, step);
     }
@@ -59,6 +64,15 @@ void StepInput::apply(const Queued& input, long step) {
         case TouchPhase::Ended: touches().touchesEnded(input.points); break;
         case TouchPhase::Cancelled: touches().touchesCancelled(input.points); break;
     }
+}
+
+void StepInput::recordLoads(long step, std::uint64_t loads) {
+    if (!recorder_) return;
+    ScriptedInput line;
+    line.atSeconds = static_cast<double>(step) * kStepSeconds;
+    line.kind = ScriptedInput::Kind::Loaded;
+    line.loads = loads;
+    recorder_->write(line);
 }
 
 void StepInput::record(const Queued& input, long step) {

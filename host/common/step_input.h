@@ -5,6 +5,7 @@
 // written to a recorder when there is one (--record).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,11 +28,16 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 class StepInput {
 public:
     using KeyHandler = std::function<void(const std::string& key)>;
+    using LoadsHandler = std::function<void(std::uint64_t loads)>;
 
     explicit StepInput(KeyHandler keys) : keys_(std::move(keys)) {}
 
     void setScript(std::vector<ScriptedInput> inputs) { script_ = std::move(inputs); }
     void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+    // A script's "loaded" lines go there as they come due; without a handler they are passed over.
+    void setLoadsHandler(LoadsHandler loads) { loads_ = std::move(loads); }
+    // Writes a "loaded" line for the boundary before `step` when there is a recorder.
+    void recordLoads(long step, std::uint64_t loads);
     // From the window: applied at the next boundary.
     void queueTouches(TouchPhase phase, std::vector<engine::TouchPoint> points);
     void queueKey(const std::string& key);
@@ -49,6 +55,7 @@ private:
     void record(const Queued& input, long step);
 
     KeyHandler keys_;
+    LoadsHandler loads_;
     std::vector<ScriptedInput> script_;
     std::size_t nextScripted_ = 0;
     engine::Vec2 lastFirstFinger_;

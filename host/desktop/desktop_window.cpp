@@ -30,6 +30,13 @@ DesktopWindow::~DesktopWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void DesktopWindow::showError(const std::string& title, const std::string& message) {
+    // Without a display the box cannot open; the caller has printed the message already.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        engine::log("DesktopWindow: no message box (%s)", SDL_GetError());
+    }
+}
+
 bool DesktopWindow::open(const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::log("Error!!! DesktopWindow: SDL video does not start: %s", SDL_GetError());

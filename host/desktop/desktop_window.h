@@ -44,6 +44,8 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
+    // A message box for what stops the game before its window opens (also printed by the caller).
+    static void showError(const std::string& title, const std::string& message);
     // Opens the window and its renderer and tells the director the window's size. False (logged) on failure.
     bool open(const std::string& title);
     // Screenshots at seconds since the loop started (the --screenshot-at option), saved where named.
@@ -51,6 +53,9 @@ public:
     bool timedScreenshotsSaved() const { return timedShotsSaved_; }
     // An --input script, played at the step boundaries as the mouse is.
     void setInputScript(std::vector<ScriptedInput> inputs) { input_.setScript(std::move(inputs)); }
+    // Each step takes the loads that have finished decoding, instead of waiting for all of them; a
+    // recording notes how many, so its replay takes them at the same steps.
+    void takeLoadsAsFinished() { steps_.setLoads(FixedStepLoop::Loads::AsFinished); }
     // Called before every fixed step (the autoplay plays there, as in the headless host).
     void setBeforeStep(std::function<void()> beforeStep) { steps_.setBeforeStep(std::move(beforeStep)); }
     // --record: the mouse's and keys' inputs are written there as they are applied.

@@ -17,7 +17,7 @@ std::int64_t steadyMicros() {
 FramePacer::FramePacer(double interval)
     : intervalMicros_(static_cast<std::int64_t>(interval * 1e6)),
       lastMicros_(steadyMicros()),
-      dueMicros_(lastMicros_ + intervalMicros_) {}
+      dueMicros_(lastMicros_) {}   // the first frame at once: it shows what the game has built so far
 
 int FramePacer::millisecondsUntilDue() const {
     const std::int64_t left = dueMicros_ - steadyMicros();

@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/media/audio_engine.h"
+#include "engine/media/load_workers.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
@@ -45,29 +46,39 @@ int main(int argc, char** argv) {
         }
     }
     host::EngineSetup setup;
-    if (!host::setUpEngine(options, host::TimeSource::WindowSteps, setup)) return 1;
+    if (!host::setUpEngine(options, host::TimeSource::WindowSteps, setup)) {
+        // A player who started the game twice sees why the second window does not open.
+        if (!setup.refusal.empty()) host::DesktopWindow::showError("Vormak", setup.refusal);
+        return 1;
+    }
     engine::Audio::instance().useMixerBackend();
 
     int status = 0;
     {
         auto& director = engine::Director::instance();
         director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
+        director.setFrameSize({host::DesktopWindow::kStartWidth, host::DesktopWindow::kStartHeight});
         host::DesktopWindow window;
         vk::RecordingHostBridge bridge(true);
-        if (window.open("Vormak Game")) {
+        // The game starts before the window opens, so its first pictures decode while SDL sets up the
+        // window and its renderer; the window then tells the director its real size. Its steps take the
+        // loads as they finish (the loading screen moves meanwhile), held back from the first one on.
+        engine::LoadWorkers::instance().setHeld(true);
+        window.takeLoadsAsFinished();
+        std::unique_ptr<vk::GameLauncher> game;
+        if (options.demo) {
+            director.runWithScene(host::createDemoScene());
+        } else {
+            game = host::startGame(options, &bridge, [&] {
+                if (options.recordFile.empty()) return;
+                recorder.writeStart(*options.seed, *options.clockStart, host::recordedArguments(options));
+                recorder.writeProfile(vk::profileSnapshot());
+            });
+        }
+        if ((options.demo || game) && window.open("Vormak Game")) {
             window.setTimedScreenshots(options.screenshots);
             window.setInputScript(options.inputs);
             if (!options.recordFile.empty()) window.setRecorder(&recorder);
-            std::unique_ptr<vk::GameLauncher> game;
-            if (options.demo) {
-                director.runWithScene(host::createDemoScene());
-            } else {
-                game = host::startGame(options, &bridge, [&] {
-                    if (options.recordFile.empty()) return;
-                    recorder.writeStart(*options.seed, *options.clockStart, host::recordedArguments(options));
-                    recorder.writeProfile(vk::profileSnapshot());
-                });
-            }
             const std::unique_ptr<host::AutoplayDriver> autoplay = game ? host::AutoplayDriver::create(options) : nullptr;
             bool autoplayDone = false;
             // Said once, when the player is done or the window closes before it is.
@@ -86,22 +97,20 @@ int main(int argc, char** argv) {
                     if (autoplay->finished()) finishAutoplay();
                 });
             }
-            if (options.demo || game) {
-                window.run({[&] { game ? game->enterBackground() : director.stopAnimation(); },
-                            [&] { game ? game->enterForeground() : director.startAnimation(); }});
-                finishAutoplay();
-                recorder.finish(window.simulatedSeconds());
-                if (!window.timedScreenshotsSaved()) status = 1;
-            } else {
-                status = 1;
-            }
-            engine::log("Vormak: shutting down");
-            if (game) game->shutdown();
-            director.reset();
-            engine::Audio::instance().shutdown();   // before the window quits SDL
+            window.run({[&] { game ? game->enterBackground() : director.stopAnimation(); },
+                        [&] { game ? game->enterForeground() : director.startAnimation(); }});
+            finishAutoplay();
+            recorder.finish(window.simulatedSeconds());
+            if (!window.timedScreenshotsSaved()) status = 1;
         } else {
             status = 1;
         }
+        engine::log("Vormak: shutting down");
+        if (game) game->shutdown();
+        // Pictures still decoding arrive first, so the reset drops and frees them with the scene.
+        engine::LoadWorkers::instance().waitUntilIdle();
+        director.reset();
+        engine::Audio::instance().shutdown();   // before the window quits SDL
     }
     engine::HttpClient::instance().shutdown();
     host::tearDownEngine(setup);

@@ -9,9 +9,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-#include "engine/media/armature_data_cache.h"
 #include "engine/media/audio_engine.h"
-#include "engine/media/texture_cache.h"
+#include "engine/media/load_workers.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
 #include "host/balance/profile_snapshots.h"
@@ -63,6 +62,13 @@ int runHeadless(const HostOptions& options) {
     auto& director = engine::Director::instance();
     director.setFrameSize({1024, 768});
 
+    // A recording of the window says at which steps its loads reached the game; they reach it at the
+    // same steps here, held back until then from the game's first load on.
+    const bool scriptedLoads = std::any_of(options.inputs.begin(), options.inputs.end(), [](const ScriptedInput& in) {
+        return in.kind == ScriptedInput::Kind::Loaded;
+    });
+    engine::LoadWorkers::instance().setHeld(scriptedLoads);
+
     // Store pages and feedback open nothing here; the bridge logs and keeps what the game asked for.
     vk::RecordingHostBridge bridge(true);
     std::unique_ptr<vk::GameLauncher> game;
@@ -73,8 +79,8 @@ int runHeadless(const HostOptions& options) {
         game = startGame(options, &bridge);
         if (!game) {
             // Pictures still decoding arrive first, so the reset drops and frees them with the scene.
-            engine::TextureCache::instance().waitUntilWorkerIdle();
-            engine::ArmatureDataCache::instance().waitUntilWorkerIdle();
+            engine::LoadWorkers::instance().waitUntilIdle();
+            engine::LoadWorkers::instance().setHeld(false);
             director.reset();
             tearDownEngine(setup);
             return 1;
@@ -100,6 +106,7 @@ int runHeadless(const HostOptions& options) {
     });
     input.setScript(options.inputs);
     FixedStepLoop steps(input);
+    if (scriptedLoads) steps.setLoads(FixedStepLoop::Loads::AsScripted);
     BattleResult result;
     // A script without a length plays its battle to the end.
     const bool untilTheBattleEnds = !options.inputFile.empty() && !options.seconds && !options.scriptEnd;
@@ -154,6 +161,9 @@ int runHeadless(const HostOptions& options) {
 
     screenshotsSaved = screenshots.finish() && screenshotsSaved;
     if (game) game->shutdown();
+    // Loads still decoding hand their results over first, so the reset drops and frees them with the scene.
+    engine::LoadWorkers::instance().waitUntilIdle();
+    engine::LoadWorkers::instance().setHeld(false);
     director.reset();
     if (autoplay) {
         std::printf("%s\n", autoplayLine.c_str());

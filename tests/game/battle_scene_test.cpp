@@ -20,12 +20,17 @@
 #include "game/app/quick_start.h"
 #include "game/app/utils.h"
 #include "game/battle/game_scene.h"
+#include "game/economy/profile.h"
+#include "game/equipment/attack_equip.h"
+#include "game/equipment/attack_equip_panel.h"
 #include "game/battle/hero.h"
+#include "game/battle/shooting.h"
 #include "game/economy/profile_keys.h"
 #include "game/guns/gun.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
 #include "game/scenes/pause_scene.h"
+#include "game/scenes/question.h"
 #include "tests/game/battle_fixture.h"
 #include "tests/game/monster_test_tables.h"
 
@@ -117,6 +122,33 @@ INSTANTIATE_TEST_SUITE_P(Modes, BattleModeTest,
                                            ModeCase{ENDLESS_LEVEL_SCENE_ID, 0, GAME_MODE_ENDLESS, 2, 0}));
 
 using BattleSceneTest = BattleFixture;
+
+TEST_F(BattleSceneTest, AfterAResizeTheSceneryStaysCentredAndTheRightHandBarsKeepTheirDistanceFromTheEdge) {
+    auto& director = engine::Director::instance();
+    vk::profile::setPropLevel(EQUIP_EXPLODER, 1);
+    vk::profile::setPropSlot(0, EQUIP_EXPLODER);
+    vk::profile::setPropCount(EQUIP_EXPLODER, 6);
+    startBattle(0, 0);
+    ASSERT_NE(battle, nullptr);
+    const auto fromRight = [&](const engine::Node* node) {
+        return director.visibleSize().width - node->convertToWorldSpace({0, 0}).x;
+    };
+    const float barBefore = fromRight(battle->progressBar);
+    ASSERT_FALSE(battle->equipPanel()->getItems().empty());
+    const engine::Node* item = battle->equipPanel()->getItems().front().get();
+    const float itemBefore = fromRight(item);
+    director.setFrameSize({1920, 1080});
+    director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
+    step();
+    EXPECT_NEAR(fromRight(battle->progressBar), barBefore, 0.5f);
+    EXPECT_NEAR(fromRight(item), itemBefore, 0.5f);
+    const engine::Rect scenery = Utils::worldRect(battle->background);
+    EXPECT_NEAR(scenery.midX(), director.visibleSize().width / 2, 0.5f);
+    EXPECT_LE(scenery.minX(), 0);
+    EXPECT_GE(scenery.maxX(), director.visibleSize().width);
+    director.setFrameSize({1024, 768});
+    director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
+}
 
 TEST_F(BattleSceneTest, MessagesChangeStateAsTheyName) {
     startBattle(0, 0);
@@ -398,6 +430,34 @@ TEST_F(BattleSceneTest, TheTutorialSkipButtonEndsTheRun) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
     battle->teachEnd(nullptr);
     EXPECT_EQ(battle->battleState, 3);
+}
+
+TEST_F(BattleSceneTest, TheTutorialSkipButtonSitsOffTheFieldAndAsksOnceBeforeItEnds) {
+    startBattle(TEACH_LEVEL_SCENE_ID, 0);
+    const engine::Node* skip = engine::findByName(battle, GameScene::SKIP_BUTTON_NAME);
+    ASSERT_NE(skip, nullptr);
+    const engine::Rect box{skip->convertToWorldSpace({0, 0}), skip->contentSize()};
+    EXPECT_LE(box.maxX(), SHOOT_MIN_TOUCH_X) << "a low shot on the field cannot press it";
+    const engine::Vec2 at{box.midX(), box.midY()};
+
+    tap(at);
+    Question* question = engine::findFirstOfType<Question>(battle);
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(engine::Director::instance().isPaused());
+    tap(at);   // a second tap on skip while it asks
+    EXPECT_EQ(battle->battleState, 0);
+    tap(question->noPosition());
+    step();
+    EXPECT_EQ(engine::findFirstOfType<Question>(battle), nullptr);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+    EXPECT_EQ(battle->battleState, 0);
+
+    tap(at);
+    question = engine::findFirstOfType<Question>(battle);
+    ASSERT_NE(question, nullptr);
+    tap(question->yesPosition());
+    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
 }
 
 struct ClockCase {

@@ -21,6 +21,7 @@
 #include "game/monsters/choose_scene.h"
 #include "game/scenes/back_key.h"
 #include "game/scenes/continue_scene.h"
+#include "game/scenes/dialog_parts.h"
 #include "game/scenes/game_over_scene.h"
 #include "game/scenes/pause_scene.h"
 #include "tests/game/battle_fixture.h"
@@ -40,10 +41,17 @@ protected:
     }
 
     // Taps the middle of the widget `name` under root, as a finger would.
+    // A player's tap on a dialog's button, once the dialog has been up long enough to take it.
     void tapWidget(engine::Node* root, const char* name) {
+        advance(static_cast<double>(vk::dialogs::DIALOG_TAP_DELAY_MICROS) * 1e-6);
+        tapAtOnce(root, name);
+    }
+    void tapAtOnce(engine::Node* root, const char* name) { tap(centreOf(root, name)); }
+    static engine::Vec2 centreOf(engine::Node* root, const char* name) {
         engine::Node* widget = engine::findByName(root, name);
-        ASSERT_NE(widget, nullptr) << name;
-        tap(widget->convertToWorldSpace({widget->contentSize().width / 2, widget->contentSize().height / 2}));
+        EXPECT_NE(widget, nullptr) << name;
+        if (!widget) return {};
+        return widget->convertToWorldSpace({widget->contentSize().width / 2, widget->contentSize().height / 2});
     }
     engine::Scene* running() const { return engine::Director::instance().runningScene(); }
     template <class T>
@@ -143,12 +151,40 @@ TEST_F(BetweenRunsTest, AContinueCostsOneGemClearsTheRoadAndIsAnsweredOnce) {
     battle->addChild(sign);
     battle->roadblocks.push_back({sign, nullptr, 10, nullptr});
     tapWidget(offer, "Button_1");
-    tapWidget(offer, "Button_1");
+    tapAtOnce(offer, "Button_1");
     EXPECT_EQ(vk::profile::gems(), 1);
     EXPECT_FALSE(battle->continueDialog);
     EXPECT_TRUE(battle->roadblocks.empty());
     EXPECT_EQ(sign->parent(), nullptr);
     EXPECT_EQ(battle->battleState, 0);
+}
+
+TEST_F(BetweenRunsTest, ADialogsButtonsTakeNoPressInItsFirstMoment) {
+    startBattle(0, 0);
+    battle->pauseGame();
+    PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
+    ASSERT_NE(pause, nullptr);
+    tapAtOnce(pause, "gobtn");
+    EXPECT_TRUE(battle->paused) << "a tap meant for the battle";
+    tapWidget(pause, "gobtn");
+    EXPECT_FALSE(battle->paused);
+
+    // The countdown runs out under a late tap on Continue: the result that comes takes none of it.
+    vk::profile::setGems(0);
+    battle->showContinueDialog();
+    const engine::Vec2 continueAt = centreOf(battle->continueDialog.get(), "Button_1");
+    advance(6.0);
+    GameOverScene* result = engine::findFirstOfType<GameOverScene>(battle);
+    ASSERT_NE(result, nullptr);
+    tap(continueAt);
+    for (const char* name : {"homebtn", "reloadbtn", "gobtn"}) tapAtOnce(result, name);
+    step();
+    EXPECT_EQ(find<GameScene>(), battle);
+    EXPECT_EQ(engine::findFirstOfType<GameOverScene>(battle), result);
+    EXPECT_EQ(result->getChildByName("settingsPanel"), nullptr);
+    tapWidget(result, "homebtn");
+    runUntil([this] { return find<ChooseScene>() != nullptr; });
+    EXPECT_NE(find<ChooseScene>(), nullptr);
 }
 
 TEST_F(BetweenRunsTest, AYesAfterANoRevivesNothing) {
@@ -235,7 +271,7 @@ TEST_F(BetweenRunsTest, HomeInThePauseAndResultDialogsLeadsToTheLevelSelection) 
         }
         ASSERT_NE(dialog, nullptr);
         tapWidget(dialog, "homebtn");
-        tapWidget(dialog, "homebtn");
+        tapAtOnce(dialog, "homebtn");
         runUntil([this] { return find<ChooseScene>() != nullptr; });   // through the loading screen
         EXPECT_NE(find<ChooseScene>(), nullptr) << (fromResult ? "result" : "pause");
         EXPECT_FALSE(engine::Director::instance().isPaused());
@@ -247,10 +283,21 @@ TEST_F(BetweenRunsTest, TheBackKeyPausesABattleAndClosesWhatIsOnTopFirst) {
     vk::backKeyPressed();
     PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
     ASSERT_NE(pause, nullptr);
+    // Shown when it and every node above it are.
+    const auto shown = [](const engine::Node* node) {
+        for (; node; node = node->parent()) {
+            if (!node->isVisible()) return false;
+        }
+        return true;
+    };
+    engine::Node* board = engine::findByName(pause, "board");
+    ASSERT_NE(board, nullptr);
     tapWidget(pause, "settingbtn");
     ASSERT_NE(pause->getChildByName("settingsPanel"), nullptr);
+    EXPECT_FALSE(shown(board)) << "the dialog under the settings panel does not show through it";
     vk::backKeyPressed();
     EXPECT_EQ(pause->getChildByName("settingsPanel"), nullptr);
+    EXPECT_TRUE(shown(board)) << "and is back once the panel goes";
     EXPECT_TRUE(battle->paused);
     vk::backKeyPressed();
     EXPECT_FALSE(battle->paused);

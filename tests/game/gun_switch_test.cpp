@@ -1,10 +1,12 @@
 #include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/audio_backend_recording.h"
+#include "engine/media/label.h"
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/director.h"
 #include "game/app/app_delegate.h"
+#include "game/app/language.h"
 #include "game/battle/game_scene.h"
 #include "game/economy/profile_keys.h"
 #include "game/guns/clip.h"
@@ -72,6 +74,18 @@ TEST_F(GunSwitchTest, AGunWithoutBulletsIsRefused) {
     EXPECT_FALSE(battle->gunButtons[1]->isActive());
     EXPECT_EQ(played(UNAVAILABLE_SOUND), 1);
     EXPECT_EQ(played(SWITCH_SOUND), 0);
+    // It says why, and where bullets are bought, in the profile's language.
+    for (const bool chinese : {false, true}) {
+        if_china = chinese;
+        tapButton(1);
+        const auto* notice = dynamic_cast<const engine::Label*>(battle->getChildByName(EMPTY_GUN_NOTICE_NAME));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_NE(notice->string().find(chinese ? "商店" : "shop"), std::string::npos) << notice->string();
+        EXPECT_TRUE(notice->isVisible());
+    }
+    if_china = false;
+    advance(3.5);
+    EXPECT_EQ(battle->getChildByName(EMPTY_GUN_NOTICE_NAME), nullptr) << "it goes after a moment";
 }
 
 TEST_F(GunSwitchTest, PressScalesTheButtonAndReleaseScalesItBack) {

@@ -6,6 +6,7 @@
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/button.h"
 #include "engine/scene/director.h"
+#include "engine/scene/menu_item.h"
 #include "engine/scene/scene.h"
 #include "game/app/app_delegate.h"
 #include "game/economy/consume_scene.h"
@@ -227,6 +228,26 @@ TEST_F(HomeSceneTest, TheRatePromptComesAfterFiveRunsOncePerProcessAndNeverAfter
             prompt->laterCallback();
         }
     }
+    RateLayer::sRateLayerShowed = false;
+}
+
+// The prompt comes over a won result a player may still be tapping: a tap on an answer at once does
+// nothing, the same tap a moment later answers.
+TEST_F(HomeSceneTest, TheRatePromptsAnswersTakeATapOnlyAfterAMoment) {
+    engine::Scene* scene = runEmptyScene();
+    store().setInt(APP_START_TIMES, 5);
+    RateLayer* prompt = RateLayer::showRateLayerIfNeeded(scene, 10);
+    ASSERT_NE(prompt, nullptr);
+    step();
+    const engine::Rect later = prompt->laterButton()->worldBoundingBox();
+    const engine::Vec2 centre{later.midX(), later.midY()};
+    tap(centre);
+    step();
+    EXPECT_NE(engine::findFirstOfType<RateLayer>(scene), nullptr);
+    advance(0.6);
+    tap(centre);
+    step();
+    EXPECT_EQ(engine::findFirstOfType<RateLayer>(scene), nullptr);
     RateLayer::sRateLayerShowed = false;
 }
 

@@ -1,5 +1,6 @@
 // Changes of several keys reach the profile whole: the disk fills up right after one commit, so a change
-// written key by key would leave its first key on disk and lose the rest.
+// written key by key would leave its first key on disk and lose the rest (a purchase's gold without its
+// goods).
 #include <gtest/gtest.h>
 
 #include "engine/base/settings.h"
@@ -8,6 +9,9 @@
 #include "game/economy/profile_catalogue.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/shop.h"
+#include "game/economy/shop_rules.h"
+#include "game/economy/shop_stock_store.h"
 #include "game/guns/clip.h"
 #include "game/platform/free_coin_layer.h"
 #include "tests/game/battle_fixture.h"
@@ -65,6 +69,19 @@ TEST_F(GroupedWritesTest, ARunsGoldAndBulletsAreOneCommit) {
     restartAfterOneCommit();
     EXPECT_EQ(vk::profile::spareBullets(GUN_MP5), left);
     EXPECT_EQ(vk::profile::gold(), 110);
+}
+
+TEST_F(GroupedWritesTest, APurchasesGoldAndGoodsAreOneCommit) {
+    vk::profile::setGold(10000);
+    const int before = vk::profile::gold();
+    vk::Shop shop;
+    disk.fillAfterCommits(1);   // the disk fills up after the first write of the purchase
+    const vk::Purchase bought = shop.purchase([](vk::ShopStock& s) { return vk::unlockGun(s, GUN_MP5); });
+    ASSERT_EQ(bought.outcome, vk::BuyOutcome::Bought);
+    restartAfterOneCommit();
+    const vk::ShopStock owned = vk::readShopStock();
+    EXPECT_TRUE(owned.guns[GUN_MP5].unlocked);
+    EXPECT_EQ(owned.gold, before - bought.price);
 }
 
 }  // namespace vktest

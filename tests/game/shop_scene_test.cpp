@@ -62,10 +62,22 @@ TEST_F(ShopSceneTest, ButtonsBuyAndTheGoldDisplayFollows) {
     EXPECT_FALSE(shop->gunButtons(GUN_MP5).unlock.item->isVisible());
     EXPECT_TRUE(shop->gunButtons(GUN_MP5).ammunition.item->isVisible());
 
+    // Bought without bullets: the card and the armed slot say so and where they are bought.
+    EXPECT_NE(shop->gunCardAmmunition(GUN_MP5)->string().find("buy below"), std::string::npos);
+    EXPECT_TRUE(shop->armedSlotEmptyNotice(0)->isVisible());
+    EXPECT_FALSE(shop->armedSlotEmptyNotice(1)->isVisible());
+
     tapButton(shop->gunButtons(GUN_MP5).ammunition);   // 150 for 100 gold
     step();
     EXPECT_EQ(vk::profile::spareBullets(GUN_MP5), 0);
     EXPECT_EQ(vk::profile::gold(), 100);
+
+    vk::profile::setGold(150);
+    tapButton(shop->gunButtons(GUN_MP5).ammunition);
+    step();
+    EXPECT_GT(vk::profile::spareBullets(GUN_MP5), 0);
+    EXPECT_EQ(shop->gunCardAmmunition(GUN_MP5)->string().find("buy below"), std::string::npos);
+    EXPECT_FALSE(shop->armedSlotEmptyNotice(0)->isVisible());
 }
 
 TEST_F(ShopSceneTest, NothingIsBoughtUnderADialog) {

@@ -85,6 +85,26 @@ TEST_F(ShopStoreTest, GoldEarnedWhileTheShopIsOpenIsKept) {
     EXPECT_EQ(vk::profile::gold(), 500);
 }
 
+// Another game on the same profile changed the gold and a prop count between the shop's read and its
+// commit: the shop once wrote back its own copies and lost that change (or created gold).
+TEST_F(ShopStoreTest, APurchaseAddsToWhatAnotherWriterStoredMeanwhile) {
+    vk::profile::setGold(2000);
+    vk::Shop shop;
+    engine::Settings other;
+    ASSERT_TRUE(other.open(store().path()));
+    const int owned = vk::profile::propCount(0);
+    {
+        engine::Settings::Transaction held;   // keeps the shop's commit back until the other game wrote
+        shop.purchase([](vk::ShopStock& s) { return vk::unlockGun(s, GUN_MP5); });
+        other.setInt(GOLD_DATA_NAME, other.getInt(GOLD_DATA_NAME) + 100);
+        other.setInt(prop_num_name[0], owned + 2);
+        ASSERT_TRUE(held.commit());
+    }
+    EXPECT_EQ(vk::profile::gold(), 2000 - vk::GUN_UNLOCK_PRICE[GUN_MP5] + 100);
+    EXPECT_EQ(vk::profile::propCount(0), owned + 2);
+    other.close();
+}
+
 // Gold paid for everything the props and defences of a stock hold.
 int paidFor(const vk::ShopStock& s) {
     int paid = 0;

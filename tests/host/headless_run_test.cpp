@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
+#include "engine/base/dir_lock.h"
 #include "engine/base/settings.h"
 #include "tests/host/headless_process.h"
 #include "tests/support/engine_fixture.h"
@@ -77,6 +81,27 @@ TEST_F(HeadlessRun, AnUnfinishedAutoplayRunReportsTheBattleSoFar) {
     EXPECT_EQ(field("gold"), 2 * field("score")) << run.output;
 }
 
+// Back from the background the autoplay taps resume as a person would: the battle ends as it does
+// without the break, a little later.
+TEST_F(HeadlessRun, AnAutoplayBackFromTheBackgroundResumesAndPlaysTheBattleOut) {
+    const auto outcome = [](const std::string& output) {
+        const auto at = output.find("result: ");
+        if (at == std::string::npos) return std::string("(no result)");
+        const std::string line = output.substr(at, output.find('\n', at) - at);
+        // All but the time, which the break makes longer.
+        const auto time = line.find(" time=");
+        return line.substr(0, time) + line.substr(line.find(' ', time + 1));
+    };
+    const RunResult plain = runHeadless("--level 1-1 --seed 1 --autoplay --data-dir " + dir + "/plain");
+    const RunResult away = runHeadless("--level 1-1 --seed 1 --autoplay --background-at 10 --foreground-at 12 --data-dir " +
+                                       dir + "/away");
+    ASSERT_EQ(away.exitCode, 0) << away.output;
+    EXPECT_EQ(away.output.find("result: unfinished"), std::string::npos) << away.output;
+    EXPECT_EQ(outcome(away.output), outcome(plain.output)) << away.output;
+    const std::string log = readFile(dir + "/away/vormak.log");
+    EXPECT_LT(log.find("battle: paused"), log.find("autoplay: answers the pause dialog with \"resume\"")) << log;
+}
+
 TEST_F(HeadlessRun, ScreenshotsAreSavedAsPng) {
     const std::string shot = dir + "/shot.png";
     const RunResult run = runHeadless("--demo --seconds 2 --screenshot-at 1:" + shot + " --data-dir " + dir);
@@ -129,6 +154,29 @@ TEST_F(HeadlessRun, ABattleItsTablesCannotMakePlayableIsRefused) {
         EXPECT_EQ(occurrences(result.output, "the battle cannot be played"), 1) << how << result.output;
         EXPECT_EQ(occurrences(readFile(data + "/vormak.log"), "the battle cannot be played"), 1) << how;
     }
+}
+
+// Two games on one data directory raced on its profile and lost one game's earnings without a word. While
+// one game holds the directory (here this test), another is refused with a line and exit 1, touching
+// nothing of the first one's; once the first is gone, it starts.
+TEST_F(HeadlessRun, ASecondGameOnTheSameDataDirectoryIsRefused) {
+    const std::string data = dir + "/shared";
+    std::filesystem::create_directories(data);
+    {
+        std::string problem;
+        const std::unique_ptr<engine::DirLock> first = engine::DirLock::take(data, problem);
+        ASSERT_TRUE(first) << problem;
+        const RunResult second = runHeadless("--seconds 0.5 --data-dir " + data);
+        EXPECT_EQ(second.exitCode, 1) << second.output;
+        EXPECT_NE(second.output.find("Another game (process " + std::to_string(::getpid()) +
+                                     ") is using the data directory " + data),
+                  std::string::npos)
+            << second.output;
+        EXPECT_FALSE(std::filesystem::exists(data + "/vormak.log"));
+        EXPECT_FALSE(std::filesystem::exists(data + "/settings.sqlite"));
+    }
+    const RunResult alone = runHeadless("--seconds 0.5 --data-dir " + data);
+    EXPECT_EQ(alone.exitCode, 0) << alone.output;
 }
 
 TEST_F(HeadlessRun, AFingerHeldFromOneSecondKeepsFiringPastTheFirstMagazine) {

@@ -23,6 +23,7 @@ TEST(InputScript, ReadsInputsCommentsAndWhatARecordingStartedFrom) {
         "2 key v\n"
         "2 up\n"
         "3 up 10 20\n"
+        "3.5 loaded 61\n"
         "end 4\n";
     host::InputScript script;
     std::string error;
@@ -32,7 +33,10 @@ TEST(InputScript, ReadsInputsCommentsAndWhatARecordingStartedFrom) {
     EXPECT_EQ(script.args, (std::vector<std::string>{"--level", "1-2"}));
     EXPECT_EQ(script.profile, (std::vector<std::string>{"gold=150"}));
     EXPECT_EQ(script.endSeconds, 4.0);
-    ASSERT_EQ(script.inputs.size(), 5u);
+    ASSERT_EQ(script.inputs.size(), 6u);
+    EXPECT_EQ(script.inputs[5].kind, host::ScriptedInput::Kind::Loaded);
+    EXPECT_EQ(script.inputs[5].loads, 61u);
+    EXPECT_EQ(host::formatInput(script.inputs[5]), "3.500000 loaded 61");
     EXPECT_EQ(script.inputs[0].kind, host::ScriptedInput::Kind::Down);
     EXPECT_EQ(script.inputs[0].at, engine::Vec2(600, 150));
     EXPECT_EQ(script.inputs[1].at, engine::Vec2(610.5f, 140));
@@ -53,6 +57,7 @@ TEST(InputScript, TheFirstBadLineIsNamedByItsNumber) {
         {"1 down 3 nan", "takes the point X Y"},
         {"1 up 3", "where the finger left"},
         {"1 key space", "one of escape, f12, v"},
+        {"1 loaded -2", "\"loaded\" takes how many loads"},
         {"1", "a time needs an input"},
         {"seed many", "\"seed\" takes one whole number"},
         {"profile gold", "\"profile\" takes KEY=VALUE"},

@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/media/audio_engine.h"
+#include "engine/media/load_workers.h"
 #include "engine/scene/director.h"
 #include "game/economy/profile_presets.h"
 #include "game/platform/host_bridge.h"
@@ -50,9 +52,10 @@ protected:
     // ask for it, and the loop fed with `events` over `wallSeconds`.
     void playInWindow(const std::vector<WindowEvent>& events, double wallSeconds,
                       const std::vector<std::string>& extraArgs = {}) {
-        std::vector<std::string> args = {"--level", "1-1", "--seed", "5", "--quiet", "--profile-set", "def_lv_1=1",
+        std::vector<std::string> args = {"--seed", "5", "--quiet", "--profile-set", "def_lv_1=1",
                                          "--assets", std::string(VK_SOURCE_DIR) + "/assets", "--data-dir",
                                          root + "/window", "--pack", packDir()};
+        args.insert(args.end(), start.begin(), start.end());
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         host::HostOptions options = host::parseHostOptions(args);
         ASSERT_TRUE(options.errors.empty());
@@ -67,6 +70,18 @@ protected:
         auto& director = engine::Director::instance();
         director.setFrameSize({1024, 768});
         vk::RecordingHostBridge bridge(true);
+        // As the window does: each step takes the loads that have finished decoding.
+        auto& workers = engine::LoadWorkers::instance();
+        std::promise<void> decoded;
+        if (loadsFinishAt > 0) {
+            // A slow machine: nothing the game asks for reaches it before then (the workers hand over in
+            // order); queued before holding begins, so the recording does not count it.
+            workers.submit([done = decoded.get_future().share()]() -> engine::LoadWorkers::Finished {
+                done.wait();
+                return {};
+            });
+        }
+        workers.setHeld(true);
         auto game = host::startGame(options, &bridge, [&] {
             recorder.writeStart(*options.seed, *options.clockStart, host::recordedArguments(options));
             recorder.writeProfile(vk::profileSnapshot());
@@ -75,6 +90,7 @@ protected:
         host::StepInput input([](const std::string& key) { host::pressHostKey(key, {}); });
         input.setRecorder(&recorder);
         host::FixedStepLoop loop(input);
+        loop.setLoads(host::FixedStepLoop::Loads::AsFinished);
         const auto autoplay = host::AutoplayDriver::create(options);
         if (autoplay) {
             loop.setBeforeStep([&] {
@@ -88,7 +104,12 @@ protected:
         double wall = 0;
         auto next = events.begin();
         for (int f = 0; wall < wallSeconds; ++f) {
+            const double before = wall;
             wall += frames[f % std::size(frames)];
+            if (loadsFinishAt > 0 && before < loadsFinishAt && wall >= loadsFinishAt) {
+                decoded.set_value();
+                workers.waitUntilIdle();   // this wall time runs far ahead of the real decoding
+            }
             for (; next != events.end() && next->wallSeconds <= wall; ++next) {
                 if (next->key) {
                     input.queueKey(next->key);
@@ -99,7 +120,10 @@ protected:
             loop.advance(frames[f % std::size(frames)]);
         }
         recorder.finish(loop.simulatedSeconds());
+        if (loadsFinishAt > 0 && wall < loadsFinishAt) decoded.set_value();
         game->shutdown();
+        workers.waitUntilIdle();
+        workers.setHeld(false);
         director.reset();
         host::tearDownEngine(setup);
     }
@@ -109,7 +133,17 @@ protected:
     }
     std::string recording() const { return root + "/run.txt"; }
 
+    // The replay of the recording, headless: its log.
+    std::string replayed() {
+        const std::string command = std::string(VK_HEADLESS_BIN) + " --quiet --assets " + VK_SOURCE_DIR +
+                                    "/assets --input " + recording() + " --data-dir " + root + "/replay > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command << "\n" << readFile(recording());
+        return readFile(root + "/replay/vormak.log");
+    }
+
     std::string root;
+    std::vector<std::string> start{"--level", "1-1"};   // where the run starts
+    double loadsFinishAt = 0;   // wall seconds before which no load finishes decoding; 0: as fast as they can
     std::string autoplayLine;   // the autoplay's result line, once its battle is over
 };
 
@@ -126,10 +160,25 @@ TEST_F(RecordReplay, ARunRecordedInTheWindowReplaysHeadlessWithTheSameLog) {
     const std::string windowLog = readFile(root + "/window/vormak.log");
     ASSERT_NE(windowLog.find("dies"), std::string::npos) << "the recorded run shot monsters\n" << windowLog;
 
-    const std::string command = std::string(VK_HEADLESS_BIN) + " --quiet --assets " + VK_SOURCE_DIR +
-                                "/assets --input " + recording() + " --data-dir " + root + "/replay > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << readFile(recording());
-    const std::string replayLog = readFile(root + "/replay/vormak.log");
+    const std::string replayLog = replayed();
+    EXPECT_TRUE(replayLog == windowLog) << "window log:\n" << windowLog << "\nreplay log:\n" << replayLog;
+}
+
+// The home screen's pictures finish decoding late in the window, so a tap where the sign-in dialog's
+// first chest will be is swallowed by the loading screen. The replay takes the loads at the steps the
+// window did: one that took them all at once would show the dialog under the tap and pay the chest.
+TEST_F(RecordReplay, ARunWhoseLoadsFinishedLateReplaysWithThemAtTheSameSteps) {
+    using P = host::TouchPhase;
+    start.clear();
+    loadsFinishAt = 1.5;
+    const engine::Vec2 firstChest{304, 426};
+    playInWindow({{0.7, P::Began, firstChest, nullptr}, {0.75, P::Ended, firstChest, nullptr}}, 3);
+    const std::string windowLog = readFile(root + "/window/vormak.log");
+    ASSERT_NE(windowLog.find("sign-in award, day 1"), std::string::npos) << windowLog;
+    ASSERT_EQ(windowLog.find("pays"), std::string::npos) << "the loading screen swallowed the tap\n" << windowLog;
+    ASSERT_NE(readFile(recording()).find(" loaded 61"), std::string::npos) << readFile(recording());
+
+    const std::string replayLog = replayed();
     EXPECT_TRUE(replayLog == windowLog) << "window log:\n" << windowLog << "\nreplay log:\n" << replayLog;
 }
 

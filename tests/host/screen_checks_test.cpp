@@ -1,6 +1,6 @@
-// The screen audit's checks on a small fixture screen: a panel with a label, a check box with its touch
-// area, a button, and a dialog; each fault put in alone is reported once, by its own check, and all four
-// of the issue's faults together four times.
+// The screen audit's checks on a small fixture screen: a dialog panel with a title and a body, a check box
+// with its touch area and a button, over a background. Each fault put in alone is reported once, by its
+// own check; the four faults of the issue together are reported four times.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/media/label.h"
+#include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
 #include "engine/scene/director.h"
@@ -49,6 +50,10 @@ struct Faults {
     bool dialogWithoutBody = false;
     bool buttonNamesAnotherJob = false;
     bool cutByTheEdge = false;
+    bool bareStrip = false;
+    bool offCentre = false;
+    bool dialogOverDialog = false;
+    bool digitsCutWrongly = false;
 };
 
 class ScreenChecksTest : public vktest::EngineFixture {
@@ -57,9 +62,15 @@ protected:
         engine::Scene* scene = runEmptyScene();
         SwitchBoard* screen = SwitchBoard::create();
         scene->addChild(screen);
+        const engine::Size visible = engine::Director::instance().visibleSize();
+        engine::Sprite* background = solid("background.png", static_cast<int>(visible.width) - (f.bareStrip ? 100 : 0),
+                                           static_cast<int>(visible.height));
+        background->setAnchorPoint({0, 0});
+        screen->addChild(background, -1);
 
         engine::Sprite* panel = solid("panel.png", 420, 320);
-        panel->setPosition(400, f.cutByTheEdge ? 140 : 420);   // cut: its bottom 20 units below the screen
+        // Cut: its bottom 20 units below the screen.
+        panel->setPosition(visible.width / 2 + (f.offCentre ? 120 : 0), f.cutByTheEdge ? 140 : visible.height / 2);
         screen->addChild(panel);
         engine::Label* title = engine::Label::create(f.englishInChinese ? "Settings" : "设置", 28);
         title->setPosition(210, 280);
@@ -89,15 +100,31 @@ protected:
             ribbon->setPosition(300, 60);
             panel->addChild(ribbon, 2);
         }
+        SDL_Surface* glyphs = SDL_CreateRGBSurfaceWithFormat(0, 110, 20, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(glyphs, nullptr, SDL_MapRGBA(glyphs->format, 255, 255, 255, 255));
+        engine::Texture* digits = engine::Texture::createWithSurface(glyphs, "digits.png");
+        engine::LabelAtlas* count = engine::LabelAtlas::create("42", digits, f.digitsCutWrongly ? 10 : 11, 20, '0');
+        count->setPosition(300, 140);
+        panel->addChild(count);
+        // A second dialog, over the panel's bare lower left corner when shown.
+        engine::Sprite* notice = solid("notice.png", 200, 120);
+        notice->setPosition(visible.width / 2 - 270, visible.height / 2 - 180);
+        notice->setVisible(f.dialogOverDialog);
+        notice->addChild(engine::Label::create("说明", 20));
+        notice->children().back()->setPosition(100, 50);
+        scene->addChild(notice);
         step();
 
         audit::PictureWords words;
+        words.add("digits.png", {}, "0 | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9");
+        words.add("notice.png", {}, "提示");
         words.add("refill.png", {}, f.buttonNamesAnotherJob ? "免费金币" : "补充体力");
         audit::ScreenRules rules;
         rules.chinese = true;
-        rules.screen = {{0, 0}, engine::Director::instance().visibleSize()};
+        rules.screen = {{0, 0}, visible};
         rules.words = &words;
-        rules.dialogs = {{panel, {{"refill", "spends a gem on stamina", {"补充", "购买"}}}}};
+        rules.dialogs = {{panel, {{"refill", "spends a gem on stamina", {"补充", "购买"}}}, !f.cutByTheEdge}};
+        if (f.dialogOverDialog) rules.dialogs.push_back({notice, {}, false});
         return audit::checkScreen(*scene, rules);
     }
 
@@ -127,6 +154,10 @@ TEST_F(ScreenChecksTest, EachFaultIsReportedOnceByItsOwnCheck) {
         {"dialog without body", {.dialogWithoutBody = true}, Check::Dialog},
         {"button names another job", {.buttonNamesAnotherJob = true}, Check::Dialog},
         {"cut by the edge", {.cutByTheEdge = true}, Check::Edge},
+        {"bare strip", {.bareStrip = true}, Check::Edge},
+        {"off-centre dialog", {.offCentre = true}, Check::Dialog},
+        {"dialog over a dialog", {.dialogOverDialog = true}, Check::Dialog},
+        {"digits cut wrongly", {.digitsCutWrongly = true}, Check::Label},
     };
     for (const Case& c : cases) {
         const auto problems = check(c.faults);

@@ -10,26 +10,50 @@ namespace {
 
 std::atomic<bool> diskFull{false};
 std::atomic<int> commitsBeforeFull{0};
+std::atomic<long long> capacity{0};
+std::atomic<long long> inUse{0};
 sqlite3_vfs* realVfs = nullptr;
 sqlite3_vfs shimVfs;
 
 // The shim's file wraps the real one, which lives in the bytes right after it.
 struct ShimFile {
     sqlite3_file base;
+    sqlite3_int64 size;   // counted in `inUse` while open
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
+ShimFile* shimOf(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file); }
+
 sqlite3_file* realOf(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file)->real(); }
 
-int shimClose(sqlite3_file* f) { return realOf(f)->pMethods->xClose(realOf(f)); }
+int shimClose(sqlite3_file* f) {
+    inUse -= shimOf(f)->size;
+    return realOf(f)->pMethods->xClose(realOf(f));
+}
 int shimRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
     return realOf(f)->pMethods->xRead(realOf(f), buffer, amount, offset);
 }
 int shimWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
     if (diskFull) return SQLITE_FULL;
-    return realOf(f)->pMethods->xWrite(realOf(f), buffer, amount, offset);
+    ShimFile* shim = shimOf(f);
+    const sqlite3_int64 growth = offset + amount - shim->size;
+    if (growth > 0 && capacity > 0 && inUse + growth > capacity) return SQLITE_FULL;
+    const int rc = realOf(f)->pMethods->xWrite(realOf(f), buffer, amount, offset);
+    if (rc == SQLITE_OK && growth > 0) {
+        shim->size += growth;
+        inUse += growth;
+    }
+    return rc;
 }
-int shimTruncate(sqlite3_file* f, sqlite3_int64 size) { return realOf(f)->pMethods->xTruncate(realOf(f), size); }
+int shimTruncate(sqlite3_file* f, sqlite3_int64 size) {
+    const int rc = realOf(f)->pMethods->xTruncate(realOf(f), size);
+    ShimFile* shim = shimOf(f);
+    if (rc == SQLITE_OK && size < shim->size) {
+        inUse -= shim->size - size;
+        shim->size = size;
+    }
+    return rc;
+}
 int shimSync(sqlite3_file* f, int flags) {
     const int rc = realOf(f)->pMethods->xSync(realOf(f), flags);
     if (commitsBeforeFull > 0 && --commitsBeforeFull == 0) diskFull = true;
@@ -72,6 +96,10 @@ int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
     const int rc = realVfs->xOpen(realVfs, name, shim->real(), flags, outFlags);
     // SQLite calls xClose only on a file whose methods are set, so a failed open leaves them unset.
     shim->base.pMethods = shim->real()->pMethods ? &shimMethods : nullptr;
+    shim->size = 0;
+    if (shim->base.pMethods && shim->real()->pMethods->xFileSize(shim->real(), &shim->size) == SQLITE_OK) {
+        inUse += shim->size;
+    }
     return rc;
 }
 
@@ -89,6 +117,7 @@ FullDisk::FullDisk() {
 FullDisk::~FullDisk() {
     diskFull = false;
     commitsBeforeFull = 0;
+    capacity = 0;
     sqlite3_vfs_unregister(&shimVfs);
     sqlite3_vfs_register(realVfs, 1);
 }
@@ -97,6 +126,10 @@ void FullDisk::setFull(bool full) {
     commitsBeforeFull = 0;
     diskFull = full;
 }
+
+void FullDisk::setCapacity(long long bytes) { capacity = bytes; }
+
+long long FullDisk::bytesInUse() const { return inUse; }
 
 void FullDisk::fillAfterCommits(int commits) {
     diskFull = false;

@@ -16,6 +16,10 @@ public:
     // Fills up once this many more commits have reached the disk (each is one sync of the log), so the
     // next write after them fails as on a disk that was nearly full.
     void fillAfterCommits(int commits);
+    // A disk of this many bytes for the files open through it (0: no limit): a write that would grow
+    // them beyond it fails, and what a file gives back by shrinking is free again.
+    void setCapacity(long long bytes);
+    long long bytesInUse() const;
 };
 
 }  // namespace vktest

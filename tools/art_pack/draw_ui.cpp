@@ -218,6 +218,7 @@ void drawDigits(cairo_t* cr, double w, double h, const std::string& glyphs, Rgb 
         const double x = cell * static_cast<double>(i);
         if (g == "-" || g == "+" || g == "/" || g == "," || g == ":") {
             drawSymbol(cr, g, x + cell / 2, h / 2, std::min(cell, h) * 0.8, colour);
+            noteWordsDrawn(g);
         } else {
             // A little larger than the cell, so the digits fill it like a number font does.
             drawWords(cr, g, x - cell * 0.06, -h * 0.06, cell * 1.12, h * 1.12, colour, darker(colour, 0.7), h * 1.12);

@@ -147,10 +147,12 @@ std::vector<std::string>& wordsDrawn() {
 
 std::vector<std::string> takeWordsDrawn() { return std::exchange(wordsDrawn(), {}); }
 
+void noteWordsDrawn(const std::string& text) { wordsDrawn().push_back(text); }
+
 void drawWords(cairo_t* cr, const std::string& text, double x, double y, double w, double h, Rgb fill,
                Rgb outline, double maxHeight) {
     if (text.empty() || w < 4 || h < 4) return;
-    wordsDrawn().push_back(text);
+    noteWordsDrawn(text);
     PangoLayout* layout = pango_cairo_create_layout(cr);
     pango_layout_set_text(layout, text.c_str(), -1);
     pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);

@@ -47,7 +47,9 @@ enum class Script { Latin, Chinese };
 void drawWords(cairo_t* cr, const std::string& text, double x, double y, double w, double h, Rgb fill,
                Rgb outline, double maxHeight = 0);
 
-// Every text drawWords wrote since the last call, in order (the pack's words index lists them per picture).
+// Every text drawWords wrote (and every symbol a digit picture drew in a cell) since the last call, in
+// order: the pack's words index lists them per picture.
 std::vector<std::string> takeWordsDrawn();
+void noteWordsDrawn(const std::string& text);
 
 }  // namespace art

@@ -171,14 +171,6 @@ TEST_F(SettingsTest, UnreadableStoreIsMovedAsideAndAFreshOneStarts) {
              for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(i * 7 + 3));
          },
          aside},
-        {"a kv table of another shape",
-         [&] {
-             sqlite3* db = nullptr;
-             ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-             sqlite3_exec(db, "CREATE TABLE kv(name TEXT)", nullptr, nullptr, nullptr);
-             sqlite3_close(db);
-         },
-         aside + "-2"},
         {"a damaged page",
          [&] {
              ASSERT_TRUE(store.open(path));
@@ -188,7 +180,7 @@ TEST_F(SettingsTest, UnreadableStoreIsMovedAsideAndAFreshOneStarts) {
              file.seekp(4096 * 2);
              for (int i = 0; i < 4096; ++i) file.put('\x5a');
          },
-         aside + "-3"},
+         aside + "-2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -564,6 +556,147 @@ TEST_F(SettingsTest, AnotherProgramsDatabaseIsLeftUntouched) {
     store.close();
     EXPECT_TRUE(fileText(path) == theirs);
     for (const char* companion : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(path + companion));
+}
+
+// A file at the store's path is ours when it says so; an older store of ours, from before the mark,
+// has exactly our one table with our columns. Anything else (our table among others, another program's
+// mark, other columns) once got the profile written into it.
+TEST_F(SettingsTest, OnlyAFileMarkedOursOrAnOlderStoreOfOursIsWrittenInto) {
+    constexpr const char* kOurTable =
+        "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, type INTEGER NOT NULL);"
+        "INSERT INTO kv VALUES('gold', '5', 0);";
+    const struct {
+        const char* what;
+        std::string sql;
+        bool foreign;
+    } cases[] = {
+        {"our table among others", std::string(kOurTable) + "CREATE TABLE users(name TEXT);", true},
+        {"another program's mark", std::string(kOurTable) + "PRAGMA application_id = 1234;", true},
+        {"other columns", "CREATE TABLE kv(key TEXT, value TEXT, type INTEGER, owner TEXT);", true},
+        {"an older store of ours", kOurTable, false},
+    };
+    const std::string beside = dir / "settings.vormak.sqlite";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.close();
+        for (const std::string& file : {path, beside}) {
+            for (const char* companion : {"", "-wal", "-shm"}) fs::remove(file + companion);
+        }
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, c.sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        const std::string theirs = fileText(path);
+
+        engine::LogCapture capture;
+        ASSERT_TRUE(store.open(path));
+        store.setInt("gold", 30);
+        store.close();
+        if (c.foreign) {
+            EXPECT_EQ(capture.count("another program's database"), 1);
+            EXPECT_TRUE(fileText(path) == theirs) << "left untouched";
+            for (const char* companion : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(path + companion));
+            continue;
+        }
+        EXPECT_FALSE(capture.contains("another program"));
+        sqlite3* ours = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &ours), SQLITE_OK);
+        sqlite3_stmt* mark = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(ours, "PRAGMA application_id", -1, &mark, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(mark), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(mark, 0), 0x564B4D4B) << "marked ours once adopted";
+        sqlite3_finalize(mark);
+        sqlite3_close(ours);
+        ASSERT_TRUE(store.open(path));
+        EXPECT_EQ(store.path(), path);
+        EXPECT_EQ(store.getInt("gold"), 30);
+    }
+}
+
+// On a 2 MB disk the store's own journal once filled it: a campaign's commits failed by the dozen and
+// the earnings with them. The journal now stays small, so every commit of a long run is kept.
+TEST_F(SettingsTest, ASmallDiskTakesEveryCommitOfALongRun) {
+    store.close();
+    fs::remove(path);
+    vktest::FullDisk disk;
+    disk.setCapacity(2 * 1024 * 1024);
+    ASSERT_TRUE(store.open(path));
+    const std::string note(600, 'n');
+    for (int i = 1; i <= 300; ++i) {
+        engine::Settings::Transaction settlement(store);
+        store.setInt("gold", i);
+        store.setString("note" + std::to_string(i % 20), note + std::to_string(i));
+        ASSERT_TRUE(settlement.commit()) << "commit " << i;
+    }
+    EXPECT_LT(fs::file_size(path + "-wal"), 1024u * 1024u);
+    store.close();
+    disk.setCapacity(0);
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("gold"), 300);
+}
+
+// A write the disk refuses because the journal took the room: a checkpoint gives it back and the write
+// is tried once more, instead of the value waiting in memory for a close that may never come.
+TEST_F(SettingsTest, AWriteTheDiskRefusesGetsACheckpointAndOneRetry) {
+    store.close();
+    fs::remove(path);
+    vktest::FullDisk disk;
+    ASSERT_TRUE(store.open(path));
+    for (int i = 0; i < 30; ++i) store.setInt("gold", i);   // one key: the journal grows, the file does not
+    disk.setCapacity(disk.bytesInUse());
+    engine::LogCapture capture;
+    store.setInt("gold", 4396);
+    EXPECT_FALSE(capture.contains("cannot write")) << capture.lines().front();
+    store.close();
+    disk.setCapacity(0);
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("gold"), 4396);
+}
+
+// A lock held by another program once made every write wait two seconds, and the frame with it. A write
+// now never waits: the value is held (said once) and written off the frame once the lock is gone.
+TEST_F(SettingsTest, AWriteBlockedByAnotherProgramsLockIsHeldAndWrittenOnceItIsFree) {
+    store.setInt("gold", 1);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine::LogCapture capture;
+    for (int gold = 2; gold <= 5; ++gold) store.setInt("gold", gold);
+    EXPECT_EQ(store.getInt("gold"), 5);
+    EXPECT_EQ(capture.count("cannot write"), 1);
+    ASSERT_EQ(sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    // No further set: the held value reaches the file by itself.
+    std::string stored;
+    for (int tries = 0; tries < 500 && stored != "5"; ++tries) {
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(holder, "SELECT value FROM kv WHERE key = 'gold'", -1, &read, nullptr);
+        if (sqlite3_step(read) == SQLITE_ROW) stored = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+        sqlite3_finalize(read);
+        if (stored != "5") ::usleep(10000);
+    }
+    sqlite3_close(holder);
+    EXPECT_EQ(stored, "5");
+}
+
+// Increments are added to what the file holds when they are written, under its write lock: a change
+// another writer made in between is kept (once lost whole, or gold created, with two games on a profile).
+TEST_F(SettingsTest, AnIncrementAddsToWhatAnotherWriterStoredMeanwhile) {
+    store.setInt("gold", 1000);
+    engine::Settings other;
+    ASSERT_TRUE(other.open(path));
+    {
+        engine::Settings::Transaction purchase(store);
+        store.addInt("gold", -300, 0, INT_MAX);
+        EXPECT_EQ(store.getInt("gold"), 700) << "read back at once";
+        other.setInt("gold", other.getInt("gold") + 50);   // the other game's award, written first
+        ASSERT_TRUE(purchase.commit());
+    }
+    EXPECT_EQ(store.getInt("gold"), 750);
+    EXPECT_EQ(other.getInt("gold"), 750);
+    store.addInt("gold", -5000, 0, INT_MAX);
+    EXPECT_EQ(store.getInt("gold"), 0) << "kept within its range";
+    other.close();
 }
 
 }  // namespace

@@ -8,7 +8,13 @@
 
 #include "engine/base/files.h"
 #include "engine/base/main_thread_queue.h"
+#include "engine/media/asset_caches.h"
 #include "engine/media/sdl_renderer.h"
+#include "engine/media/sprite.h"
+#include "engine/media/sprite_frame.h"
+#include "engine/media/sprite_frame_cache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
 #include "tests/engine/media/render_fixture.h"
 
 using engine::Texture;
@@ -118,6 +124,37 @@ TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesSomeoneHolds) {
     cache.removeAllTextures();
     EXPECT_EQ(cache.size(), 0u);
     EXPECT_EQ(held->pixelAt(0, 0), (engine::Color4B{1, 2, 3, 255})) << "a held texture outlives the cache entry";
+}
+
+// A scene left behind frees the pictures only it showed (and a sprite frame nobody uses); a scene pushed
+// over another leaves it running, so nothing is freed then.
+TEST_F(TextureCacheTest, LeavingAScreenFreesThePicturesNothingShowsAnyMore) {
+    for (const char* name : {"pics/old.png", "pics/both.png", "pics/new.png", "pics/framed.png"})
+        writeSolidPicture(name, 2, 2, {1, 2, 3, 255});
+    auto& director = engine::Director::instance();
+    director.setAfterSceneLeft(engine::releaseUnusedPictures);
+    const auto showing = [](std::initializer_list<const char*> pictures) {
+        engine::Scene* scene = engine::Scene::create();
+        for (const char* picture : pictures) scene->addChild(engine::Sprite::create(picture));
+        return scene;
+    };
+    director.runWithScene(showing({"pics/old.png", "pics/both.png"}));
+    engine::SpriteFrameCache::instance().addSpriteFrame(
+        engine::SpriteFrame::create(cache.addImage("pics/framed.png"), {0, 0, 2, 2}), "framed");
+    director.pushScene(showing({"pics/new.png"}));
+    director.frame(1.0 / 60);
+    EXPECT_NE(cache.textureForKey("pics/old.png"), nullptr) << "a pushed scene leaves the one below running";
+
+    director.popScene();
+    director.frame(1.0 / 60);
+    EXPECT_EQ(cache.textureForKey("pics/new.png"), nullptr);
+    director.replaceScene(showing({"pics/both.png", "pics/new.png"}));
+    director.frame(1.0 / 60);
+    EXPECT_EQ(cache.textureForKey("pics/old.png"), nullptr);
+    EXPECT_NE(cache.textureForKey("pics/both.png"), nullptr);
+    EXPECT_NE(cache.textureForKey("pics/new.png"), nullptr) << "decoded again when shown again";
+    EXPECT_FALSE(engine::SpriteFrameCache::instance().hasSpriteFrame("framed"));
+    EXPECT_EQ(cache.textureForKey("pics/framed.png"), nullptr);
 }
 
 TEST_F(TextureCacheTest, RendererForgetsTheUploadOfADeadTexture) {

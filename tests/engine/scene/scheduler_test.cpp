@@ -135,4 +135,24 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityAndPausedTargetsWait) {
     EXPECT_EQ(order, "babacT");
 }
 
+// Updates scheduled after the first frame (between frames, by a callback, or again for a target that
+// had one) take their place by priority and, within one, after the older ones; a callback's starts next frame.
+TEST_F(SchedulerTest, LaterUpdatesTakeTheirPlaceByPriority) {
+    std::string order;
+    int a = 0, b = 0, c = 0, d = 0, e = 0;
+    scheduler.scheduleUpdate(&a, 0, [&](float) { order += "a"; });
+    scheduler.scheduleUpdate(&b, 10, [&](float) {
+        order += "b";
+        if (!e++) scheduler.scheduleUpdate(&e, -10, [&](float) { order += "e"; });
+    });
+    scheduler.update(vktest::kStep);
+    EXPECT_EQ(order, "ab");
+    scheduler.scheduleUpdate(&c, 0, [&](float) { order += "c"; });
+    scheduler.scheduleUpdate(&d, 5, [&](float) { order += "d"; });
+    scheduler.scheduleUpdate(&a, 10, [&](float) { order += "A"; });
+    order.clear();
+    scheduler.update(vktest::kStep);
+    EXPECT_EQ(order, "ecdbA");
+}
+
 }  // namespace
