@@ -11,13 +11,15 @@
 #include "engine/media/audio_engine.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "game/app/app_delegate.h"
 #include "game/battle/battle_constants.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
+#include "game/common/app_state.h"
+#include "game/common/gun_constants.h"
 #include "game/economy/profile_keys.h"
-#include "game/guns/gun_constants.h"
+#include "game/monsters/data_tables.h"
 #include "game/monsters/monster_constants.h"
+#include "game/scenes/battle_dialog_provider.h"
 #include "host/common/autoplay.h"
 #include "tests/support/engine_fixture.h"
 
@@ -46,8 +48,9 @@ BenchBattle::BenchBattle() : dataDir_(vktest::makeTempDir("vk-bench")) {
     director.reset();
     director.setFrameSize({1024, 768});
     director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
-    AppDelegate::_ScreenSize = {1024, 768};
-    AppDelegate::loadDataFromFiles();
+    AppState::_ScreenSize = {1024, 768};
+    DataTables::loadDataFromFiles();
+    vk::scenes::provideBattleDialogs();
 }
 
 BenchBattle::~BenchBattle() {

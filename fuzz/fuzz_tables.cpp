@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "fuzz/fuzz_engine.h"
-#include "game/app/csv_file.h"
-#include "game/app/table_check.h"
+#include "game/common/csv_file.h"
+#include "game/common/table_check.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/equipment/drop_rate_table.h"
 #include "game/equipment/equip_tables.h"

@@ -8,26 +8,20 @@
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scheduler.h"
 #include "game/app/startup_hooks.h"
-#include "game/app/utils.h"
+#include "game/common/app_state.h"
+#include "game/common/utils.h"
 #include "game/economy/profile.h"
-#include "game/equipment/attack_equip_panel.h"
-#include "game/guns/gun.h"
-#include "game/monsters/monster.h"
-#include "game/monsters/monster_table.h"
+#include "game/monsters/data_tables.h"
 #include "game/platform/ad_and_analysis.h"
 #include "game/platform/analytics_client.h"
 #include "game/platform/host_bridge.h"
-
-bool AppDelegate::enableBGM = false;
-bool AppDelegate::enableSoundEffectt = false;
-engine::Size AppDelegate::_ScreenSize;
-std::vector<std::unique_ptr<CSVFile>> AppDelegate::_csvFiles;
-bool AppDelegate::tablesLoaded_ = false;
+#include "game/scenes/battle_dialog_provider.h"
 
 AppDelegate::~AppDelegate() { exitAppHandler(); }
 
 bool AppDelegate::applicationDidFinishLaunching() {
     auto& director = engine::Director::instance();
+    vk::scenes::provideBattleDialogs();
     if (vk::HostBridge* bridge = vk::hostBridge(); bridge && !bridge->hasView()) {
         bridge->createView(APP_WINDOW_TITLE);
     }
@@ -40,13 +34,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDesignResolution({static_cast<float>(DESIGN_WIDTH), static_cast<float>(DESIGN_HEIGHT)},
                                  static_cast<engine::ResolutionPolicy>(resolutionPolicy));
     Utils::initRandomSeed();
-    _ScreenSize = director.visibleSize();
+    AppState::_ScreenSize = director.visibleSize();
     vk::startup::clearRatePromptShown();
     director.runWithScene(vk::startup::createFirstScene());
 
     engine::NotificationCenter::instance().addObserver(this, "UPDATE_ICON", vk::startup::iconDownloadedMsgHandler);
     engine::NotificationCenter::instance().addObserver(this, engine::Director::kVisibleSizeChanged, [](engine::Ref*) {
-        _ScreenSize = engine::Director::instance().visibleSize();
+        AppState::_ScreenSize = engine::Director::instance().visibleSize();
     });
     vk::startup::initMoreGameData();
 
@@ -59,35 +53,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     engine::Director::instance().stopAnimation();
     engine::NotificationCenter::instance().post("PAUSE_Game", engine::TextObject::create("YES"));
-    if (enableBGM) Utils::pauseBGM();
+    if (AppState::enableBGM) Utils::pauseBGM();
     AdAndAnalysis::reportBackground();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director::instance().startAnimation();
-    if (enableBGM) Utils::resumeBGM();
+    if (AppState::enableBGM) Utils::resumeBGM();
     AdAndAnalysis::reportForeground();
-}
-
-void AppDelegate::loadDataFromFiles() {
-    if (tablesLoaded_) return;
-    tablesLoaded_ = true;
-    engine::log("loadDataFromFiles");
-    _csvFiles.push_back(Monster::loadLevelDataFromFile());
-    _csvFiles.push_back(Monster::loadMonsterDataFromFile());
-    _csvFiles.push_back(Monster::loadMonsterPositonsFromFile());
-    _csvFiles.push_back(Gun::loadGunDataFromFile());
-    _csvFiles.push_back(AttackEquipPanel::loadAttackEquipsFromFile());
-    _csvFiles.push_back(AttackEquipPanel::loadDefenseEquipsFromFile());
-    _csvFiles.push_back(AttackEquipPanel::loadDropRateFromFile());
-}
-
-// Records filled from the tables point into their text: they let go of it first, and the tables must be
-// read again before anything uses them.
-void AppDelegate::freeLoadedDataFromFiles() {
-    vk::forgetMonsterTableText();
-    _csvFiles.clear();
-    tablesLoaded_ = false;
 }
 
 void AppDelegate::exitAppHandler() {
@@ -95,7 +68,7 @@ void AppDelegate::exitAppHandler() {
     exited_ = true;
     vk::profile::recordAppExit();
     engine::HttpClient::instance().shutdown();
-    freeLoadedDataFromFiles();
+    DataTables::freeLoadedDataFromFiles();
     engine::ArmatureDataCache::instance().removeAll();
     AdAndAnalysis::reportExit();
     if (launched_) {

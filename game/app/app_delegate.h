@@ -1,13 +1,7 @@
 // AppDelegate: the application object. The host creates one per process, launches it once the view
 // exists, reports background and foreground, and destroys it at exit (which runs the shutdown path).
-// It owns the process-wide switches, the screen size and the data tables once they are loaded.
+// The switches and the screen size it sets are AppState's; the tables it frees at exit are DataTables'.
 #pragma once
-
-#include <memory>
-#include <vector>
-
-#include "engine/scene/geometry.h"
-#include "game/app/csv_file.h"
 
 // Design resolution policy 3: the design height fills the screen, the width follows its aspect ratio.
 inline int resolutionPolicy = 3;
@@ -38,22 +32,10 @@ public:
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 
-    // Reads the seven data tables the first time only; the home screen calls it on every entry.
-    static void loadDataFromFiles();
-    static void freeLoadedDataFromFiles();
-    static bool tablesLoaded() { return tablesLoaded_; }
-
     // The shutdown path; runs once, from the destructor at the latest.
     void exitAppHandler();
 
-    static bool enableBGM;
-    static bool enableSoundEffectt;
-    static engine::Size _ScreenSize;
-    // Kept until exit: records filled from a table point into its text.
-    static std::vector<std::unique_ptr<CSVFile>> _csvFiles;
-
 private:
-    static bool tablesLoaded_;
     bool launched_ = false;
     bool exited_ = false;
 };

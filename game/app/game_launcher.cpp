@@ -4,10 +4,10 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-#include "engine/base/settings.h"
 #include "game/app/app_delegate.h"
 #include "game/app/startup_hooks.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
+#include "game/economy/profile_store.h"
 #include "game/platform/host_bridge.h"
 
 namespace vk {
@@ -19,7 +19,6 @@ GameLauncher::~GameLauncher() { shutdown(); }
 bool GameLauncher::launch() {
     if (app_) return true;
     auto& files = engine::Files::instance();
-    auto& settings = engine::Settings::instance();
     if (!options_.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.dataDir, ec);
@@ -28,11 +27,7 @@ bool GameLauncher::launch() {
             return false;
         }
         files.setWritableDir(options_.dataDir);
-        const std::string store = options_.dataDir + "/settings.sqlite";
-        if (settings.path() != store) {
-            settings.close();
-            settings.open(store);
-        }
+        vk::profileStore().useFile(options_.dataDir + "/settings.sqlite");
     }
     if (!options_.assetsDir.empty()) files.setSearchPaths({options_.assetsDir});
     Utils::setFixedRandomSeed(options_.seed);

@@ -1,18 +1,20 @@
 #include "game/app/quick_start.h"
 
 #include "engine/base/log.h"
-#include "engine/base/settings.h"
 #include "engine/scene/director.h"
 #include "game/app/app_delegate.h"
-#include "game/app/language.h"
 #include "game/battle/game_scene.h"
-#include "game/economy/shop_scene.h"
+#include "game/common/app_state.h"
+#include "game/common/language.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_mirrors.h"
+#include "game/economy/profile_store.h"
+#include "game/monsters/data_tables.h"
 #include "game/monsters/level_playability.h"
 #include "game/monsters/level_table.h"
+#include "game/scenes/shop_scene.h"
 
 #include <string>
 
@@ -27,12 +29,12 @@ int inRange(const char* what, int value, int last) {
 
 // What the home screen does on entering, which a quick start passes by.
 void enterAsHomeWould() {
-    if (!AppDelegate::tablesLoaded()) AppDelegate::loadDataFromFiles();
+    if (!DataTables::tablesLoaded()) DataTables::loadDataFromFiles();
     profile::initializeFirstRun();
     TIRED = profile::stamina();
-    const auto& store = engine::Settings::instance();
-    AppDelegate::enableBGM = store.getBool(key::BGM);
-    AppDelegate::enableSoundEffectt = store.getBool(key::Sound);
+    const vk::ProfileStore& store = vk::profileStore();
+    AppState::enableBGM = store.getBool(key::BGM);
+    AppState::enableSoundEffectt = store.getBool(key::Sound);
     if_china = store.getBool(key::china);
 }
 

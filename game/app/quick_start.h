@@ -1,7 +1,7 @@
 // Quick start: how a host goes straight into a battle, without the menus, once the game has launched.
 #pragma once
 
-#include "game/battle/game_mode.h"
+#include "game/common/game_mode.h"
 
 namespace engine {
 class Scene;

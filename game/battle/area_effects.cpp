@@ -6,7 +6,8 @@
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
-#include "game/app/utils.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/economy/profile.h"
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
@@ -16,10 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int SOUND_EQUIPS = 4;
-constexpr int SOUND_GAS_BOOM = 46;
-constexpr int SOUND_GAS_CYLINDER = 47;
 constexpr const char* GAS_BLAST_ARMATURE_NAME = "gas_cylinder";
 constexpr engine::Vec2 GAS_BLAST_OFFSET{50, 0};
 constexpr int GAS_BLAST_Z = 30;
@@ -51,8 +48,8 @@ void GameScene::bulletForgasCylinderDetect(const engine::Rect& area) {
             const engine::Vec2 at = cylinder->position();
             std::erase_if(item->groundCylinders(), [&cylinder](const auto& c) { return c.get() == cylinder.get(); });
             Utils::myRemoveFromParentAndCleanup(cylinder.get());
-            Utils::playEffect(SOUND_EQUIPS, SOUND_GAS_BOOM);
-            Utils::playEffect(SOUND_EQUIPS, SOUND_GAS_CYLINDER);
+            Utils::playEffect(SOUND_FOLDER_ATTACK_EQUIPS, SOUND_GAS_BOOM);
+            Utils::playEffect(SOUND_FOLDER_ATTACK_EQUIPS, SOUND_GAS_CYLINDER);
             if (engine::Armature* blast = engine::Armature::create(GAS_BLAST_ARMATURE_NAME)) {
                 blast->setPosition(at + GAS_BLAST_OFFSET);
                 addChild(blast, GAS_BLAST_Z);
@@ -74,7 +71,7 @@ bool GameScene::freezeLandMonsters(const engine::Rect& area, float seconds) {
     bool frozen = false;
     const std::vector<engine::RefPtr<Monster>> monsters = liveMonsters;
     for (const engine::RefPtr<Monster>& monster : monsters) {
-        if (!monster->armature || monster->state == 2 || !area.intersects(monster->armature->boundingBox())) continue;
+        if (!monster->armature || monster->state == MonsterState::dead || !area.intersects(monster->armature->boundingBox())) continue;
         monster->freeze(seconds);
         frozen = true;
     }
@@ -108,7 +105,7 @@ void GameScene::unblockLandMonsters(int) {
     const std::vector<engine::RefPtr<Monster>> monsters = liveMonsters;
     for (const engine::RefPtr<Monster>& monster : monsters) {
         if (monster->type == MONSTER_MONKEY) continue;
-        if (vk::isWildBoarKind(monster->type) && (monster->state == 1 || monster->boarAttacking)) continue;
+        if (vk::isWildBoarKind(monster->type) && (monster->state == MonsterState::charging || monster->boarAttacking)) continue;
         monster->unblockHandler();
     }
 }

@@ -4,10 +4,11 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/media/ui_lookup.h"
 #include "engine/media/armature.h"
-#include "game/app/utils.h"
+#include "engine/media/ui_lookup.h"
 #include "game/battle/hero.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/economy/profile.h"
 #include "game/equipment/equip_tables.h"
 
@@ -19,8 +20,6 @@ constexpr int DEFENCE_ROCK = 0;
 constexpr int DEFENCE_IRON_PLATE = 1;
 constexpr int DEFENCE_FENCE = 3;
 // "monster_hit1" .. "monster_hit3" of the monster sounds.
-constexpr int CAR_HIT_SOUND_FOLDER = 6;
-constexpr int CAR_HIT_SOUND_FIRST = 31;
 constexpr int CAR_HIT_SOUND_COUNT = 3;
 
 const char* carLook(bool plate, bool intact) {
@@ -55,7 +54,7 @@ int GameScene::IronPlateHanlder() {
 
 void GameScene::beenAttackedHandler() {
     if (carArmature) carArmature->play(carLook(ironPlateFitted, Hero::_life > HERO_TOTAL_LIFE / 2), 0);
-    Utils::playEffect(CAR_HIT_SOUND_FOLDER, CAR_HIT_SOUND_FIRST + engine::Random::below(CAR_HIT_SOUND_COUNT));
+    Utils::playEffect(SOUND_FOLDER_MONSTERS, SOUND_MONSTER_HIT1 + engine::Random::below(CAR_HIT_SOUND_COUNT));
 }
 
 void GameScene::resetCarStatus() {

@@ -9,7 +9,8 @@
 #include "engine/media/armature.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/guns/drop_motion.h"
 
 #include <algorithm>
@@ -62,12 +63,12 @@ void GameScene::coinJump(engine::Node* coin, engine::Vec2 point) {
 }
 
 bool GameScene::coinClickHandler(engine::Vec2 point) {
-    if (battleState == 3) return false;
+    if (battleState == BattleState::ended) return false;
     for (const vk::FieldCoin& record : coins) {
         engine::Node* coin = record.node.get();
         if (!coin || !Utils::isPointInRect(point, coin->boundingBox())) continue;
         const int value = record.value;
-        Utils::playEffect(7, 13);
+        Utils::playEffect(SOUND_FOLDER_OTHERS, SOUND_GET_GOODS);
         showScore(coin->position() + engine::Vec2{0, COIN_SCORE_RAISE}, value, 0);
         coinFlyHandler(coin, value);
         return true;
@@ -100,7 +101,7 @@ void GameScene::coinFly(engine::Node* coin, int value) {
 }
 
 void GameScene::coinAnimOverHandler(engine::Node* coin, int value) {
-    Utils::playEffect(8, 8);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_MONEY);
     const auto flying = std::find_if(flyingCoins.begin(), flyingCoins.end(),
                                      [coin](const vk::FieldCoin& record) { return sameCoin(record, coin); });
     // Absent when the settlement has already counted it.

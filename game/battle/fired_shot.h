@@ -5,7 +5,7 @@
 
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
-#include "game/guns/gun_constants.h"
+#include "game/common/gun_constants.h"
 
 namespace engine {
 class Sprite;

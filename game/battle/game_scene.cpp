@@ -6,17 +6,17 @@
 #include "engine/media/armature.h"
 #include "engine/media/armature_data_cache.h"
 #include "engine/media/audio_engine.h"
+#include "engine/media/ui_layout.h"
+#include "engine/media/ui_lookup.h"
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/widget.h"
-#include "game/app/utils.h"
-#include "engine/media/ui_layout.h"
-#include "engine/media/ui_lookup.h"
 #include "game/battle/hero.h"
 #include "game/battle/shooting.h"
+#include "game/common/utils.h"
 #include "game/equipment/drop_rate_table.h"
-#include "game/guns/gun.h"
 #include "game/guns/clip.h"
+#include "game/guns/gun.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
 
@@ -148,7 +148,7 @@ void GameScene::initVariables() {
 void GameScene::resetStatus() {
     endlessBossInterval = 60;
     lastBloodPillTime = 0;
-    battleState = 0;
+    battleState = BattleState::running;
     runWon = false;
     landMinePending = false;
     paused = false;
@@ -156,7 +156,7 @@ void GameScene::resetStatus() {
     continueDialog = nullptr;
     score = 0;
     waveIndex = -1;
-    heroState = 0;
+    heroState = HeroState::idle;
     loopEffectId = -1;
     missileEffectId = -1;
     initHeroLife();
@@ -243,7 +243,7 @@ void GameScene::disableShootMessage(engine::Ref* payload) {
 void GameScene::backgroundStaustMessage(engine::Ref* payload) {
     const std::string what = payloadText("PAUSE_Game", payload);
     if (what == "YES") {
-        if (!continueDialog && !if_game_over && battleState != 3) pauseGame();
+        if (!continueDialog && !if_game_over && battleState != BattleState::ended) pauseGame();
     } else if (what == "NO") {
         paused = false;
     } else if (!what.empty()) {

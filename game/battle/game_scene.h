@@ -1,6 +1,6 @@
 // GameScene: the layer of one run (a campaign level, the tutorial or the endless mode). It builds the
 // battlefield and HUD, owns every piece of battle state and drives the run with its own timers and
-// actions. Waves (game/battle/wave_scheduler.cpp) and guns (game/guns/game_scene_guns.cpp) are member
+// actions. Waves (game/battle/wave_scheduler.cpp) and guns (game/battle/game_scene_guns.cpp) are member
 // functions implemented beside the parts they belong to.
 #pragma once
 
@@ -9,15 +9,17 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/touch.h"
 #include "game/battle/battle_constants.h"
-#include "game/battle/battle_z_order.h"
+#include "game/battle/battle_run.h"
 #include "game/battle/fired_shot.h"
-#include "game/battle/game_mode.h"
-#include "game/battle/run_over_flag.h"
+#include "game/battle/run_result.h"
+#include "game/common/battle_z_order.h"
+#include "game/common/game_mode.h"
+#include "game/common/gun_constants.h"
+#include "game/common/monster_type.h"
+#include "game/common/run_over_flag.h"
 #include "game/equipment/battle_services.h"
 #include "game/equipment/equip_tables.h"
-#include "game/guns/gun_constants.h"
-#include "game/monsters/monster_type.h"
-#include "game/scenes/battle_run.h"
+#include "game/guns/gun_rack.h"
 
 #include <cstdint>
 #include <string>
@@ -44,6 +46,11 @@ struct FLY_SCORE_INFO;
 
 
 // How genOneWaveMonsters picks the kinds of a wave.
+// A run goes on until it ends (won, lost or left); nothing of the field acts after the end.
+enum class BattleState { running, ended };
+// The hero fires one burst at a time and cannot while frozen.
+enum class HeroState { idle, shooting, frozen };
+
 enum NEW_WAVE_TYPE : int {
     NEW_WAVE_FROM_SEQUENCE = 0,   // in order from waveSequence
     NEW_WAVE_LEVEL_RANDOM = 1,    // at random from the level's kinds (boss reinforcements)
@@ -67,7 +74,7 @@ struct PanelEquipCount {
 
 }  // namespace vk
 
-class GameScene : public engine::Layer, public vk::BattleRun, public vk::BattleServices {
+class GameScene : public engine::Layer, public vk::BattleRun, public vk::BattleServices, public GunRack {
 public:
     // The run being played; dialogs and level selection read them to restart or continue.
     static unsigned _sceneIdx;
@@ -163,6 +170,8 @@ public:
     int getGoldEarned() const { return goldEarned; }
     int getKills() const { return kills; }
     int getCarLifeLeft() const;
+    // The run as it stands (or as it ended).
+    vk::RunResult runResult() const;
 
     // --- The car's life and defences (game/battle/hero_life.cpp, game/battle/car_defence.cpp) ---
     void initHeroLife();
@@ -181,7 +190,7 @@ public:
     // --- What the equipment and the bonus monsters ask of the battle (game/battle/game_scene_services.cpp) ---
     engine::Node* battleLayer() override { return this; }
     GAME_MODE runMode() const override { return mode; }
-    bool runEnded() const override { return battleState == 3; }
+    bool runEnded() const override { return battleState == BattleState::ended; }
     bool strikeArea(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire) override;
     bool freezeArea(const engine::Rect& area, float seconds) override { return freezeLandMonsters(area, seconds); }
     bool placeRoadblock(engine::Node* sign, int hitPoints, engine::Node* item) override;
@@ -248,9 +257,11 @@ public:
     void eraseBonusMonster(BonusMonster* monster);
     void genBonusRock();
 
-    // --- Guns (game/guns/game_scene_guns.cpp) ---
-    void initActiveGunData();
-    void switchActiveGunBtnHandler(Gun* button);
+    // --- Guns (game/battle/game_scene_guns.cpp) ---
+    void initActiveGunData() override;
+    void switchActiveGunBtnHandler(Gun* button) override;
+    engine::Node& gunLayer() override { return *this; }
+    void gunButtonReleased() override;
     bool switchActiveGun(Gun* button);
     void noBulletSwitch2Shotgun();
     // Reloads the active magazine: the others at once, the shotgun shell by shell while the finger is up.
@@ -308,7 +319,7 @@ public:
 
     // --- Run control state ---
     GAME_MODE mode = GAME_MODE_NORMAL;
-    int battleState = 0;          // 0 running, 3 ended
+    BattleState battleState = BattleState::running;
     bool runWon = false;          // the verdict of the ended run
     bool paused = false;          // the pause dialog is open
     engine::WeakRef<engine::Node> continueDialog;
@@ -330,7 +341,7 @@ public:
     int kills = 0;
 
     // --- Shooting state ---
-    int heroState = 0;            // 0 idle, 1 shooting, 3 frozen
+    HeroState heroState = HeroState::idle;
     bool fingerDown = false;
     bool fingerOffField = false;  // held on the bare car: a burst waits for it to come back to the field
     bool shootDisabled = false;
@@ -338,10 +349,6 @@ public:
     int activeGunIndex = 0;
     GUN_TYPE activeGunType = GUN_SHOTGUN;
     int hitDamage = 0;
-    std::vector<GUN_INFO> gunInfos;
-    std::vector<engine::RefPtr<Clip>> clips;
-    std::vector<engine::RefPtr<Gun>> gunButtons;
-    Gun* activeGunButton = nullptr;
     std::vector<engine::WeakRef<engine::Sprite>> bulletsInFlight;
     std::vector<vk::ArrowInFlight> arrowsInFlight;   // the crossbow's, also in bulletsInFlight
     int loopEffectId = -1;
@@ -355,7 +362,6 @@ public:
     bool runSettled = false;
     bool equipCountsStored = false;
     bool ironPlateFitted = false;
-    std::vector<engine::WeakRef<Gun>> droppedGuns;
     std::vector<vk::RoadblockRecord> roadblocks;
     int missileEffectId = -1;
     bool landMinePending = false;

@@ -5,23 +5,24 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/label_atlas.h"
 #include "engine/media/loading_bar.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_frame_cache.h"
 #include "engine/media/texture_cache.h"
+#include "engine/media/ui_layout.h"
+#include "engine/media/ui_lookup.h"
 #include "engine/scene/actions/actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
-#include "game/app/app_delegate.h"
-#include "game/app/screen_fit.h"
-#include "game/app/utils.h"
-#include "engine/media/ui_layout.h"
-#include "engine/media/ui_lookup.h"
 #include "game/battle/hero.h"
+#include "game/common/app_state.h"
+#include "game/common/screen_fit.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/profile_store.h"
 
 #include <cmath>
 #include <cstdio>
@@ -34,8 +35,8 @@ std::string formatted(const char* format, int value) {
     return text;
 }
 
-float screenWidth() { return AppDelegate::_ScreenSize.width; }
-float screenHeight() { return AppDelegate::_ScreenSize.height; }
+float screenWidth() { return AppState::_ScreenSize.width; }
+float screenHeight() { return AppState::_ScreenSize.height; }
 // The endless clock's x on a screen of this width.
 float clockX(float width) { return width / 2 + std::trunc((1366 - width) * 55 / 342); }
 
@@ -220,7 +221,7 @@ void GameScene::initAmbientAnimations() {
 }
 
 void GameScene::showEndlessIntro() {
-    auto& settings = engine::Settings::instance();
+    vk::ProfileStore& settings = vk::profileStore();
     if (!settings.getBool(ENDLESS_LEVEL_FIRST_TIME, true)) return;
     settings.setBool(ENDLESS_LEVEL_FIRST_TIME, false);
 
@@ -297,7 +298,7 @@ void GameScene::updateGameTime(float) {
 
 void GameScene::bgShake(float) {
     if (!background) return;
-    Utils::playEffect(6, 39);
+    Utils::playEffect(SOUND_FOLDER_MONSTERS, SOUND_BEFORE_ROCK);
     const float x = background->positionX();
     const float y = background->positionY();
     auto shakeOnce = [x, y](std::vector<engine::FiniteTimeAction*>& steps) {

@@ -7,23 +7,21 @@
 #include "engine/media/audio_engine.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "game/app/utils.h"
+#include "game/battle/battle_dialogs.h"
 #include "game/battle/hero.h"
-#include "game/equipment/attack_equip_panel.h"
 #include "game/battle/shooting.h"
-#include "game/guns/clip.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/economy/profile_commit.h"
+#include "game/equipment/attack_equip_panel.h"
+#include "game/guns/clip.h"
 #include "game/monsters/monster.h"
-#include "game/scenes/continue_scene.h"
-#include "game/scenes/game_over_scene.h"
-#include "game/scenes/pause_scene.h"
-#include "game/scenes/scene_switch.h"
 
 #include <algorithm>
 
 void GameScene::pauseBtnTouchEvent(engine::Widget*, engine::TouchEventType event) {
     if (event == engine::TouchEventType::Began) {
-        Utils::playEffect(8, 6);
+        Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
     } else if (event == engine::TouchEventType::Ended) {
         pauseGame();
     }
@@ -34,9 +32,10 @@ void GameScene::pauseGame() {
     paused = true;
     // A drag the pause (or the trip to the background) broke off puts its prop back.
     if (AttackEquipPanel* panel = attackEquipPanel.get()) panel->cancelDrags();
-    Utils::playEffect(8, 9);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_FRAME_BUTTON);
     engine::log("battle: paused");
-    addChild(PauseScene::create(dialogSceneIdx(), _levelIdx, this), Z_ORDER_GAME_PAUSE_LAYER);
+    const vk::BattleDialogs& dialogs = vk::battleDialogs();
+    addChild(dialogs.pause ? dialogs.pause(dialogSceneIdx(), _levelIdx, this) : nullptr, Z_ORDER_GAME_PAUSE_LAYER);
 }
 
 void GameScene::pauseAllElements() {
@@ -65,8 +64,9 @@ void GameScene::showContinueDialog() {
     }
     if (continueDialog) return;
     pauseAllElements();
-    Utils::playEffect(8, 9);
-    engine::Node* dialog = ContinueScene::create(_sceneIdx, _levelIdx, this);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_FRAME_BUTTON);
+    const vk::BattleDialogs& dialogs = vk::battleDialogs();
+    engine::Node* dialog = dialogs.offerContinue ? dialogs.offerContinue(_sceneIdx, _levelIdx, this) : nullptr;
     continueDialog = dialog;
     engine::Node* host = engine::Director::instance().runningScene();
     (host ? host : static_cast<engine::Node*>(this))->addChild(dialog, Z_ORDER_GAME_PAUSE_LAYER);
@@ -95,7 +95,7 @@ void GameScene::continueGame() {
     resetCarStatus();
     startNewWaveMonsters(false);
 
-    if (heroState == 3 || static_cast<std::size_t>(activeGunIndex) >= clips.size()) return;
+    if (heroState == HeroState::frozen || static_cast<std::size_t>(activeGunIndex) >= clips.size()) return;
     const Clip* clip = clips[static_cast<std::size_t>(activeGunIndex)].get();
     if (clip->getRemaining() >= clip->getCapacity()) return;
     if (activeGunType == GUN_SHOTGUN || clip->getTotal() > clip->getCapacity()) {
@@ -108,8 +108,8 @@ void GameScene::continueGame() {
 void GameScene::GameOver(float) { GameOver(); }
 
 void GameScene::GameOver() {
-    if (battleState == 3) return;
-    battleState = 3;
+    if (battleState == BattleState::ended) return;
+    battleState = BattleState::ended;
     pauseAllElements();
     if_game_over = true;
 
@@ -118,7 +118,7 @@ void GameScene::GameOver() {
     const bool carStanding = Hero::_life > 0;
     const bool won = mode != GAME_MODE_ENDLESS && lastWaveCleared && carStanding;
     runWon = won;
-    Utils::playEffect(7, won ? 11 : 12);
+    Utils::playEffect(SOUND_FOLDER_OTHERS, won ? SOUND_WIN : SOUND_LOSE);
     engine::log("battle: run over, %s, wave %d of %zu, score %d", won ? "won" : "lost", waveIndex + 1,
                 waveCounts.size(), score);
 
@@ -136,12 +136,14 @@ unsigned GameScene::dialogSceneIdx() const {
 }
 
 void GameScene::showEndDialog(bool won) {
-    GameOverScene* dialog =
-        GameOverScene::create(won, static_cast<unsigned>(std::max(score, 0)), dialogSceneIdx(), _levelIdx, this);
+    const vk::BattleDialogs& dialogs = vk::battleDialogs();
+    engine::Node* dialog =
+        dialogs.result ? dialogs.result(won, static_cast<unsigned>(std::max(score, 0)), dialogSceneIdx(), _levelIdx, this)
+                       : nullptr;
     if (!dialog) {
         // Without its dialog the run would be a dead end.
         engine::log("battle: no result dialog; back to the level selection");
-        vk::scenes::goToLevelSelection(true);
+        if (dialogs.leave) dialogs.leave();
         return;
     }
     addChild(dialog, Z_ORDER_GAME_PAUSE_LAYER);
@@ -163,7 +165,7 @@ bool GameScene::eraseLiveMonster(Monster* monster) {
 }
 
 void GameScene::fieldClearedHandler() {
-    if (mode == GAME_MODE_ENDLESS || battleState == 3) return;
+    if (mode == GAME_MODE_ENDLESS || battleState == BattleState::ended) return;
     // The last monster can die under the continue offer (a straw attacker's own blow): a frozen run starts
     // no wave, or the continue would bring that wave a second time. The answer decides what comes next.
     if (continueDialog) {

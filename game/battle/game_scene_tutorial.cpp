@@ -2,17 +2,17 @@
 // tips shown on its waves.
 #include "game/battle/game_scene.h"
 
-#include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
-#include "game/app/app_delegate.h"
-#include "game/app/language.h"
-#include "game/app/screen_fit.h"
-#include "game/app/vk_menu_item_image.h"
+#include "game/common/app_state.h"
+#include "game/common/language.h"
+#include "game/common/question.h"
+#include "game/common/screen_fit.h"
+#include "game/common/vk_menu_item_image.h"
 #include "game/economy/profile_keys.h"
-#include "game/scenes/question.h"
+#include "game/economy/profile_store.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr const char* SKIP_QUESTION_NAME = "skipQuestion";
 }  // namespace
 
 void GameScene::teachSkip() {
-    const bool chinese = engine::Settings::instance().getBool(vk::key::china, false);
+    const bool chinese = vk::profileStore().getBool(vk::key::china, false);
     VkMenuItemImage* skip = VkMenuItemImage::create(chinese ? "ShopSceneC/skip_CN_btn.png" : "game/skip_en_btn.png",
                                                     [this](engine::MenuItem*) { askToSkip(); });
     skip->setPosition(SKIP_POSITION);
@@ -34,7 +34,7 @@ void GameScene::teachSkip() {
 }
 
 void GameScene::askToSkip() {
-    if (battleState != 0 || getChildByName(SKIP_QUESTION_NAME)) return;
+    if (battleState != BattleState::running || getChildByName(SKIP_QUESTION_NAME)) return;
     // The battle waits for the answer.
     engine::Director::instance().pause();
     Question* question = Question::create(
@@ -70,7 +70,7 @@ void GameScene::showTeachLevelTips(int wave) {
             if (guideFinger) {
                 guideFinger->setVisible(true);
                 guideFinger->setPosition(wave == 2 ? engine::Vec2{120, 550}
-                                                   : engine::Vec2{AppDelegate::_ScreenSize.width - 264, 620});
+                                                   : engine::Vec2{AppState::_ScreenSize.width - 264, 620});
                 guideFinger->play(wave == 2 ? "tap" : "drag_drop", 1);
             }
             if (tipsSprite) {

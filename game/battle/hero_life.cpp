@@ -8,8 +8,8 @@
 #include "engine/media/loading_bar.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
 #include "game/battle/hero.h"
+#include "game/common/utils.h"
 
 #include <algorithm>
 #include <climits>
@@ -69,7 +69,7 @@ void GameScene::changeBloodBarTexture(bool red, int percent) {
 
 void GameScene::increaseHeroBlood(unsigned n) {
     // A destroyed car waits for the continue offer; an ended run is settled.
-    if (Hero::_life < 1 || battleState == 3) return;
+    if (Hero::_life < 1 || battleState == BattleState::ended) return;
     Hero::_life = static_cast<int>(std::min<std::int64_t>(HERO_TOTAL_LIFE, static_cast<std::int64_t>(Hero::_life) + n));
     if (!bloodBar) return;
     Utils::updateFormatNum(lifeLabel, Hero::_life);
@@ -84,7 +84,7 @@ engine::Vec2 GameScene::getBloodBarPos() const {
 }
 
 void GameScene::hurtCar(int damage) {
-    if (Hero::_life < 1 || battleState == 3 || damage < 1) return;
+    if (Hero::_life < 1 || battleState == BattleState::ended || damage < 1) return;
     Hero::_life -= damage;
     if (Hero::_life < 1) {
         Hero::_life = 0;

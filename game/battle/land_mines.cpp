@@ -6,7 +6,8 @@
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
@@ -23,9 +24,6 @@ constexpr float MINE_IDLE_STAGGER = 0.15f;
 constexpr float MINE_EXPLODE_DELAY = 1.88f;
 constexpr float MINE_BOOM_SOUND_LEAD = 0.5f;
 constexpr float MINE_REARM_SECONDS = 3;
-constexpr int SOUND_DEFENCE = 5;
-constexpr int SOUND_MINE_BEEP = 17;
-constexpr int SOUND_MINE_BOOM = 18;
 constexpr int DEFENCE_MINE = 4;
 constexpr const char* MINE_BLAST_TIMER_KEY = "landMineExplode";
 constexpr const char* MINE_BOOM_TIMER_KEY = "landMineBoomSound";
@@ -47,7 +45,7 @@ void GameScene::landMineDetect(float) {
         engine::Armature* armature = mine.armature.get();
         if (!armature || mine.triggered) continue;
         for (const engine::RefPtr<Monster>& monster : liveMonsters) {
-            if (!monster->armature || monster->life <= 0 || monster->state == 2 || passesOverMines(monster->type)) continue;
+            if (!monster->armature || monster->life <= 0 || monster->state == MonsterState::dead || passesOverMines(monster->type)) continue;
             if (monster->armature->boundingBox().minX() > mine.position.x) continue;
             landMinePending = true;
             mine.triggered = true;
@@ -60,7 +58,7 @@ void GameScene::landMineDetect(float) {
             const engine::Rect outer = Utils::centredArea(mine.position, mineInfo.outer.width, mineInfo.outer.height);
             engine::log("battle: a mine at (%.0f, %.0f) is set off by kind %d", mine.position.x, mine.position.y,
                         monster->type);
-            Utils::playEffect(SOUND_DEFENCE, SOUND_MINE_BEEP);
+            Utils::playEffect(SOUND_FOLDER_DEFENCE_EQUIPS, SOUND_MINE_BEEP);
             scheduleOnce([this](float) { landMineBoomSound(); }, MINE_EXPLODE_DELAY - MINE_BOOM_SOUND_LEAD,
                          MINE_BOOM_TIMER_KEY);
             const engine::Armature* which = armature;
@@ -71,7 +69,7 @@ void GameScene::landMineDetect(float) {
     }
 }
 
-void GameScene::landMineBoomSound() { Utils::playEffect(SOUND_DEFENCE, SOUND_MINE_BOOM); }
+void GameScene::landMineBoomSound() { Utils::playEffect(SOUND_FOLDER_DEFENCE_EQUIPS, SOUND_MINE_BOOM); }
 
 void GameScene::landMineExplode(const engine::Rect& inner, const engine::Rect& outer, const engine::Armature* mine) {
     engine::log("battle: a mine blasts at (%.0f, %.0f)", inner.midX(), inner.midY());

@@ -7,7 +7,8 @@
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/monsters/monster.h"
 
 #include <algorithm>
@@ -30,10 +31,6 @@ constexpr float MISSILE_ARC = 50;
 constexpr float MISSILE_FLIGHT_FACTOR = 0.3f;
 constexpr int MISSILE_Z = 20;
 constexpr int BURST_Z = 30;
-constexpr int SOUND_DEFENCE = 5;
-constexpr int SOUND_TURRET_ROTATING = 14;
-constexpr int SOUND_MISSILE_ATTACK = 15;
-constexpr int SOUND_MISSILE_HIT = 16;
 constexpr int DEFENCE_MISSILE = 2;
 
 struct Launch {
@@ -54,7 +51,7 @@ void GameScene::initMissileTurret(const std::vector<DEFENSE_EQUIP_INFO>& owned) 
     missileInfo = MISSILE_INFO[static_cast<std::size_t>(level - 1)];
     missileTurret = turret;
     turret->play("walk", 1);
-    missileEffectId = static_cast<int>(Utils::playEffect(SOUND_DEFENCE, SOUND_MISSILE_ATTACK, true));
+    missileEffectId = static_cast<int>(Utils::playEffect(SOUND_FOLDER_DEFENCE_EQUIPS, SOUND_MISSILE_ATTACK, true));
     // It rides on the car's rear deck, behind the cabin and the hero, where it can be seen.
     const engine::Rect deck = carArmature ? carArmature->boneBox(CAR_DECK_BONE) : engine::Rect{};
     if (deck.size.width > 0) {
@@ -76,7 +73,7 @@ void GameScene::missileDetect(float) {
     const Monster* target = nullptr;
     float nearestX = 1024;
     for (const engine::RefPtr<Monster>& monster : liveMonsters) {
-        if (!monster->armature || monster->state == 2 || !monsterInfo[static_cast<std::size_t>(monster->type)].isFlying) continue;
+        if (!monster->armature || monster->state == MonsterState::dead || !monsterInfo[static_cast<std::size_t>(monster->type)].isFlying) continue;
         const float x = monster->armature->positionX();
         if (x < nearestX) {
             nearestX = x;
@@ -87,7 +84,7 @@ void GameScene::missileDetect(float) {
 
     if (missileEffectId != -1) Utils::stopEffect(static_cast<unsigned>(missileEffectId));
     missileEffectId = -1;
-    Utils::playEffect(SOUND_DEFENCE, SOUND_MISSILE_ATTACK);
+    Utils::playEffect(SOUND_FOLDER_DEFENCE_EQUIPS, SOUND_MISSILE_ATTACK);
     const Launch launch = nearestX > FAR_TARGET_X ? Launch{"attack2", {115, 128}, 8.0f / 15}
                                                   : Launch{"attack1", {135, 103}, 7.0f / 15};
     turret->setMovementEventCallback(
@@ -120,14 +117,14 @@ void GameScene::missileAttackAnimEnd(engine::Armature* armature, engine::Movemen
     if (event != engine::MovementEventType::Complete || !armature) return;
     armature->setMovementEventCallback(nullptr);
     armature->play("walk", 1);
-    missileEffectId = static_cast<int>(Utils::playEffect(SOUND_DEFENCE, SOUND_TURRET_ROTATING, true));
+    missileEffectId = static_cast<int>(Utils::playEffect(SOUND_FOLDER_DEFENCE_EQUIPS, SOUND_TURRET_ROTATING, true));
 }
 
 void GameScene::missileAttackTarget(engine::Sprite* missile) {
     const engine::Vec2 at = missile->position();
     Utils::myRemoveFromParentAndCleanup(missile);
     if (runEnded()) return;
-    Utils::playEffect(SOUND_DEFENCE, SOUND_MISSILE_HIT);
+    Utils::playEffect(SOUND_FOLDER_DEFENCE_EQUIPS, SOUND_MISSILE_HIT);
     if (engine::Armature* burst = engine::Armature::create("Exploder")) {
         burst->setPosition(at);
         addChild(burst, BURST_Z);

@@ -6,7 +6,7 @@
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 
 #include <climits>
 #include <cmath>
@@ -44,7 +44,7 @@ void floatUp(engine::Node* node, float delay) {
 }  // namespace
 
 void GameScene::updateScore(int n) {
-    if (battleState == 3) return;
+    if (battleState == BattleState::ended) return;
     if (n < 0) {
         engine::log("GameScene: a score of %d is not added", n);
         return;
@@ -78,5 +78,5 @@ void GameScene::showScore(engine::Vec2 point, int value, int bonus) {
 }
 
 void GameScene::countKill() {
-    if (battleState != 3) ++kills;
+    if (battleState != BattleState::ended) ++kills;
 }

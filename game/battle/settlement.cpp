@@ -4,8 +4,8 @@
 #include "game/battle/settlement.h"
 
 #include "engine/base/log.h"
-#include "engine/base/settings.h"
 #include "game/economy/profile.h"
+#include "game/economy/profile_commit.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
 
@@ -61,9 +61,20 @@ void GameScene::settleRun() {
     updateScore();
 
     // The gold, bullets and equipment of a run reach the profile together or not at all.
-    engine::Settings::Transaction settlement;
-    updateGunsAndEquipsData();
-    goldEarned = goldSettlement(score);
-    settlement.commit();
+    vk::profile::writeTogether([this] {
+        updateGunsAndEquipsData();
+        goldEarned = goldSettlement(score);
+    });
     engine::log("battle: settled, score %d, %d gold earned", score, goldEarned);
+}
+
+vk::RunResult GameScene::runResult() const {
+    vk::RunResult result;
+    if (runEnded()) result.outcome = runWon ? vk::RunResult::Outcome::won : vk::RunResult::Outcome::lost;
+    result.kills = getKills();
+    result.score = getScore();
+    result.gold = goldSoFar();
+    result.life = getCarLifeLeft();
+    result.wave = waveIndex + 1;
+    return result;
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/geometry.h"
-#include "game/battle/battle_z_order.h"
+#include "game/common/battle_z_order.h"
 
 #include <array>
 #include <cstdint>

@@ -7,10 +7,10 @@
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/app_delegate.h"
-#include "game/app/utils.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/shooting.h"
+#include "game/common/app_state.h"
+#include "game/common/utils.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
 
@@ -35,7 +35,7 @@ constexpr const char* SMOKE_MOVEMENT = "Animation1";
 
 std::int32_t nowMs() { return static_cast<std::int32_t>(engine::Clock::instance().nowMicros() / 1000); }
 
-float screenWidth() { return AppDelegate::_ScreenSize.width; }
+float screenWidth() { return AppState::_ScreenSize.width; }
 
 std::string heroReloadMovement(GUN_TYPE magazineKind) {
     char name[24];
@@ -56,11 +56,11 @@ void GameScene::startShoot() {
     Clip* clip = clips[i].get();
     const GUN_INFO& gun = gunInfos[i];
     std::erase_if(bulletsInFlight, [](const engine::WeakRef<engine::Sprite>& b) { return b.expired(); });
-    if (clip->getRemaining() == 0 || heroState == 1 || heroState == 3 || !bulletsInFlight.empty() ||
+    if (clip->getRemaining() == 0 || heroState == HeroState::shooting || heroState == HeroState::frozen || !bulletsInFlight.empty() ||
         !SHOTGUN_ENABLE) {
         return;
     }
-    heroState = 1;
+    heroState = HeroState::shooting;
     playHeroShootAnim();
     if (gun.type == GUN_SHOTGUN) {
         SHOTGUN_ENABLE = false;
@@ -84,7 +84,7 @@ void GameScene::startShoot() {
 }
 
 void GameScene::resumeHeldFire() {
-    if (!fingerHeldOnField() || heroState != 0 || shootDisabled) return;
+    if (!fingerHeldOnField() || heroState != HeroState::idle || shootDisabled) return;
     // A reload under the finger fires on by itself when its movement ends.
     const auto i = static_cast<std::size_t>(activeGunIndex);
     if (heroArmature && heroArmature->isPlaying() && i < clips.size() &&
@@ -102,9 +102,9 @@ vk::FiredShot GameScene::activeShot() const {
 }
 
 void GameScene::stopShoot() {
-    if (heroState != 1) return;
+    if (heroState != HeroState::shooting) return;
     unschedule(SHOOT_TIMER_KEY);
-    heroState = 0;
+    heroState = HeroState::idle;
     if (activeGunType == GUN_M42) {
         shootStopMs = nowMs();
         if (static_cast<std::int32_t>(static_cast<std::uint32_t>(shootStopMs) - static_cast<std::uint32_t>(shootStartMs)) <=

@@ -68,7 +68,7 @@ void GameScene::heroAnimationEvent(engine::Armature*, engine::MovementEventType 
         }
     } else if (movement == heroMovementName(GUN_RELOAD_ANIM_FORMAT, clip->getGunType())) {
         if (fingerHeldOnField()) {
-            if (heroState == 1) {
+            if (heroState == HeroState::shooting) {
                 playHeroShootAnim();
             } else {
                 startShoot();
@@ -90,19 +90,19 @@ void GameScene::freezeHero(float seconds) {
     stopShoot();
     // A frozen hero ends no movement; the thaw reloads.
     unschedule(HERO_MOVEMENT_END_TIMER_KEY);
-    heroState = 3;
+    heroState = HeroState::frozen;
     if (heroArmature && !heroArmature->isAnimationPaused()) heroArmature->pauseAnimation();
     // A second freeze restarts the thaw from now.
     scheduleOnce([this](float dt) { freezeHeroTimeOut(dt); }, seconds, HERO_THAW_TIMER_KEY);
 }
 
 void GameScene::freezeHeroTimeOut(float) {
-    heroState = 0;
+    heroState = HeroState::idle;
     if (heroArmature) heroArmature->resumeAnimation();
     scheduleOnce([this](float dt) { reloadMagazine(dt); }, HERO_RELOAD_DELAY, RELOAD_TIMER_KEY);
 }
 
-bool GameScene::isHeroFrozen() const { return heroState == 3; }
+bool GameScene::isHeroFrozen() const { return heroState == HeroState::frozen; }
 
 void GameScene::updateGunBulletCnt() {
     const auto i = static_cast<std::size_t>(activeGunIndex);

@@ -59,7 +59,8 @@ bool GameScene::aimOnField(engine::Vec2 at) const {
     // A monster at the goal line stands half over the car: a finger on it aims at it.
     return std::any_of(liveMonsters.begin(), liveMonsters.end(), [at](const engine::RefPtr<Monster>& monster) {
         const engine::Armature* armature = monster->armature.get();
-        return monster->state != 2 && armature && armature->isVisible() && armature->boundingBox().containsPoint(at);
+        return monster->state != MonsterState::dead && armature && armature->isVisible() &&
+               armature->boundingBox().containsPoint(at);
     });
 }
 

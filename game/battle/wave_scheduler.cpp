@@ -8,8 +8,8 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/app_delegate.h"
 #include "game/battle/battle_constants.h"
+#include "game/common/app_state.h"
 #include "game/economy/profile.h"
 #include "game/monsters/bonus_monster.h"
 #include "game/monsters/level_table.h"
@@ -335,7 +335,7 @@ void GameScene::summonMonsters(MONSTER_TYPE boss, engine::Vec2 at, bool bossDied
         return;
     }
     const int number = bossDied ? minionsOnDeath(boss) : SUMMON_MIN + engine::Random::below(SUMMON_SPAN + 1);
-    const float width = AppDelegate::_ScreenSize.width;
+    const float width = AppState::_ScreenSize.width;
     std::string plan;
     for (int i = 0; i < number; ++i) {
         const float delay = 1.5f + 2 * static_cast<float>(engine::Random::real());

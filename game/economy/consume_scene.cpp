@@ -4,6 +4,7 @@
 #include "game/economy/consume_scene.h"
 
 #include "engine/base/log.h"
+#include "engine/media/label.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
 #include "engine/scene/color_layer.h"
@@ -11,13 +12,13 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
-#include "engine/media/label.h"
-#include "game/app/dialog_text.h"
-#include "game/app/language.h"
-#include "game/app/words.h"
-#include "game/app/screen_fit.h"
-#include "game/app/utils.h"
-#include "game/app/vk_menu_item_image.h"
+#include "game/common/dialog_text.h"
+#include "game/common/language.h"
+#include "game/common/screen_fit.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
+#include "game/common/vk_menu_item_image.h"
+#include "game/common/words.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_commit.h"
 #include "game/economy/profile_mirrors.h"
@@ -150,7 +151,7 @@ void ConsumeScene::closeModal() {
 }
 
 void ConsumeScene::tiredUIExt(bool animate) {
-    Utils::playEffect(8, 9);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_FRAME_BUTTON);
     engine::Sprite* dialog = engine::Sprite::create(staminaPicture());
     // The dialog's own area swallows touches too, so a tap beside its buttons reaches nothing behind.
     engine::MenuItem* shield = engine::MenuItem::create();
@@ -223,7 +224,7 @@ void ConsumeScene::consumeGemAndRestartHandler() {
 }
 
 void ConsumeScene::cancelTiredLayer() {
-    Utils::playEffect(8, 6);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
     if (!_Shadow && !dialog_) return;
     closeModal();
     _Shadow = false;

@@ -13,11 +13,12 @@
 #include "engine/scene/color_layer.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item_sprite.h"
-#include "game/app/language.h"
-#include "game/app/screen_fit.h"
-#include "game/app/dialog_text.h"
-#include "game/app/utils.h"
-#include "game/app/words.h"
+#include "game/common/dialog_text.h"
+#include "game/common/language.h"
+#include "game/common/screen_fit.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
+#include "game/common/words.h"
 #include "game/economy/profile.h"
 
 #include <cmath>
@@ -97,7 +98,7 @@ void ConsumeScene::openChest(int day) {
         engine::log("ConsumeScene: the big chest opens on day %d only", SIGN_IN_DAYS);
         return;
     }
-    Utils::playEffect(8, 6);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
     auto* chest = dynamic_cast<engine::MenuItemSprite*>(chests_[static_cast<std::size_t>(day - 1)]);
     if (chest) {
         chest->stopAllActions();

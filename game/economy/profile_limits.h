@@ -1,10 +1,9 @@
 // The fixed tables the profile's value encodings depend on: the gun upgrade prices that encode a gun's
-// level, the shotgun magazine steps, and the maxima of prop and defence levels and prop counts.
+// level, the shotgun magazine steps, the level counts of the gun, prop and defence tables, and the maxima of
+// prop and defence levels and prop counts.
 #pragma once
 
-#include "game/equipment/equip_tables.h"
-#include "game/guns/gun_constants.h"
-#include "game/guns/gun_table.h"
+#include "game/common/gun_constants.h"
 
 #include <array>
 
@@ -21,6 +20,22 @@ inline constexpr int SHOTGUN_MAGAZINE_MAX = 12;
 inline constexpr std::array<int, 3> SHOTGUN_MAGAZINE_PRICES = {500, 2000, 5000};
 
 }  // namespace vk
+
+// Levels of each gun, prop and defence kind: the rows each kind has in its table.
+inline constexpr int GUN_LEVEL_COUNT = 6;
+inline constexpr int EXPLODER_LV_CNT = 5;
+inline constexpr int MOLOTOV_LV_CNT = 5;
+inline constexpr int ICE_LV_CNT = 4;
+inline constexpr int GAS_CYLINDER_LV_CNT = 5;
+inline constexpr int ARROW_RAIN_LV_CNT = 2;
+inline constexpr int STOP_SIGN_LV_CNT = 3;
+inline constexpr int LIGHTING_LV_CNT = 1;
+
+inline constexpr int ROCK_LV_CNT = 4;
+inline constexpr int PLATE_LV_CNT = 4;
+inline constexpr int MISSILE_LV_CNT = 4;
+inline constexpr int FENCE_LV_CNT = 3;
+inline constexpr int MINE_LV_CNT = 3;
 
 // Row g holds the price of gun g's upgrade from level k to k + 1 at position k - 1; the sixth entry is never
 // charged and only marks level 6.

@@ -8,7 +8,8 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
-#include "game/app/utils.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/economy/profile_limits.h"
 #include "game/equipment/battle_services.h"
 
@@ -27,11 +28,6 @@ constexpr std::array<const char*, vk::PROP_KIND_COUNT> PROP_PATHS = {
     "game/equip/prop/gasbottle.png", "game/equip/jianyu.png", "game/equip/prop/triangle.png",
     "game/equip/lighting_icon.png",
 };
-
-constexpr int SOUND_EQUIPS = 4;
-constexpr int SOUND_UNAVAILABLE = 40;
-constexpr int SOUND_OTHERS = 7;
-constexpr int SOUND_GET_GOODS = 13;
 constexpr std::uint8_t DRAGGED_PROP_OPACITY = 204;
 constexpr int DRAGGED_PROP_Z = 30;
 constexpr int COUNT_GLYPHS = 10;
@@ -106,7 +102,7 @@ void AttackEquip::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     const bool onIcon = icon && Utils::isPointInSprite(touch.location, icon);
     if (!interactive) {
         if (onIcon && !collecting) {
-            Utils::playEffect(SOUND_OTHERS, SOUND_GET_GOODS);
+            Utils::playEffect(SOUND_FOLDER_OTHERS, SOUND_GET_GOODS);
             fly2Panel();
         }
         return;
@@ -118,7 +114,7 @@ void AttackEquip::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     dragTouchId = touch.id;
     postShootMessage(false);
     if (count == 0) {
-        Utils::playEffect(SOUND_EQUIPS, SOUND_UNAVAILABLE);
+        Utils::playEffect(SOUND_FOLDER_ATTACK_EQUIPS, SOUND_UNAVAILABLE);
         // Still this item's touch: its end gives shooting back.
         dragging = false;
         return;

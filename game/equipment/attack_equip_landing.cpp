@@ -9,8 +9,9 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
 #include "engine/scene/director.h"
-#include "game/app/utils.h"
-#include "game/battle/battle_z_order.h"
+#include "game/common/battle_z_order.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/equipment/battle_services.h"
 #include "game/equipment/throw_motion.h"
@@ -19,16 +20,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int SOUND_EQUIPS = 4;
-constexpr int SOUND_EXPLODER = 41;
-constexpr int SOUND_MOLOTOV = 42;
-constexpr int SOUND_ICE = 43;
-constexpr int SOUND_ARROW_RAIN = 44;
-constexpr int SOUND_GAS_DROP = 45;
-constexpr int SOUND_LIGHTNING = 48;
-constexpr int SOUND_GENERAL = 8;
-constexpr int SOUND_THROW = 10;
 
 constexpr float MOLOTOV_EFFECT_SECONDS = 4.0f;
 constexpr float GAS_EFFECT_SECONDS = 0.45f;
@@ -81,7 +72,7 @@ void AttackEquip::releaseProp(engine::Vec2 at) {
             break;
         case EQUIP_EXPLODER:
         case EQUIP_MOLOTOV:
-            Utils::playEffect(SOUND_GENERAL, SOUND_THROW);
+            Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_THROW);
             scene->playThrowAnim();
             throwAttackEquip(target);
             break;
@@ -185,14 +176,14 @@ void AttackEquip::equipDrop2GroundHandler(engine::Sprite* prop) {
                       MOLOTOV_EFFECT_SECONDS);
             break;
         case EQUIP_ICE: {
-            Utils::playEffect(SOUND_EQUIPS, SOUND_ICE);
+            Utils::playEffect(SOUND_FOLDER_ATTACK_EQUIPS, SOUND_ICE);
             const EQUIP_AREA_INFO& ice = rowOf(ICE_INFO, level);
             const bool frozen = scene->freezeArea(Utils::centredArea(at, ice.width, ice.height), static_cast<float>(ice.value));
             engine::log("equipment: ice at (%.0f, %.0f)%s", at.x, at.y, frozen ? " freezes monsters" : "");
             break;
         }
         case EQUIP_GAS_CYLINDER: {
-            Utils::playEffect(SOUND_EQUIPS, SOUND_GAS_DROP);
+            Utils::playEffect(SOUND_FOLDER_ATTACK_EQUIPS, SOUND_GAS_DROP);
             if (engine::Armature* effect = engine::Armature::create("Gas_cylinder_drop")) {
                 effect->setAnchorPoint({1, 0});
                 effect->setPosition(at);
@@ -239,7 +230,7 @@ void AttackEquip::stopSignDrop2Ground(engine::Sprite* prop) {
 }
 
 void AttackEquip::boomCrash(engine::Vec2 at) {
-    Utils::playEffect(SOUND_EQUIPS, SOUND_EXPLODER);
+    Utils::playEffect(SOUND_FOLDER_ATTACK_EQUIPS, SOUND_EXPLODER);
     const EQUIP_INFO& boom = rowOf(EXPLODER_INFO, level);
     scene->strikeArea(Utils::centredArea(at, boom.inner.size.width, boom.inner.size.height),
                       Utils::centredArea(at, boom.outer.width, boom.outer.height), boom.damage, false);
@@ -247,7 +238,7 @@ void AttackEquip::boomCrash(engine::Vec2 at) {
 }
 
 void AttackEquip::molotovCrash(engine::Vec2 at) {
-    Utils::playEffect(SOUND_EQUIPS, SOUND_MOLOTOV);
+    Utils::playEffect(SOUND_FOLDER_ATTACK_EQUIPS, SOUND_MOLOTOV);
     const EQUIP_AREA_INFO& fire = rowOf(MOLOTOVE_INFO, level);
     scene->strikeArea(Utils::centredArea(at, fire.width, fire.height), {}, fire.value, true);
     engine::log("equipment: a molotov burns at (%.0f, %.0f)", at.x, at.y);
@@ -266,13 +257,13 @@ void AttackEquip::fullFree() {
 }
 
 void AttackEquip::arrowCrash() {
-    Utils::playEffect(SOUND_EQUIPS, SOUND_ARROW_RAIN);
+    Utils::playEffect(SOUND_FOLDER_ATTACK_EQUIPS, SOUND_ARROW_RAIN);
     if (AttackEquipPanel* panel = scene->equipPanel()) panel->startArrowRain(rowOf(ARROW_RAIN_INFO, level) / ARROW_TICKS);
     engine::log("equipment: an arrow rain starts");
 }
 
 void AttackEquip::thorCrash() {
-    Utils::playEffect(SOUND_EQUIPS, SOUND_LIGHTNING);
+    Utils::playEffect(SOUND_FOLDER_ATTACK_EQUIPS, SOUND_LIGHTNING);
     scene->strikeArea(wholeScreen(), {}, rowOf(LIGHTING_INFO, level), false);
     engine::log("equipment: lightning strikes");
 }

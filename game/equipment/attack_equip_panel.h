@@ -7,9 +7,9 @@
 #include "engine/scene/geometry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
-#include "game/app/csv_file.h"
+#include "game/common/csv_file.h"
+#include "game/common/gun_constants.h"
 #include "game/equipment/equip_tables.h"
-#include "game/guns/gun_constants.h"
 
 #include <array>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/equipment/battle_services.h"
 #include "game/guns/drop_motion.h"

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "engine/scene/geometry.h"
-#include "game/battle/game_mode.h"
+#include "game/common/game_mode.h"
+#include "game/common/gun_constants.h"
+#include "game/common/monster_type.h"
 #include "game/equipment/roadblock_record.h"
-#include "game/guns/gun_constants.h"
-#include "game/monsters/monster_type.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,8 +3,8 @@
 // AttackEquipPanel::loadDropRateFromFile overwrites them.
 #pragma once
 
+#include "game/common/gun_constants.h"
 #include "game/economy/profile_limits.h"
-#include "game/guns/gun_constants.h"
 
 #include <array>
 

@@ -3,16 +3,14 @@
 #include "engine/base/log.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/equipment/battle_services.h"
 #include "game/equipment/drop_rate_table.h"
 #include "game/guns/drop_motion.h"
 #include "game/guns/gun.h"
 
 namespace {
-
-constexpr int SOUND_OTHERS = 7;
-constexpr int SOUND_GET_GOODS = 13;
 
 }  // namespace
 
@@ -48,7 +46,7 @@ void EquipButton::equipTouchEvent(engine::Widget*, engine::TouchEventType event)
     setTouchEnabled(false);
     stopAllActions();
     setOpacity(255);
-    Utils::playEffect(SOUND_OTHERS, SOUND_GET_GOODS);
+    Utils::playEffect(SOUND_FOLDER_OTHERS, SOUND_GET_GOODS);
     runAction(engine::SequenceAction::create({
         engine::MoveToAction::create(GUN_FLY_TO_PANEL_TIME, scene->lifeBarPosition()),
         engine::CallAction::create([self = engine::WeakRef<EquipButton>(this)] {

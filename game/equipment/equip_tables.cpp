@@ -1,7 +1,7 @@
 #include "game/equipment/equip_tables.h"
 
 #include "engine/base/log.h"
-#include "game/app/table_check.h"
+#include "game/common/table_check.h"
 #include "game/equipment/attack_equip_panel.h"
 
 #include <cstdlib>

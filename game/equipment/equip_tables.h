@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/scene/geometry.h"
+#include "game/economy/profile_limits.h"
 
 #include <array>
 
@@ -45,21 +46,9 @@ struct EQUIP_AREA_INFO {
     float height = 0.0f;
 };
 
-inline constexpr int EXPLODER_LV_CNT = 5;
-inline constexpr int MOLOTOV_LV_CNT = 5;
-inline constexpr int ICE_LV_CNT = 4;
-inline constexpr int GAS_CYLINDER_LV_CNT = 5;
-inline constexpr int ARROW_RAIN_LV_CNT = 2;
-inline constexpr int STOP_SIGN_LV_CNT = 3;
-inline constexpr int LIGHTING_LV_CNT = 1;
 inline constexpr int ATTACK_EQUIP_ROWS = EXPLODER_LV_CNT + MOLOTOV_LV_CNT + ICE_LV_CNT + GAS_CYLINDER_LV_CNT +
                                          ARROW_RAIN_LV_CNT + STOP_SIGN_LV_CNT + LIGHTING_LV_CNT;
 
-inline constexpr int ROCK_LV_CNT = 4;
-inline constexpr int PLATE_LV_CNT = 4;
-inline constexpr int MISSILE_LV_CNT = 4;
-inline constexpr int FENCE_LV_CNT = 3;
-inline constexpr int MINE_LV_CNT = 3;
 inline constexpr int DEFENSE_EQUIP_ROWS = ROCK_LV_CNT + PLATE_LV_CNT + MISSILE_LV_CNT + FENCE_LV_CNT + MINE_LV_CNT;
 
 // Columns of both equipment files (0 name and 1 level are not read): the value, then the inner area

@@ -2,8 +2,8 @@
 
 #include "engine/scene/actions/actions.h"
 #include "engine/scene/node.h"
-#include "game/app/app_delegate.h"
-#include "game/app/utils.h"
+#include "game/common/app_state.h"
+#include "game/common/utils.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ constexpr float THROW_MIN_SECONDS = 0.2f;
 constexpr float THROW_SPIN_LEAD = 0.1f;
 
 float reachOf(engine::Vec2 from, engine::Vec2 to) {
-    const engine::Size screen = AppDelegate::_ScreenSize;
+    const engine::Size screen = AppState::_ScreenSize;
     const float diagonal = Utils::getDistanceBetween2Points(from, {screen.width, screen.height});
     return diagonal > 0 ? Utils::getDistanceBetween2Points(from, to) / diagonal : 0;
 }

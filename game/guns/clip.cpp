@@ -4,7 +4,7 @@
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture_cache.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 
 #include <algorithm>
 

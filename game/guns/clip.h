@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
-#include "game/guns/gun_constants.h"
+#include "game/common/gun_constants.h"
 
 #include <array>
 #include <vector>

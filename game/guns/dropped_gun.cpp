@@ -2,40 +2,38 @@
 // the gun column, either into the magazine of a gun already carried or as a new gun of the run.
 #include "engine/base/log.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
-#include "game/battle/battle_z_order.h"
-#include "game/battle/game_scene.h"
+#include "game/common/battle_z_order.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/guns/clip.h"
 #include "game/guns/drop_motion.h"
 #include "game/guns/gun.h"
+#include "game/guns/gun_rack.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
-
-constexpr int SOUND_CLASS_OTHERS = 7;
-constexpr int SOUND_GET_GOODS = 13;
 constexpr float DROPPED_GUN_PRESS_SCALE = 1.2f;
 constexpr float DROPPED_GUN_PRESS_TIME = 0.08f;
 
 // Level index of a collected new gun by scene (or endless tier); the last chapter gets the best level.
 constexpr std::array<int, 4> COLLECTED_GUN_LEVEL_INDEX = {1, 3, 5, 5};
 
-int collectedGunLevelIndex() {
-    const auto scene = static_cast<std::size_t>(GameScene::_sceneIdx);
+int collectedGunLevelIndex(unsigned sceneIdx) {
+    const auto scene = static_cast<std::size_t>(sceneIdx);
     return COLLECTED_GUN_LEVEL_INDEX[std::min(scene, COLLECTED_GUN_LEVEL_INDEX.size() - 1)];
 }
 
 }  // namespace
 
-Gun* Gun::addOneDroppedGunBtn(GameScene* scene, GUN_TYPE type, int bullets, engine::Vec2& at) {
+Gun* Gun::addOneDroppedGunBtn(GunRack* scene, GUN_TYPE type, int bullets, engine::Vec2& at) {
     Gun* gun = create(scene, type, bullets, false, true);
     if (!gun) {
         return nullptr;
     }
     gun->setPosition(at);
-    scene->addChild(gun, Z_ORDER_GAME_GUN_ICON);
+    scene->gunLayer().addChild(gun, Z_ORDER_GAME_GUN_ICON);
     gun->addTouchEventListener(
         [gun](engine::Widget* sender, engine::TouchEventType event) { gun->droppedGunBtnTouchEvent(sender, event); });
     auto bounce = [gun] {
@@ -69,7 +67,7 @@ void Gun::droppedGunBtnTouchEvent(engine::Widget*, engine::TouchEventType event)
     // Tapped while fading out: it flies at full opacity.
     setOpacity(255);
     runAction(engine::ScaleToAction::create(DROPPED_GUN_PRESS_TIME, DROPPED_GUN_PRESS_SCALE));
-    Utils::playEffect(SOUND_CLASS_OTHERS, SOUND_GET_GOODS);
+    Utils::playEffect(SOUND_FOLDER_OTHERS, SOUND_GET_GOODS);
 
     GUN_TYPE kind = type;
     const int index = getGunIdx(scene, kind);
@@ -100,7 +98,7 @@ void Gun::droppedGunArrivedHandler() {
             addOneGunBtn(scene, carried.type, carried.bullets);
         }
         GUN_INFO info;
-        initOneGunInfo(info, type, collectedGunLevelIndex(), bullets);
+        initOneGunInfo(info, type, collectedGunLevelIndex(scene->sceneIndex()), bullets);
         info.collectedInRun = true;
         scene->gunInfos.push_back(info);
         addOneGun(scene, scene->gunInfos.back());

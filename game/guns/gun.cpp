@@ -4,9 +4,9 @@
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
-#include "game/battle/game_scene.h"
+#include "game/common/utils.h"
 #include "game/guns/clip.h"
+#include "game/guns/gun_rack.h"
 
 #include <cstdio>
 #include <string>
@@ -24,11 +24,11 @@ std::string buttonPicture(const char* format, GUN_TYPE type) {
 
 }  // namespace
 
-Gun* Gun::create(GameScene* scene, GUN_TYPE type, int bullets, bool active, bool dropped) {
+Gun* Gun::create(GunRack* scene, GUN_TYPE type, int bullets, bool active, bool dropped) {
     return engine::createObject<Gun>(scene, type, bullets, active, dropped);
 }
 
-Gun::Gun(GameScene* scene, GUN_TYPE type, int bullets, bool active, bool dropped)
+Gun::Gun(GunRack* scene, GUN_TYPE type, int bullets, bool active, bool dropped)
     : engine::Button(nullptr, nullptr, nullptr),
       type(type),
       scene(scene),
@@ -88,9 +88,7 @@ void Gun::gunBtnTouchEvent(engine::Widget*, engine::TouchEventType event) {
             runAction(engine::ScaleToAction::create(GUN_BTN_PRESS_TIME, GUN_BTN_PRESS_SCALE));
             break;
         case engine::TouchEventType::Ended:
-            if (scene->mode == GAME_MODE_TEACH && scene->tipsWave == 2) {
-                scene->hideTipsWhenTouch();
-            }
+            scene->gunButtonReleased();
             stopAllActions();
             runAction(engine::ScaleToAction::create(GUN_BTN_PRESS_TIME, 1.0f));
             scene->switchActiveGunBtnHandler(this);

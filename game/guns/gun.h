@@ -1,15 +1,15 @@
 // Gun: a gun button of the battle HUD, or a gun a monster dropped on the field for the player to collect.
 // Its statics hold the gun catalogue side: the loader of the per-level gun table, the gun levels read
 // from the profile, and building a battle's guns per mode with their magazines and buttons.
-// Firing, reloading and making a gun the active one are the battle scene's business.
+// Firing, reloading and making a gun the active one are the battle's business (GunRack).
 #pragma once
 
 #include "engine/scene/button.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
-#include "game/app/csv_file.h"
-#include "game/battle/game_mode.h"
-#include "game/guns/gun_constants.h"
+#include "game/common/csv_file.h"
+#include "game/common/game_mode.h"
+#include "game/common/gun_constants.h"
 #include "game/guns/gun_table.h"
 
 #include <array>
@@ -24,7 +24,7 @@ enum class TouchEventType;
 }  // namespace engine
 
 class Clip;
-class GameScene;
+class GunRack;
 
 // One gun carried into a battle.
 struct GUN_INFO {
@@ -71,18 +71,18 @@ public:
     static void initEndlessGunInfo(int tier, std::vector<GUN_INFO>& guns);
     // Fills the scene's gun list for the mode, with one magazine per gun and, with two or more guns, a
     // button per gun; then makes the first gun the active one.
-    static void initGuns(GameScene* scene, GAME_MODE& mode);
+    static void initGuns(GunRack* scene, GAME_MODE& mode);
 
-    static void addOneGun(GameScene* scene, GUN_INFO& info);
-    static void addOneClip(GameScene* scene, GUN_INFO& info, std::vector<engine::RefPtr<Clip>>& clips);
-    static Gun* addOneGunBtn(GameScene* scene, GUN_TYPE type, int bullets);
+    static void addOneGun(GunRack* scene, GUN_INFO& info);
+    static void addOneClip(GunRack* scene, GUN_INFO& info, std::vector<engine::RefPtr<Clip>>& clips);
+    static Gun* addOneGunBtn(GunRack* scene, GUN_TYPE type, int bullets);
     static engine::Vec2 getNextGunPos(int k);
     // Index of the kind in the scene's gun list, -1 when it is not carried.
-    static int getGunIdx(GameScene* scene, GUN_TYPE& type);
-    static Gun* addOneDroppedGunBtn(GameScene* scene, GUN_TYPE type, int bullets, engine::Vec2& at);
+    static int getGunIdx(GunRack* scene, GUN_TYPE& type);
+    static Gun* addOneDroppedGunBtn(GunRack* scene, GUN_TYPE type, int bullets, engine::Vec2& at);
 
-    static Gun* create(GameScene* scene, GUN_TYPE type, int bullets, bool active, bool dropped);
-    Gun(GameScene* scene, GUN_TYPE type, int bullets, bool active, bool dropped);
+    static Gun* create(GunRack* scene, GUN_TYPE type, int bullets, bool active, bool dropped);
+    Gun(GunRack* scene, GUN_TYPE type, int bullets, bool active, bool dropped);
     bool init() override;
 
     void updateGunBtnTexture();
@@ -105,7 +105,7 @@ private:
     void droppedGunArrivedHandler();
 
     GUN_TYPE type;
-    GameScene* scene;                        // the battle layer, which outlives its buttons
+    GunRack* scene;                          // the battle's guns, which outlive their buttons
     int bullets;
     bool active;
     bool dropped;

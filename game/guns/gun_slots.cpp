@@ -1,11 +1,11 @@
 // The guns of a run: their records per mode, one magazine each and, with two or more guns, one button each.
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "game/battle/battle_z_order.h"
-#include "game/battle/game_scene.h"
+#include "game/common/battle_z_order.h"
 #include "game/economy/profile.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
+#include "game/guns/gun_rack.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -100,13 +100,13 @@ void Gun::initEndlessGunInfo(int tier, std::vector<GUN_INFO>& guns) {
     }
 }
 
-void Gun::initGuns(GameScene* scene, GAME_MODE& mode) {
+void Gun::initGuns(GunRack* scene, GAME_MODE& mode) {
     switch (mode) {
         case GAME_MODE_TEACH:
             initTeachGunInfo(scene->gunInfos);
             break;
         case GAME_MODE_ENDLESS:
-            initEndlessGunInfo(static_cast<int>(GameScene::_sceneIdx), scene->gunInfos);
+            initEndlessGunInfo(static_cast<int>(scene->sceneIndex()), scene->gunInfos);
             break;
         case GAME_MODE_NORMAL:
             initNormalGunInfo(scene->gunInfos);
@@ -134,12 +134,12 @@ void Gun::initGuns(GameScene* scene, GAME_MODE& mode) {
     scene->initActiveGunData();
 }
 
-void Gun::addOneGun(GameScene* scene, GUN_INFO& info) {
+void Gun::addOneGun(GunRack* scene, GUN_INFO& info) {
     addOneClip(scene, info, scene->clips);
     addOneGunBtn(scene, info.type, info.bullets);
 }
 
-void Gun::addOneClip(GameScene* scene, GUN_INFO& info, std::vector<engine::RefPtr<Clip>>& clips) {
+void Gun::addOneClip(GunRack* scene, GUN_INFO& info, std::vector<engine::RefPtr<Clip>>& clips) {
     // The shotgun's magazine holds its shell count.
     const int capacity = info.type == GUN_SHOTGUN ? info.bullets : GUN_CLIP_CAPACITY[info.type];
     Clip* clip = Clip::create(info.type, static_cast<unsigned>(std::max(capacity, 0)),
@@ -149,11 +149,11 @@ void Gun::addOneClip(GameScene* scene, GUN_INFO& info, std::vector<engine::RefPt
     }
     clip->setPosition(CLIP_POS);
     clip->hideMagazine();
-    scene->addChild(clip, Z_ORDER_GAME_UI);
+    scene->gunLayer().addChild(clip, Z_ORDER_GAME_UI);
     clips.push_back(clip);
 }
 
-Gun* Gun::addOneGunBtn(GameScene* scene, GUN_TYPE type, int bullets) {
+Gun* Gun::addOneGunBtn(GunRack* scene, GUN_TYPE type, int bullets) {
     const int k = static_cast<int>(scene->gunButtons.size());
     Gun* button = create(scene, type, bullets, k == 0, false);
     if (!button) {
@@ -163,7 +163,7 @@ Gun* Gun::addOneGunBtn(GameScene* scene, GUN_TYPE type, int bullets) {
         scene->activeGunButton = button;
     }
     button->setPosition(getNextGunPos(k));
-    scene->addChild(button, Z_ORDER_GAME_GUN_ICON, k);
+    scene->gunLayer().addChild(button, Z_ORDER_GAME_GUN_ICON, k);
     button->addTouchEventListener(
         [button](engine::Widget* sender, engine::TouchEventType event) { button->gunBtnTouchEvent(sender, event); });
     scene->gunButtons.push_back(button);
@@ -175,7 +175,7 @@ engine::Vec2 Gun::getNextGunPos(int k) {
             BOTTOM_GUN_POS.y + static_cast<float>(k % GUN_BTN_ROWS) * GUN_BTN_ROW_STEP};
 }
 
-int Gun::getGunIdx(GameScene* scene, GUN_TYPE& type) {
+int Gun::getGunIdx(GunRack* scene, GUN_TYPE& type) {
     const auto& guns = scene->gunInfos;
     const auto found = std::find_if(guns.begin(), guns.end(), [type](const GUN_INFO& gun) { return gun.type == type; });
     return found == guns.end() ? -1 : static_cast<int>(found - guns.begin());

@@ -1,7 +1,7 @@
 #include "game/guns/gun_table.h"
 
 #include "engine/base/log.h"
-#include "game/app/table_check.h"
+#include "game/common/table_check.h"
 #include "game/guns/gun.h"
 
 #include <algorithm>

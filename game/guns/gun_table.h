@@ -3,13 +3,13 @@
 #pragma once
 
 #include "engine/scene/geometry.h"
-#include "game/guns/gun_constants.h"
+#include "game/common/gun_constants.h"
+#include "game/economy/profile_limits.h"
 
 #include <array>
 
 inline constexpr const char* GunDataPath = "Data/Guns.csv";
 
-inline constexpr int GUN_LEVEL_COUNT = 6;
 inline constexpr int GUN_TABLE_ROWS = GUN_TYPE_COUNT * GUN_LEVEL_COUNT;
 
 // Guns.csv columns (0 gun name and 1 level are not read; six rows per kind, in GUN_TYPE order).

@@ -5,8 +5,9 @@
 #include "engine/media/armature.h"
 #include "engine/scene/actions/actions.h"
 #include "engine/scene/director.h"
-#include "game/app/utils.h"
-#include "game/battle/battle_z_order.h"
+#include "game/common/battle_z_order.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/equipment/battle_services.h"
 #include "game/monsters/monster_damage.h"
@@ -14,10 +15,6 @@
 #include <string>
 
 namespace {
-
-constexpr int SOUND_GENERAL = 8;
-constexpr int SOUND_THROW = 10;
-constexpr int SOUND_BONUS_BOX = 20;
 constexpr float ROCK_FLIGHT_SECONDS = 1.5f;
 constexpr float ROCK_TURN_DEGREES = 720;
 constexpr int ROUTE_STEPS = 12;
@@ -66,7 +63,7 @@ void BonusMonster::startSpider() {
 
 void BonusMonster::startRock() {
     engine::Armature* body = armature.get();
-    Utils::playEffect(SOUND_GENERAL, SOUND_THROW);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_THROW);
     const engine::Vec2 from{engine::Director::instance().visibleSize().width,
                             static_cast<float>(250 + engine::Random::below(251))};
     body->setPosition(from);
@@ -85,13 +82,13 @@ void BonusMonster::startBox() {
     body->setAnchorPoint({0.5f, 0});
     body->setPosition(ROUTE_START_X, static_cast<float>(80 + engine::Random::below(91)));
     body->play("walk", 1);
-    Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_BONUS_BOX);
+    Utils::playEffect(SOUND_FOLDER_MONSTERS, SOUND_BONUS_BOX);
     genRandomRoute();
 }
 
 void BonusMonster::rockHitHero() {
     if (dying) return;
-    Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_DIE_ROCK);
+    Utils::playEffect(SOUND_FOLDER_MONSTERS, SOUND_DIE_ROCK);
     rockAttack();
     scene->bonusMonsterGone(this);
     beHit(true);
@@ -157,7 +154,7 @@ void BonusMonster::beHit(bool noReward) {
     engine::Armature* body = armature.get();
     if (!body || dying) return;
     dying = true;
-    if (kind == BM_SPIDER) Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_DIE_SPIDER);
+    if (kind == BM_SPIDER) Utils::playEffect(SOUND_FOLDER_MONSTERS, SOUND_DIE_SPIDER);
     body->stopAllActions();
     engine::log("bonus: kind %d is %s at (%.0f, %.0f)", kind, noReward ? "gone" : "shot", body->positionX(),
                 body->positionY());

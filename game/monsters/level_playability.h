@@ -2,7 +2,7 @@
 // its own row in the monster table, or its monsters come with no life and no shot ends them.
 #pragma once
 
-#include "game/battle/game_mode.h"
+#include "game/common/game_mode.h"
 
 #include <string>
 

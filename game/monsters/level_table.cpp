@@ -1,7 +1,7 @@
 #include "game/monsters/level_table.h"
 
 #include "engine/base/log.h"
-#include "game/app/table_check.h"
+#include "game/common/table_check.h"
 #include "game/economy/profile.h"
 #include "game/monsters/monster.h"
 

@@ -2,7 +2,7 @@
 // Filled once per process by Monster::loadLevelDataFromFile; read-only afterwards.
 #pragma once
 
-#include "game/monsters/monster_type.h"
+#include "game/common/monster_type.h"
 
 #include <array>
 #include <vector>

@@ -3,9 +3,9 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/media/armature.h"
-#include "game/app/app_delegate.h"
-#include "game/app/utils.h"
-#include "game/battle/battle_z_order.h"
+#include "game/common/app_state.h"
+#include "game/common/battle_z_order.h"
+#include "game/common/utils.h"
 #include "game/equipment/battle_services.h"
 #include "game/monsters/monster_armature.h"
 #include "game/monsters/monster_constants.h"
@@ -75,7 +75,7 @@ bool Monster::init() {
     } else {
         laneIndex = laneIndexOf(y);
     }
-    const float screenWidth = AppDelegate::_ScreenSize.width;
+    const float screenWidth = AppState::_ScreenSize.width;
     int x = startX_;
     if (x == -1) x = static_cast<int>(screenWidth + armature->contentSize().width / 2);
 

@@ -10,7 +10,7 @@
 #include "engine/scene/geometry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
-#include "game/app/csv_file.h"
+#include "game/common/csv_file.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster_table.h"
 
@@ -51,6 +51,9 @@ inline constexpr const char* MONSTER_PROJECTILE_TIMER = "flyBulletHandler";
 inline constexpr const char* MONSTER_MONKEY_LOOP_TIMER = "monkeyAttackLoop";
 inline constexpr const char* MONSTER_BANANA_TIMER = "monkeyBulletHandler";
 }  // namespace vk
+
+// A wild boar charges once, hit while it walks; a dead monster only plays its death and goes.
+enum class MonsterState { normal, charging, dead };
 
 class Monster : public engine::Node {
 public:
@@ -186,7 +189,7 @@ public:
     engine::RefPtr<engine::Armature> armature;
     engine::RefPtr<engine::Armature> deathArmature;
     int life = 0;
-    int state = 0;                 // 0 normal, 1 wild boar charging, 2 dead
+    MonsterState state = MonsterState::normal;
     bool blockedByRoadblock = false;
     int fenceDamage = 0;
     int fireTicksLeft = 0;

@@ -4,7 +4,7 @@
 // turns up later (another search path) is used from then on.
 #pragma once
 
-#include "game/monsters/monster_type.h"
+#include "game/common/monster_type.h"
 
 #include <string>
 

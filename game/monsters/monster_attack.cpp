@@ -6,8 +6,8 @@
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
-#include "game/equipment/battle_services.h"
 #include "game/economy/profile.h"
+#include "game/equipment/battle_services.h"
 #include "game/equipment/equip_tables.h"
 #include "game/monsters/monster_callbacks.h"
 #include "game/monsters/monster_damage.h"
@@ -32,7 +32,7 @@ int tableEntryOfLevel(const Table& table, int level) {
 }  // namespace
 
 void Monster::monsterAttackCB() {
-    if (state == 2) return;
+    if (state == MonsterState::dead) return;
     engine::log("monster: kind %d attacks at (%.0f, %.0f)%s", type, armature->positionX(), armature->positionY(),
                 blockedByRoadblock ? ", at a roadblock" : "");
     if (type == MONSTER_STRAW_ATTACKER) {
@@ -122,7 +122,7 @@ void Monster::strawAttack() {
 }
 
 void Monster::wildBoarAttack(int kind) {
-    if (state == 2) return;
+    if (state == MonsterState::dead) return;
     boarAttackKind = std::clamp(kind, 1, 4);
     boarAttacking = true;
     char movement[32];
@@ -133,7 +133,7 @@ void Monster::wildBoarAttack(int kind) {
 }
 
 void Monster::wildBoarAnimEvent(engine::Armature*, engine::MovementEventType event, const std::string& movement) {
-    if (event != engine::MovementEventType::Complete || state == 2) return;
+    if (event != engine::MovementEventType::Complete || state == MonsterState::dead) return;
     if (movement.rfind("attack", 0) != 0) return;
     attack(0);
     diedAttacking = true;

@@ -2,8 +2,8 @@
 // endless wave sizes, the lanes and the monster road. These never come from data files.
 #pragma once
 
+#include "game/common/monster_type.h"
 #include "game/monsters/level_table.h"
-#include "game/monsters/monster_type.h"
 
 #include <array>
 

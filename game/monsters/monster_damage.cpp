@@ -7,8 +7,8 @@
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
+#include "game/common/gun_constants.h"
 #include "game/equipment/battle_services.h"
-#include "game/guns/gun_constants.h"
 #include "game/monsters/monster_callbacks.h"
 #include "game/monsters/monster_damage.h"
 
@@ -32,7 +32,7 @@ bool Monster::beHit(int damage, bool keepBurnTime) {
 
 bool Monster::beHitExt(int damage, bool fire, bool keepBurnTime) {
     // A monster that died by its own attack may still have life left: it is dead all the same.
-    if (life <= 0 || state == 2) return false;
+    if (life <= 0 || state == MonsterState::dead) return false;
     if (infoOf(type).isBoss && bossShielded) return false;
 
     if (life - damage < 1) {
@@ -48,7 +48,7 @@ bool Monster::beHitExt(int damage, bool fire, bool keepBurnTime) {
         return true;
     }
 
-    if (vk::isWildBoarKind(type) && state == 0 && !frozen && armature->positionX() > BOAR_CHARGE_MIN_X) {
+    if (vk::isWildBoarKind(type) && state == MonsterState::normal && !frozen && armature->positionX() > BOAR_CHARGE_MIN_X) {
         startBoarCharge();
     }
 
@@ -69,7 +69,7 @@ bool Monster::beHitExt(int damage, bool fire, bool keepBurnTime) {
 }
 
 void Monster::startBoarCharge() {
-    state = 1;
+    state = MonsterState::charging;
     armature->stopAllActions();
     const int x = static_cast<int>(armature->positionX());
     int targetX = BOAR_CHARGE_MIN_X;
@@ -93,7 +93,7 @@ void Monster::attackedByFence(float) { beHit(fenceDamage); }
 
 int Monster::addBlood(int n) {
     if (type != MONSTER_FIRE_DRAGON && type != MONSTER_ICE_DRAGON) return 0;
-    if (life <= 0 || state == 2 || n <= 0) return 0;
+    if (life <= 0 || state == MonsterState::dead || n <= 0) return 0;
     const int before = life;
     life = std::min(infoOf(type).life, life + n);
     showBloodBar();

@@ -10,20 +10,6 @@
 #include <cstdint>
 
 // Monster sounds: folder 6 ("07_Monsters") of the sound catalogue.
-inline constexpr int MONSTER_SOUND_FOLDER = 6;
-inline constexpr int SOUND_DIE_SPIDER = 21;
-inline constexpr int SOUND_ICE_DRAGON_HIT_TARGET = 22;
-inline constexpr int SOUND_FIRE_DRAGON_HIT_TARGET = 23;
-inline constexpr int SOUND_ICE_DRAGON_ATTACK = 24;
-inline constexpr int SOUND_FIRE_DRAGON_ATTACK = 25;
-inline constexpr int SOUND_DIE_ROCK = 27;
-inline constexpr int SOUND_DIE_WOLF = 28;
-inline constexpr int SOUND_MONSTER_FIRE_HIT1 = 29;   // and 30, "monster_fire_hit2"
-inline constexpr int SOUND_DIE_LAND_MONSTER = 34;
-inline constexpr int SOUND_DIE_ZOMBIE = 35;
-inline constexpr int SOUND_DIE_DRYAD = 36;
-inline constexpr int SOUND_DIE_ROCK_BOSS = 37;
-inline constexpr int SOUND_DIE_ZOMBIE_BOSS = 38;
 
 // Prop and defence indices of the profile that monsters read.
 inline constexpr int PROP_INDEX_ICE = 2;

@@ -8,9 +8,10 @@
 #include "engine/base/random.h"
 #include "engine/media/armature.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/utils.h"
-#include "game/equipment/battle_services.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/equipment/attack_equip_panel.h"
+#include "game/equipment/battle_services.h"
 #include "game/equipment/drop_rate_table.h"
 #include "game/monsters/monster_callbacks.h"
 #include "game/monsters/monster_damage.h"
@@ -58,11 +59,11 @@ float dropPercent(const vk::BattleServices& layer) {
 float vk::equipDropChance(const BattleServices& battle) { return DROP_CHANCE_TIMES * dropPercent(battle); }
 
 void Monster::die() {
-    if (state == 2) return;
+    if (state == MonsterState::dead) return;
     armature->setColor(engine::Color3B::white());
     stopAttack();
     armature->stopAnimation();
-    state = 2;
+    state = MonsterState::dead;
     vk::BattleServices* layer = battle();
 
     if (vk::isWolfKind(type)) unschedule(vk::MONSTER_HOWL_TIMER);
@@ -85,7 +86,7 @@ void Monster::die() {
         if (!infoOf(type).isFlying) layer->genCoinRandom(at, infoOf(type).score);
     }
     genEquipsAfterNormalMonsterDie(at, drawingOrder());
-    Utils::playEffect(MONSTER_SOUND_FOLDER, deathSoundOf(type));
+    Utils::playEffect(SOUND_FOLDER_MONSTERS, deathSoundOf(type));
 }
 
 void Monster::playDieAnim(engine::Vec2 at) {

@@ -7,17 +7,14 @@
 #include "engine/base/random.h"
 #include "engine/media/armature.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/app_delegate.h"
-#include "game/app/utils.h"
+#include "game/common/app_state.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/equipment/battle_services.h"
 #include "game/monsters/monster_callbacks.h"
 #include "game/monsters/monster_constants.h"
 
 namespace {
-
-constexpr int MONSTER_SOUND_FOLDER = 6;
-constexpr int SOUND_MONKEY = 19;
-constexpr int SOUND_WOLF_HOWL = 26;
 
 // Wild boars charge from further out and stop short of the car.
 constexpr int WILD_BOAR_STOP_X = 460;
@@ -49,7 +46,7 @@ bool isSummonedMinion(MONSTER_TYPE kind) {
     return kind == MONSTER_DRYAD_MINION || kind == MONSTER_ROCK_MINION || kind == MONSTER_ZOMBIE_MINION;
 }
 const MONSTER_INFO& infoOf(MONSTER_TYPE kind) { return monsterInfo[static_cast<std::size_t>(kind)]; }
-float screenWidth() { return AppDelegate::_ScreenSize.width; }
+float screenWidth() { return AppState::_ScreenSize.width; }
 // Where a ground monster stands to attack the sign.
 int roadblockStopX(const engine::Node& sign) { return static_cast<int>(sign.positionX() + ROADBLOCK_STOP_OFFSET); }
 
@@ -124,13 +121,13 @@ void Monster::startHowlTimer() {
 }
 
 void Monster::wolfHowlHandler(float) {
-    if (state == 2) return;
+    if (state == MonsterState::dead) return;
     if (frozen) {
         howlDue = true;
         return;
     }
     howled = true;
-    Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_WOLF_HOWL);
+    Utils::playEffect(SOUND_FOLDER_MONSTERS, SOUND_WOLF_HOWL);
     armature->stopActionByTag(MONSTER_WALK_ACTION_TAG);
     armature->setMovementEventCallback(vk::monsterEvent(this, &Monster::howlEndEvent));
     if (!armature->play("howl", 0)) enter();
@@ -143,7 +140,7 @@ void Monster::howlEndEvent(engine::Armature*, engine::MovementEventType event, c
 void Monster::roadblockHandler(int index) {
     const MONSTER_INFO& info = infoOf(type);
     // A frozen monster finds the sign when it thaws and plans its way again.
-    if (type == MONSTER_MONKEY || state == 2 || frozen || info.isFlying || info.isBoss) return;
+    if (type == MONSTER_MONKEY || state == MonsterState::dead || frozen || info.isFlying || info.isBoss) return;
     vk::BattleServices* layer = battle();
     if (!layer || index < 0 || index >= static_cast<int>(layer->roadblockList().size())) {
         engine::log("monster: kind %d: no roadblock %d to stop at; it walks on", type, index);
@@ -162,7 +159,7 @@ void Monster::roadblockHandler(int index) {
 
 void Monster::unblockHandler() {
     const MONSTER_INFO& info = infoOf(type);
-    if (state == 2 || info.isFlying || info.isBoss) return;
+    if (state == MonsterState::dead || info.isFlying || info.isBoss) return;
     const bool wasBlocked = blockedByRoadblock;
     blockedByRoadblock = false;
     roadblockIndex = -1;
@@ -240,7 +237,7 @@ void Monster::monkeyEnter() {
     armature->setPosition(static_cast<float>(x), armature->positionY());
     armature->setVisible(true);
     armature->setMovementEventCallback(vk::monsterEvent(this, &Monster::monkeyAttackAnimEvent));
-    Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_MONKEY);
+    Utils::playEffect(SOUND_FOLDER_MONSTERS, SOUND_MONKEY);
     if (!armature->play("down", 0)) monsterAttackCB();
 }
 
@@ -264,7 +261,7 @@ void Monster::bossWalk2EndPos() {
 
 void Monster::bossSummonChildren(float) {
     vk::BattleServices* layer = battle();
-    if (state == 2 || !layer || armature->positionX() >= BOSS_SUMMON_MAX_X) return;
+    if (state == MonsterState::dead || !layer || armature->positionX() >= BOSS_SUMMON_MAX_X) return;
     bossShielded = false;
     armature->setOpacity(255);
     armature->stopAllActions();
@@ -275,7 +272,7 @@ void Monster::bossSummonChildren(float) {
 }
 
 void Monster::bossAttackAnimEvent(engine::Armature*, engine::MovementEventType event, const std::string& movement) {
-    if (event != engine::MovementEventType::Complete || movement != "attack" || state == 2) return;
+    if (event != engine::MovementEventType::Complete || movement != "attack" || state == MonsterState::dead) return;
     bossShielded = true;
     armature->setOpacity(BOSS_SHIELDED_OPACITY);
     if (armature->positionX() > BOSS_STOP_X) {

@@ -9,8 +9,9 @@
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
-#include "game/app/app_delegate.h"
-#include "game/app/utils.h"
+#include "game/common/app_state.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/equipment/battle_services.h"
 #include "game/equipment/throw_motion.h"
 #include "game/monsters/monster_callbacks.h"
@@ -40,7 +41,7 @@ void playEffectOnce(engine::Node* layer, const char* name, const char* movement,
 }  // namespace
 
 void Monster::flyMonterAttackTimer(float) {
-    if (state == 2) return;
+    if (state == MonsterState::dead) return;
     longRangeAttack();
 }
 
@@ -55,15 +56,15 @@ void Monster::longRangeAttack() {
 }
 
 void Monster::flyAttackEndEvent(engine::Armature*, engine::MovementEventType event, const std::string& movement) {
-    if (event == engine::MovementEventType::Complete && movement == "attack" && state != 2) armature->play("walk", 1);
+    if (event == engine::MovementEventType::Complete && movement == "attack" && state != MonsterState::dead) armature->play("walk", 1);
 }
 
 void Monster::flyBulletHandler(float) {
     vk::BattleServices* layer = battle();
-    if (!layer || state == 2) return;
+    if (!layer || state == MonsterState::dead) return;
     const engine::Vec2 car = vk::CAR_POS;
     const engine::Vec2 from = armature->position();
-    const float wholeWay = Utils::getDistanceBetween2Points({AppDelegate::_ScreenSize.width, car.y}, car);
+    const float wholeWay = Utils::getDistanceBetween2Points({AppState::_ScreenSize.width, car.y}, car);
     const float ratio = wholeWay > 0 ? Utils::getDistanceBetween2Points(from, car) / wholeWay : 1;
 
     engine::Node* bullet = nullptr;
@@ -81,9 +82,9 @@ void Monster::flyBulletHandler(float) {
         }
         if (type == MONSTER_ICE_DRAGON) {
             target = vk::HERO_POS;
-            Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_ICE_DRAGON_ATTACK);
+            Utils::playEffect(SOUND_FOLDER_MONSTERS, SOUND_ICE_DRAGON_ATTACK);
         } else if (type == MONSTER_FIRE_DRAGON) {
-            Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_FIRE_DRAGON_ATTACK);
+            Utils::playEffect(SOUND_FOLDER_MONSTERS, SOUND_FIRE_DRAGON_ATTACK);
         }
         seconds = ratio * BULLET_FLIGHT_SECONDS;
     }
@@ -119,7 +120,7 @@ void Monster::initMonsterBullet(engine::Node* bullet, int length) {
 void Monster::poisonAnimOverHandler(engine::Node* bullet) {
     vk::BattleServices* layer = battle();
     if (type == MONSTER_ICE_DRAGON) {
-        Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_ICE_DRAGON_HIT_TARGET);
+        Utils::playEffect(SOUND_FOLDER_MONSTERS, SOUND_ICE_DRAGON_HIT_TARGET);
         if (layer) playEffectOnce(layer->battleLayer(), SNOW_EFFECT_ARMATURE_NAME, "effect_2s", bullet->position(), bullet->localZOrder());
         bullet->setVisible(false);
         removeOneFromStoredFlyBullets(bullet);
@@ -127,7 +128,7 @@ void Monster::poisonAnimOverHandler(engine::Node* bullet) {
         if (layer) layer->freezeHero(ICE_FREEZES_HERO_SECONDS);
     } else if (type != MONSTER_BEE) {
         if (type == MONSTER_FIRE_DRAGON) {
-            Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_FIRE_DRAGON_HIT_TARGET);
+            Utils::playEffect(SOUND_FOLDER_MONSTERS, SOUND_FIRE_DRAGON_HIT_TARGET);
             const int x = static_cast<int>(vk::CAR_POS.x - FIRE_BURST_LEFT) + engine::Random::below(FIRE_BURST_X_SPAN + 1);
             const int y = static_cast<int>(vk::CAR_POS.y + FIRE_BURST_UP) + engine::Random::below(FIRE_BURST_Y_SPAN + 1);
             bullet->setRotation(0);
@@ -179,7 +180,7 @@ void Monster::removeFlyBullets() {
 }
 
 void Monster::monkeyAttackAnimEvent(engine::Armature*, engine::MovementEventType event, const std::string& movement) {
-    if (event != engine::MovementEventType::Complete || state == 2) return;
+    if (event != engine::MovementEventType::Complete || state == MonsterState::dead) return;
     if (movement == "down") {
         monsterAttackCB();
     } else if (movement == "attack") {
@@ -189,7 +190,7 @@ void Monster::monkeyAttackAnimEvent(engine::Armature*, engine::MovementEventType
 }
 
 void Monster::monkeyAttack() {
-    if (state == 2) return;
+    if (state == MonsterState::dead) return;
     armature->stopAllActions();
     armature->setMovementEventCallback(vk::monsterEvent(this, &Monster::monkeyAttackAnimEvent));
     armature->play("attack", 0);
@@ -203,7 +204,7 @@ void Monster::monkeyAttackLoop() {
 
 void Monster::monkeyBulletHandler(float) {
     vk::BattleServices* layer = battle();
-    if (!layer || state == 2) return;
+    if (!layer || state == MonsterState::dead) return;
     engine::Sprite* banana = engine::Sprite::create(BANANA_PATH);
     if (!banana) return;
     const engine::Vec2 from = getbulletPosition();

@@ -5,10 +5,11 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/media/armature.h"
-#include "game/app/utils.h"
-#include "game/battle/run_over_flag.h"
-#include "game/equipment/battle_services.h"
+#include "game/common/run_over_flag.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/economy/profile.h"
+#include "game/equipment/battle_services.h"
 #include "game/monsters/monster_damage.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ engine::Armature* addEffect(engine::Armature* holder, const char* name, engine::
 
 void Monster::startFire() {
     onFire = true;
-    Utils::playEffect(MONSTER_SOUND_FOLDER, SOUND_MONSTER_FIRE_HIT1 + engine::Random::below(2));
+    Utils::playEffect(SOUND_FOLDER_MONSTERS, SOUND_MONSTER_FIRE_HIT1 + engine::Random::below(2));
     const MONSTER_INFO& info = infoOf(type);
     const char* movement = info.fireAnimKind == FIRE_ANIM_ALWAYS_SMALL
                                ? MONSTER_ON_FIRE_ANIM[1]
@@ -79,7 +80,7 @@ void Monster::flickerRedWhenHit(float) {
 
 void Monster::freeze(float seconds) {
     const MONSTER_INFO& info = infoOf(type);
-    if (state == 2 || info.isFlying || info.isBoss) return;
+    if (state == MonsterState::dead || info.isFlying || info.isBoss) return;
     const int level = std::clamp(vk::profile::propLevel(PROP_INDEX_ICE), 1, ICE_MAX_LEVEL);
     if (engine::Armature* effect = addEffect(armature.get(), SNOW_EFFECT_ARMATURE_NAME, {0, 0}, SNOW_EFFECT_Z)) {
         char movement[32];
@@ -103,7 +104,7 @@ void Monster::freeze(float seconds) {
 
 void Monster::unfreeze(float) {
     const MONSTER_INFO& info = infoOf(type);
-    if (state == 2 || info.isFlying || info.isBoss || if_game_over) return;
+    if (state == MonsterState::dead || info.isFlying || info.isBoss || if_game_over) return;
     frozen = false;
     if (howlDue) {
         howlDue = false;

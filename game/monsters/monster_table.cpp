@@ -1,7 +1,7 @@
 #include "game/monsters/monster_table.h"
 
 #include "engine/base/log.h"
-#include "game/app/table_check.h"
+#include "game/common/table_check.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/geometry.h"
-#include "game/monsters/monster_type.h"
+#include "game/common/monster_type.h"
 
 #include <array>
 

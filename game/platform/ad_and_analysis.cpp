@@ -1,7 +1,7 @@
 #include "game/platform/ad_and_analysis.h"
 
 #include "engine/base/log.h"
-#include "engine/base/settings.h"
+#include "game/economy/profile_store.h"
 #include "game/platform/analytics_client.h"
 #include "game/platform/free_coin_layer.h"
 #include "game/platform/host_bridge.h"
@@ -17,7 +17,7 @@ vk::HostBridge* bridgeFor(const char* method) {
 }  // namespace
 
 void AdAndAnalysis::startAnalytics() {
-    const auto& settings = engine::Settings::instance();
+    const vk::ProfileStore& settings = vk::profileStore();
     auto& client = vk::AnalyticsClient::instance();
     client.start(settings.getString(vk::ANALYTICS_APP_KEY_SETTING, vk::ANALYTICS_APP_KEY_DEFAULT),
                  settings.getString(vk::ANALYTICS_CHANNEL_SETTING, vk::ANALYTICS_CHANNEL_DEFAULT));

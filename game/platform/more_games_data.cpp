@@ -7,15 +7,15 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-#include "engine/base/settings.h"
 #include "engine/media/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
-#include "game/app/scene_tags.h"
-#include "game/app/utils.h"
+#include "game/common/scene_tags.h"
+#include "game/common/utils.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/profile_store.h"
 #include "game/platform/ad_and_analysis.h"
 #include "game/platform/http_get_img.h"
 #include "game/platform/more_games_layer.h"
@@ -26,7 +26,7 @@ std::vector<DOWNLOAD_ICON_INFO> needDownloadItems;
 
 namespace {
 
-engine::Settings& store() { return engine::Settings::instance(); }
+vk::ProfileStore& store() { return vk::profileStore(); }
 
 bool inWritableDir(const std::string& name) {
     const std::string path = engine::Files::instance().confine(name);

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/base/log.h"
-#include "engine/base/settings.h"
 #include "engine/media/label.h"
 #include "engine/media/menu_item_image.h"
 #include "engine/media/sprite.h"
@@ -14,11 +13,12 @@
 #include "engine/scene/actions/action_sequence.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/notification_center.h"
-#include "game/app/screen_fit.h"
-#include "game/app/utils.h"
-#include "game/app/vk_animation.h"
-#include "game/app/words.h"
+#include "game/common/screen_fit.h"
+#include "game/common/utils.h"
+#include "game/common/vk_animation.h"
+#include "game/common/words.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/profile_store.h"
 #include "game/platform/ad_and_analysis.h"
 
 namespace {
@@ -77,7 +77,7 @@ void MoreGamesLayer::showMoreGameBtn() {
     engine::log("MoreGamesLayer::showMoreGameBtn");
     if (buttonMenu_) buttonMenu_->removeFromParent();
     const engine::Size visible = engine::Director::instance().visibleSize();
-    const char* tab = engine::Settings::instance().getBool(vk::key::china) ? "MoreGame/mores_CN.png" : "MoreGame/mores.png";
+    const char* tab = vk::profileStore().getBool(vk::key::china) ? "MoreGame/mores_CN.png" : "MoreGame/mores.png";
     engine::MenuItemImage* button = engine::MenuItemImage::create(tab, tab, [this](engine::MenuItem*) { openPanel(); });
     // Its whole width on the screen, against the left edge.
     button->setAnchorPoint({0, 0.5f});
@@ -100,7 +100,7 @@ void MoreGamesLayer::openPanel() {
     panel_->setPosition(0, visible.height * 0.5f);
     addChild(panel_, kPanelZ);
     gMoreGamesLocalInfo = installedList();
-    chinese_ = engine::Settings::instance().getBool(vk::key::china);
+    chinese_ = vk::profileStore().getBool(vk::key::china);
 
     const engine::Size panelSize = panel_->contentSize();
     const engine::Vec2 centre{panelSize.width * 0.5f, panelSize.height * 0.5f};

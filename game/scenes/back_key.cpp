@@ -6,10 +6,10 @@
 #include "engine/scene/scene.h"
 #include "game/battle/game_scene.h"
 #include "game/economy/consume_scene.h"
-#include "game/economy/shop_scene.h"
-#include "game/monsters/choose_scene.h"
+#include "game/scenes/choose_scene.h"
 #include "game/scenes/loading.h"
 #include "game/scenes/pause_scene.h"
+#include "game/scenes/shop_scene.h"
 
 namespace vk {
 
@@ -22,7 +22,7 @@ void backKeyPressed() {
     if (GameScene* battle = engine::findFirstOfType<GameScene>(scene)) {
         if (PauseScene* pause = engine::findFirstOfType<PauseScene>(battle)) {
             pause->back();
-        } else if (!battle->continueDialog && battle->battleState != 3) {
+        } else if (!battle->continueDialog && battle->battleState != BattleState::ended) {
             battle->pauseGame();
         }
         return;

@@ -6,11 +6,11 @@
 #include "engine/media/sprite.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/notification_center.h"
-#include "game/app/language.h"
-#include "game/app/utils.h"
-#include "game/app/words.h"
+#include "game/battle/battle_run.h"
+#include "game/common/language.h"
+#include "game/common/utils.h"
+#include "game/common/words.h"
 #include "game/economy/profile.h"
-#include "game/scenes/battle_run.h"
 #include "game/scenes/dialog_parts.h"
 
 namespace {

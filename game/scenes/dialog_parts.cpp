@@ -2,7 +2,6 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-#include "engine/base/settings.h"
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture_cache.h"
@@ -10,13 +9,15 @@
 #include "engine/scene/button.h"
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
-#include "game/app/app_delegate.h"
-#include "game/app/dialog_text.h"
-#include "game/app/language.h"
-#include "game/app/screen_fit.h"
-#include "game/app/utils.h"
-#include "game/app/vk_menu_item_image.h"
+#include "game/common/app_state.h"
+#include "game/common/dialog_text.h"
+#include "game/common/language.h"
+#include "game/common/screen_fit.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
+#include "game/common/vk_menu_item_image.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/profile_store.h"
 #include "game/scenes/settings_words.h"
 
 #include <cmath>
@@ -75,7 +76,7 @@ engine::Button* wireButton(engine::Node* root, int holderTag, const char* name, 
             switch (event) {
                 case engine::TouchEventType::Began: {
                     *pressed = momentPassed(shownAt);
-                    if (*pressed) Utils::playEffect(8, 6);
+                    if (*pressed) Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
                     break;
                 }
                 case engine::TouchEventType::Ended:
@@ -112,7 +113,7 @@ void keepOnlyGoButton(engine::Node* root, int holderTag) {
 
 namespace {
 
-engine::Settings& store() { return engine::Settings::instance(); }
+vk::ProfileStore& store() { return vk::profileStore(); }
 
 constexpr float kSoundRowY = 320;
 constexpr float kLanguageRowY = kSoundRowY - 2 * settings_words::ROW_STEP;
@@ -137,7 +138,7 @@ struct SwitchPair {
 
 engine::MenuItem* checkBox(engine::Vec2 at, engine::Sprite*& mark, std::function<void()> choose) {
     VkMenuItemImage* box = VkMenuItemImage::create("ShopScene2/checkbox.png", [choose = std::move(choose)](engine::MenuItem*) {
-        Utils::playEffect(8, 6);
+        Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
         choose();
     });
     box->setPosition(at);
@@ -190,25 +191,25 @@ engine::Sprite* showSettingsPanel(engine::Node* dialog, std::function<void()> cl
     auto language = std::make_shared<SwitchPair>();
     std::vector<engine::MenuItem*> boxes = {
         checkBox({settings_words::SWITCH_ON_X, kSoundRowY}, sound->onMark, [sound] {
-            AppDelegate::enableSoundEffectt = true;
+            AppState::enableSoundEffectt = true;
             store().setBool(vk::key::Sound, true);
             sound->show(true);
         }),
         checkBox({settings_words::SWITCH_OFF_X, kSoundRowY}, sound->offMark, [sound] {
             store().setBool(vk::key::Sound, false);
-            AppDelegate::enableSoundEffectt = false;
+            AppState::enableSoundEffectt = false;
             sound->show(false);
         }),
         checkBox({settings_words::SWITCH_ON_X, kSoundRowY - settings_words::ROW_STEP}, music->onMark, [music] {
             store().setBool(vk::key::BGM, true);
-            AppDelegate::enableBGM = true;
-            Utils::playBGM(8, 2);
+            AppState::enableBGM = true;
+            Utils::playBGM(SOUND_FOLDER_GENERAL, MUSIC_BATTLE);
             music->show(true);
         }),
         checkBox({settings_words::SWITCH_OFF_X, kSoundRowY - settings_words::ROW_STEP}, music->offMark, [music] {
             store().setBool(vk::key::BGM, false);
             Utils::stopBGM();
-            AppDelegate::enableBGM = false;
+            AppState::enableBGM = false;
             music->show(false);
         }),
         checkBox({settings_words::ENGLISH_X, kLanguageRowY}, language->offMark, [language, panel] {
@@ -224,8 +225,8 @@ engine::Sprite* showSettingsPanel(engine::Node* dialog, std::function<void()> cl
             showLanguage(panel);
         }),
     };
-    sound->show(AppDelegate::enableSoundEffectt);
-    music->show(AppDelegate::enableBGM);
+    sound->show(AppState::enableSoundEffectt);
+    music->show(AppState::enableBGM);
     language->show(if_china);
     engine::Menu* menu = engine::Menu::create(boxes);
     menu->setPosition(0, 0);
@@ -233,7 +234,7 @@ engine::Sprite* showSettingsPanel(engine::Node* dialog, std::function<void()> cl
     showLanguage(panel);
 
     VkMenuItemImage* close = VkMenuItemImage::create("publish/pausebanner/Xbtn.png", [panel, closed](engine::MenuItem*) {
-        Utils::playEffect(8, 6);
+        Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
         panel->setVisible(false);
         panel->removeFromParent();
         if (closed) closed();

@@ -3,7 +3,7 @@
 // then runs its shutdown path); "No" or the back key again closes the question.
 #pragma once
 
-#include "game/scenes/question.h"
+#include "game/common/question.h"
 
 class ExitQuestion : public Question {
 public:

@@ -1,7 +1,6 @@
 #include "game/scenes/game_over_scene.h"
 
 #include "engine/base/log.h"
-#include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/label_atlas.h"
@@ -9,12 +8,13 @@
 #include "engine/media/ui_layout.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/director.h"
-#include "game/app/language.h"
-#include "game/app/utils.h"
-#include "game/app/words.h"
-#include "game/battle/game_mode.h"
+#include "game/common/game_mode.h"
+#include "game/common/language.h"
+#include "game/common/utils.h"
+#include "game/common/words.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/profile_store.h"
 #include "game/scenes/dialog_parts.h"
 #include "game/scenes/pause_scene.h"
 #include "game/scenes/rate_layer.h"
@@ -47,7 +47,7 @@ GameOverScene::GameOverScene(bool won, unsigned coins, unsigned sceneIdx, unsign
 void GameOverScene::updateLeveLockStatus(unsigned sceneIdx, unsigned levelIdx) {
     if (sceneIdx == TEACH_LEVEL_SCENE_ID) {
         vk::profile::setFurthestLevel({4, 5});
-        engine::Settings::instance().setBool(vk::key::teach_level, false);
+        vk::profileStore().setBool(vk::key::teach_level, false);
         engine::log("result: the tutorial is done; every level is open");
         return;
     }

@@ -1,7 +1,6 @@
 #include "game/scenes/home_scene.h"
 
 #include "engine/base/log.h"
-#include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/armature_data_cache.h"
 #include "engine/media/audio_engine.h"
@@ -11,20 +10,22 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
-#include "game/app/app_delegate.h"
-#include "game/app/scene_tags.h"
-#include "game/app/screen_fit.h"
-#include "game/app/utils.h"
+#include "game/common/app_state.h"
+#include "game/common/scene_tags.h"
+#include "game/common/screen_fit.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_mirrors.h"
-#include "game/monsters/choose_scene.h"
+#include "game/economy/profile_store.h"
+#include "game/monsters/data_tables.h"
 #include "game/platform/more_games_layer.h"
+#include "game/scenes/choose_scene.h"
 #include "game/scenes/exit_question.h"
 #include "game/scenes/loading.h"
-#include "game/scenes/scene_sounds.h"
 
 #include <algorithm>
 
@@ -95,7 +96,7 @@ bool HomeScene::init() {
         addChild(dragon_, 3);
     }
 
-    if_china = engine::Settings::instance().getBool(vk::key::china);
+    if_china = vk::profileStore().getBool(vk::key::china);
     title_->setTexture(titlePicture());
     boardChinese_ = if_china;
     homeVisit(boardChinese_);
@@ -128,19 +129,19 @@ void HomeScene::layOut(engine::Size visible) {
 
 void HomeScene::onEnter() {
     Layer::onEnter();
-    AppDelegate::loadDataFromFiles();
+    DataTables::loadDataFromFiles();
     if (!getChildByTag(MoreGamesLayer::kLayerTag)) {
         if (MoreGamesLayer* more = MoreGamesLayer::create()) addChild(more, kMoreGamesZ, MoreGamesLayer::kLayerTag);
     }
 }
 
 void HomeScene::InitializeData() {
-    auto& store = engine::Settings::instance();
+    vk::ProfileStore& store = vk::profileStore();
     vk::profile::initializeFirstRun();
     TIRED = vk::profile::stamina();
-    AppDelegate::enableBGM = store.getBool(vk::key::BGM);
-    AppDelegate::enableSoundEffectt = store.getBool(vk::key::Sound);
-    if (!engine::Audio::instance().isMusicPlaying()) Utils::playBGM(GENERAL_SOUND_FOLDER, BGM_HOME_MUSIC);
+    AppState::enableBGM = store.getBool(vk::key::BGM);
+    AppState::enableSoundEffectt = store.getBool(vk::key::Sound);
+    if (!engine::Audio::instance().isMusicPlaying()) Utils::playBGM(SOUND_FOLDER_GENERAL, MUSIC_MENU);
 
     panelOpen_ = false;
 }
@@ -195,7 +196,7 @@ void HomeScene::buttonTouchEvent(Button which, engine::Widget* widget, engine::T
         case engine::TouchEventType::Ended:
             break;
     }
-    Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_HOME_BUTTON);
+    Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
     switch (which) {
         case PLAY:
         case SHOP: {

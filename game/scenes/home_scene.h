@@ -8,11 +8,11 @@
 #include <array>
 
 #include "engine/scene/director.h"
-#include "game/app/language.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/touch_areas.h"
 #include "engine/scene/widget.h"
+#include "game/common/language.h"
 
 namespace engine {
 class Armature;

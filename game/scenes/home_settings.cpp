@@ -1,6 +1,5 @@
 // The settings panel of the home screen: built anew each time it opens, routed touches while open, and
 // every switch written to the profile as it changes.
-#include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/label.h"
@@ -9,14 +8,15 @@
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/touch.h"
-#include "game/app/app_delegate.h"
-#include "game/app/utils.h"
-#include "game/app/vk_menu_item_image.h"
+#include "game/common/app_state.h"
+#include "game/common/screen_fit.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
+#include "game/common/vk_menu_item_image.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/profile_store.h"
 #include "game/platform/ad_and_analysis.h"
 #include "game/scenes/home_scene.h"
-#include "game/app/screen_fit.h"
-#include "game/scenes/scene_sounds.h"
 #include "game/scenes/settings_words.h"
 
 namespace {
@@ -38,7 +38,7 @@ constexpr std::array<MarkPlace, 6> kMarkPlaces = {{{words::SWITCH_ON_X, kSoundRo
                                                    {words::CHINESE_X, kSoundRowY - 2 * words::ROW_STEP}}};
 constexpr float kTitleY = 405;
 
-void click() { Utils::playEffect(GENERAL_SOUND_FOLDER, SOUND_HOME_BUTTON); }
+void click() { Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON); }
 
 engine::Button* panelButton(const char* normal, const char* pressed, engine::Vec2 at,
                             std::function<void()> action) {
@@ -113,10 +113,10 @@ void HomeScene::showLanguage() {
 }
 
 void HomeScene::showMarks() {
-    marks_[SOUND_ON]->setVisible(AppDelegate::enableSoundEffectt);
-    marks_[SOUND_OFF]->setVisible(!AppDelegate::enableSoundEffectt);
-    marks_[MUSIC_ON]->setVisible(AppDelegate::enableBGM);
-    marks_[MUSIC_OFF]->setVisible(!AppDelegate::enableBGM);
+    marks_[SOUND_ON]->setVisible(AppState::enableSoundEffectt);
+    marks_[SOUND_OFF]->setVisible(!AppState::enableSoundEffectt);
+    marks_[MUSIC_ON]->setVisible(AppState::enableBGM);
+    marks_[MUSIC_OFF]->setVisible(!AppState::enableBGM);
     marks_[ENGLISH]->setVisible(!if_china);
     marks_[CHINESE]->setVisible(if_china);
 }
@@ -130,7 +130,7 @@ engine::Rect HomeScene::touchArea(Area area) const {
 bool HomeScene::onTouchBegan(const engine::Touch& touch) {
     if (!panelOpen_) return false;
     const engine::Vec2 at = touch.location;
-    auto& store = engine::Settings::instance();
+    vk::ProfileStore& store = vk::profileStore();
     auto in = [&](Area area) { return Utils::isPointInRect(at, touchArea(area)); };
     if (in(ENGLISH) && if_china) {
         click();
@@ -142,24 +142,24 @@ bool HomeScene::onTouchBegan(const engine::Touch& touch) {
         if_china = true;
         store.setBool(vk::key::china, true);
         showLanguage();
-    } else if (in(SOUND_ON) && !AppDelegate::enableSoundEffectt) {
+    } else if (in(SOUND_ON) && !AppState::enableSoundEffectt) {
         click();   // still off, so it is silent: the switch is heard from the next sound on
-        AppDelegate::enableSoundEffectt = true;
+        AppState::enableSoundEffectt = true;
         store.setBool(vk::key::Sound, true);
-    } else if (in(SOUND_OFF) && AppDelegate::enableSoundEffectt) {
+    } else if (in(SOUND_OFF) && AppState::enableSoundEffectt) {
         click();
         store.setBool(vk::key::Sound, false);
-        AppDelegate::enableSoundEffectt = false;
-    } else if (in(MUSIC_ON) && !AppDelegate::enableBGM) {
+        AppState::enableSoundEffectt = false;
+    } else if (in(MUSIC_ON) && !AppState::enableBGM) {
         click();
         store.setBool(vk::key::BGM, true);
-        AppDelegate::enableBGM = true;
-        Utils::playBGM(GENERAL_SOUND_FOLDER, BGM_HOME_MUSIC);
-    } else if (in(MUSIC_OFF) && AppDelegate::enableBGM) {
+        AppState::enableBGM = true;
+        Utils::playBGM(SOUND_FOLDER_GENERAL, MUSIC_MENU);
+    } else if (in(MUSIC_OFF) && AppState::enableBGM) {
         click();
         store.setBool(vk::key::BGM, false);
         engine::Audio::instance().stopMusic();
-        AppDelegate::enableBGM = false;
+        AppState::enableBGM = false;
     } else if (!in(WHOLE_PANEL)) {
         clearSetting();
         return false;

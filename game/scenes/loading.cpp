@@ -2,7 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/armature_data_cache.h"
 #include "engine/media/label.h"
@@ -15,11 +14,12 @@
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
-#include "game/app/scene_tags.h"
-#include "game/app/screen_fit.h"
-#include "game/app/utils.h"
-#include "game/app/words.h"
+#include "game/common/scene_tags.h"
+#include "game/common/screen_fit.h"
+#include "game/common/utils.h"
+#include "game/common/words.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/profile_store.h"
 #include "game/scenes/loading_targets.h"
 #include "game/scenes/loading_tips.h"
 #include "game/scenes/menu_assets.h"
@@ -154,7 +154,7 @@ void Loading::addLoadingArmatures() {
 
 void Loading::addTip() {
     engine::Node* black = screen_;
-    const bool chinese = engine::Settings::instance().getBool(vk::key::china);
+    const bool chinese = vk::profileStore().getBool(vk::key::china);
     tip_ = loadingTip(chinese, engine::Random::below(LOADING_TIP_COUNT));
     engine::Label* label = engine::Label::create(tip_, chinese ? 22 : 24);
     label->setAnchorPoint({0.5f, 0.5f});

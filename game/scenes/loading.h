@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/scene/layer.h"
-#include "game/monsters/choose_scene.h"
+#include "game/scenes/choose_scene.h"
 
 namespace engine {
 class ProgressTimer;

@@ -8,15 +8,15 @@
 #include "engine/media/armature_data_cache.h"
 #include "engine/media/progress_timer.h"
 #include "engine/scene/director.h"
-#include "game/app/utils.h"
-#include "game/battle/game_mode.h"
 #include "game/battle/game_scene.h"
+#include "game/common/game_mode.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 #include "game/monsters/monster_table.h"
 #include "game/scenes/loading.h"
-#include "game/scenes/scene_sounds.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ void Loading::battleWaitTick() {
     unschedule("battle_wait");
     switched_ = true;
     engine::log("Loading: chooselevel complete after %d loads; starting %d %d", count_, targetScene_, targetLevel_);
-    Utils::playBGM(GENERAL_SOUND_FOLDER, BGM_BATTLE_MUSIC);
+    Utils::playBGM(SOUND_FOLDER_GENERAL, MUSIC_BATTLE);
     startLevel(static_cast<unsigned>(targetScene_), targetLevel_);
 }
 

@@ -1,8 +1,8 @@
 #include "game/scenes/loading_targets.h"
 
-#include "game/economy/shop_scene.h"
-#include "game/monsters/choose_scene.h"
+#include "game/scenes/choose_scene.h"
 #include "game/scenes/home_scene.h"
+#include "game/scenes/shop_scene.h"
 
 namespace vk::targets {
 

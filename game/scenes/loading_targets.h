@@ -1,7 +1,7 @@
 // The screens the loading layer hands over to, made when their loading is complete.
 #pragma once
 
-#include "game/monsters/choose_scene.h"
+#include "game/scenes/choose_scene.h"
 
 namespace engine {
 class Scene;

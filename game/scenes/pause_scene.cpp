@@ -6,15 +6,16 @@
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
-#include "game/app/language.h"
-#include "game/app/utils.h"
-#include "game/app/words.h"
-#include "game/battle/battle_z_order.h"
-#include "game/battle/game_mode.h"
+#include "game/battle/battle_run.h"
+#include "game/common/battle_z_order.h"
+#include "game/common/game_mode.h"
+#include "game/common/language.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
+#include "game/common/words.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_commit.h"
-#include "game/scenes/battle_run.h"
 #include "game/scenes/dialog_parts.h"
 #include "game/scenes/scene_switch.h"
 
@@ -122,7 +123,7 @@ void PauseScene::restartBtnHandler(engine::Node* dialog, vk::BattleRun* battle, 
     if (sceneIdx == ENDLESS_LEVEL_SCENE_ID) {
         const int runs = vk::profile::endlessRunsLeft();
         if (stamina >= 1 && runs >= 1) {
-            Utils::playEffect(8, 6);
+            Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
             restartGameHandler(dialog, battle, sceneIdx);
         } else if (runs == 0) {
             consume->popupEndlessWin(true);

@@ -1,26 +1,26 @@
 #include "game/scenes/rate_layer.h"
 
 #include "engine/base/log.h"
-#include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/armature_data_cache.h"
 #include "engine/media/label.h"
 #include "engine/media/menu_item_image.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
-#include "game/app/dialog_text.h"
-#include "game/app/screen_fit.h"
-#include "game/app/utils.h"
-#include "game/app/words.h"
+#include "game/common/dialog_text.h"
+#include "game/common/screen_fit.h"
+#include "game/common/utils.h"
+#include "game/common/words.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/profile_limits.h"
+#include "game/economy/profile_store.h"
 #include "game/platform/ad_and_analysis.h"
 #include "game/scenes/dialog_parts.h"
 
 bool RateLayer::sRateLayerShowed = false;
 
 bool RateLayer::shouldShow() {
-    const auto& store = engine::Settings::instance();
+    const vk::ProfileStore& store = vk::profileStore();
     const int runs = store.getInt(APP_START_TIMES);
     const int last = store.getInt(LAST_RATE_SHOW_TIME);
     if (runs == RATE_PROMPT_ACCEPTED) return false;
@@ -31,7 +31,7 @@ bool RateLayer::shouldShow() {
 RateLayer* RateLayer::showRateLayerIfNeeded(engine::Node* parent, int z) {
     if (!parent || !shouldShow()) return nullptr;
     sRateLayerShowed = true;
-    engine::Settings::instance().setInt(LAST_RATE_SHOW_TIME, engine::Settings::instance().getInt(APP_START_TIMES));
+    vk::profileStore().setInt(LAST_RATE_SHOW_TIME, vk::profileStore().getInt(APP_START_TIMES));
     RateLayer* prompt = create();
     if (prompt) parent->addChild(prompt, z);
     engine::log("RateLayer: asking for a rating");
@@ -122,7 +122,7 @@ void RateLayer::laterCallback() { removeAll(); }
 void RateLayer::okCallback() {
     removeAll();
     AdAndAnalysis::viewCurAppInStore();
-    engine::Settings::instance().setInt(APP_START_TIMES, RATE_PROMPT_ACCEPTED);
+    vk::profileStore().setInt(APP_START_TIMES, RATE_PROMPT_ACCEPTED);
 }
 
 // The back key answers "later".

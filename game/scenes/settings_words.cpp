@@ -1,7 +1,7 @@
 #include "game/scenes/settings_words.h"
 
 #include "engine/media/label.h"
-#include "game/app/words.h"
+#include "game/common/words.h"
 
 #include <string>
 

@@ -16,7 +16,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
-#include "game/app/language.h"
+#include "game/common/language.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile_keys.h"
 #include "game/platform/host_bridge.h"

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "engine/base/log.h"
-#include "game/economy/profile_snapshot.h"
 #include "game/economy/profile_first_run.h"
+#include "game/economy/profile_snapshot.h"
 #include "game/economy/shop_rules.h"
 #include "game/economy/shop_stock_store.h"
 

@@ -13,8 +13,8 @@
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
-#include "game/app/app_delegate.h"
 #include "game/battle/game_scene.h"
+#include "game/common/app_state.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
 #include "game/monsters/monster.h"
@@ -44,7 +44,7 @@ Monster* nearestMonster(const GameScene& battle) {
         if (!isAliveAndShown(*monster)) continue;
         const engine::Armature* armature = monster->armature.get();
         const float x = armature->positionX();
-        if (x >= AppDelegate::_ScreenSize.width || x >= nearestX) continue;
+        if (x >= AppState::_ScreenSize.width || x >= nearestX) continue;
         nearest = monster.get();
         nearestX = x;
     }
@@ -60,7 +60,7 @@ Monster* chosenTarget(const GameScene& battle) {
         if (!isAliveAndShown(*monster)) continue;
         const engine::Armature* armature = monster->armature.get();
         if (monsterInfo[static_cast<std::size_t>(monster->type)].isBoss && !monster->bossShielded &&
-            armature->positionX() < AppDelegate::_ScreenSize.width) {
+            armature->positionX() < AppState::_ScreenSize.width) {
             return monster.get();
         }
     }

@@ -11,7 +11,7 @@
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
-#include "game/monsters/choose_scene.h"
+#include "game/scenes/choose_scene.h"
 #include "game/scenes/dialog_parts.h"
 #include "game/scenes/game_over_scene.h"
 #include "game/scenes/pause_scene.h"

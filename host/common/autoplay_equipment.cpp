@@ -11,8 +11,8 @@
 #include "engine/scene/director.h"
 #include "engine/scene/node_cast.h"
 #include "engine/scene/touch.h"
-#include "game/app/app_delegate.h"
 #include "game/battle/game_scene.h"
+#include "game/common/app_state.h"
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/equipment/equip_button.h"
@@ -51,7 +51,7 @@ std::vector<Target> monstersOnScreen(const GameScene& battle) {
         if (!isAliveAndShown(*monster)) continue;
         const engine::Armature* armature = monster->armature.get();
         const engine::Rect box = armature->boundingBox();
-        if (box.midX() >= AppDelegate::_ScreenSize.width - 20 || box.midX() < 280) continue;
+        if (box.midX() >= AppState::_ScreenSize.width - 20 || box.midX() < 280) continue;
         targets.push_back({{box.midX(), box.minY()}, monsterInfo[static_cast<std::size_t>(monster->type)].isFlying});
     }
     return targets;
@@ -155,7 +155,7 @@ bool EquipmentPlayer::startDrag(GameScene& battle, const std::vector<Target>& ta
     }
     if (!item && now >= nextWholeScreen_ && static_cast<int>(targets.size()) >= kCrowdForTheWholeScreen) {
         if ((item = itemOf(battle, {EQUIP_ARROW_RAIN, EQUIP_LIGHTNING})) != nullptr) {
-            to = {AppDelegate::_ScreenSize.width / 2, 380};
+            to = {AppState::_ScreenSize.width / 2, 380};
             nextWholeScreen_ = now + kWholeScreenPause;
         }
     }
@@ -191,7 +191,7 @@ bool EquipmentPlayer::collectDrop(GameScene& battle, const std::vector<Target>& 
         tappedDrops_.emplace_back(child);
         const engine::Node& shown = equipment ? static_cast<const engine::Node&>(*equipment->getIcon()) : *child;
         const engine::Vec2 at = centreOf(shown);
-        if (at.x < 0 || at.x > AppDelegate::_ScreenSize.width || at.y < 0) continue;
+        if (at.x < 0 || at.x > AppState::_ScreenSize.width || at.y < 0) continue;
         liftAim();
         touches().touchesBegan({{kEquipFinger, at}});
         touches().touchesEnded({{kEquipFinger, at}});

@@ -5,15 +5,15 @@
 #include "engine/base/log.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/button.h"
-#include "engine/scene/menu_item.h"
 #include "engine/scene/director.h"
+#include "engine/scene/menu_item.h"
 #include "engine/scene/scene.h"
 #include "game/battle/game_scene.h"
-#include "game/economy/shop_scene.h"
-#include "game/monsters/choose_scene.h"
+#include "game/scenes/choose_scene.h"
 #include "game/scenes/home_scene.h"
 #include "game/scenes/loading.h"
 #include "game/scenes/rate_layer.h"
+#include "game/scenes/shop_scene.h"
 #include "host/common/autoplay_dialogs.h"
 
 namespace host::home {

@@ -9,11 +9,11 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
-#include "game/app/vk_menu_item_image.h"
 #include "game/battle/game_scene.h"
-#include "game/economy/shop_layout.h"
+#include "game/common/vk_menu_item_image.h"
 #include "game/economy/shop_prices.h"
-#include "game/economy/shop_scene.h"
+#include "game/scenes/shop_layout.h"
+#include "game/scenes/shop_scene.h"
 #include "host/common/autoplay_dialogs.h"
 
 namespace host {

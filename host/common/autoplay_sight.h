@@ -9,7 +9,7 @@ namespace host {
 // Shown, alive and not dying: a monster a player would still shoot at or throw at.
 inline bool isAliveAndShown(const Monster& monster) {
     const engine::Armature* armature = monster.armature.get();
-    return armature && armature->isVisible() && monster.life > 0 && monster.state != 2;
+    return armature && armature->isVisible() && monster.life > 0 && monster.state != MonsterState::dead;
 }
 
 }  // namespace host

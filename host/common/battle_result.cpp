@@ -33,9 +33,8 @@ GameScene* BattleResult::watch() {
         found_ = true;
         startSeconds_ = nowSeconds();
     }
-    if (battle->battleState == 3) {
+    if (battle->runEnded()) {
         finished_ = true;
-        won_ = battle->runWon;
         record(*battle);
         return nullptr;
     }
@@ -49,17 +48,15 @@ void BattleResult::stop() {
 
 void BattleResult::record(const GameScene& battle) {
     seconds_ = nowSeconds() - startSeconds_;
-    kills_ = battle.getKills();
-    score_ = battle.getScore();
-    gold_ = battle.goldSoFar();
-    life_ = battle.getCarLifeLeft();
-    wave_ = battle.waveIndex + 1;
+    result_ = battle.runResult();
 }
 
 std::string BattleResult::line() const {
     char text[192];
-    std::snprintf(text, sizeof text, "result: %s time=%.1f kills=%d score=%d gold=%d life=%d wave=%d",
-                  finished_ ? (won_ ? "won" : "lost") : "unfinished", seconds_, kills_, score_, gold_, life_, wave_);
+    // A run stopped in the frame it ended was still going when the host last looked: it reads unfinished.
+    const char* outcome = !finished_ ? "unfinished" : result_.outcome == vk::RunResult::Outcome::won ? "won" : "lost";
+    std::snprintf(text, sizeof text, "result: %s time=%.1f kills=%d score=%d gold=%d life=%d wave=%d", outcome,
+                  seconds_, result_.kills, result_.score, result_.gold, result_.life, result_.wave);
     return text;
 }
 

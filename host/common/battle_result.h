@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/ref.h"
+#include "game/battle/run_result.h"
 
 class GameScene;
 
@@ -31,13 +32,8 @@ private:
     bool found_ = false;
     double startSeconds_ = 0;
     bool finished_ = false;
-    bool won_ = false;
     double seconds_ = 0;
-    int kills_ = 0;
-    int score_ = 0;
-    int gold_ = 0;
-    int life_ = 0;
-    int wave_ = 0;
+    vk::RunResult result_;
 };
 
 }  // namespace host

@@ -7,7 +7,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "game/economy/profile_keys.h"
 #include "game/monsters/monster_table.h"
 #include "game/scenes/home_scene.h"
@@ -31,8 +31,8 @@ TEST_F(AppDelegateTest, ScreenSizeKeepsTheDesignHeightAndFollowsTheAspectRatio) 
         engine::Director::instance().reset();
         engine::Director::instance().setFrameSize(c.frame);
         launch();
-        EXPECT_NEAR(AppDelegate::_ScreenSize.width, c.expected.width, 0.01);
-        EXPECT_FLOAT_EQ(AppDelegate::_ScreenSize.height, c.expected.height);
+        EXPECT_NEAR(AppState::_ScreenSize.width, c.expected.width, 0.01);
+        EXPECT_FLOAT_EQ(AppState::_ScreenSize.height, c.expected.height);
         exitApp();
     }
 }
@@ -76,22 +76,22 @@ TEST_F(AppDelegateTest, FirstEntryWritesTheProfileAndLoadsTheSwitches) {
     ASSERT_TRUE(runUntil([] { return HomeScene::running() != nullptr; }));
     const auto& store = engine::Settings::instance();
     EXPECT_TRUE(store.getBool(vk::key::isONE));
-    EXPECT_TRUE(AppDelegate::enableBGM);
-    EXPECT_TRUE(AppDelegate::enableSoundEffectt);
+    EXPECT_TRUE(AppState::enableBGM);
+    EXPECT_TRUE(AppState::enableSoundEffectt);
 }
 
 TEST_F(AppDelegateTest, TablesAreReadOnceAcrossTwoEntries) {
     // Tables are loaded once per process, and this binary may already have loaded them in another test.
-    const bool loadedBefore = AppDelegate::tablesLoaded();
-    const std::size_t tablesBefore = AppDelegate::_csvFiles.size();
+    const bool loadedBefore = DataTables::tablesLoaded();
+    const std::size_t tablesBefore = DataTables::_csvFiles.size();
     launch();
     engine::Director::instance().replaceScene(HomeScene::createScene());
     step();
 
-    EXPECT_TRUE(AppDelegate::tablesLoaded());
+    EXPECT_TRUE(DataTables::tablesLoaded());
     EXPECT_EQ(log.count("loadDataFromFiles"), loadedBefore ? 0 : 1);
-    EXPECT_EQ(AppDelegate::_csvFiles.size(), loadedBefore ? tablesBefore : 7u);
-    for (const auto& table : AppDelegate::_csvFiles) EXPECT_GT(table->getRowCount(), 0);
+    EXPECT_EQ(DataTables::_csvFiles.size(), loadedBefore ? tablesBefore : 7u);
+    for (const auto& table : DataTables::_csvFiles) EXPECT_GT(table->getRowCount(), 0);
 }
 
 TEST_F(AppDelegateTest, BackgroundPostsPauseAndForegroundRestartsTheLoop) {
@@ -117,7 +117,7 @@ TEST_F(AppDelegateTest, MusicPausesInTheBackgroundOnlyWhileItIsOn) {
     for (const bool music : {true, false}) {
         SCOPED_TRACE(music ? "music on" : "music off");
         launch();
-        AppDelegate::enableBGM = music;
+        AppState::enableBGM = music;
         audio->clear();
         app->applicationDidEnterBackground();
         app->applicationWillEnterForeground();
@@ -146,16 +146,16 @@ TEST_F(AppDelegateTest, ExitCountsTheRunUnlessTheRatePromptWasAccepted) {
 TEST_F(AppDelegateTest, ExitFreesTheTablesAndReportsIt) {
     launch();
     exitApp();
-    EXPECT_TRUE(AppDelegate::_csvFiles.empty());
+    EXPECT_TRUE(DataTables::_csvFiles.empty());
     EXPECT_EQ(analyticsTypes().back(), "exit");
     // The records pointed into the freed text: they no longer do, and the next load reads the tables again.
     EXPECT_STREQ(monsterInfo[0].armatureName, "");
     EXPECT_EQ(monsterInfo[0].deathArmatureName, nullptr);
-    EXPECT_FALSE(AppDelegate::tablesLoaded());
+    EXPECT_FALSE(DataTables::tablesLoaded());
     log.clear();
-    AppDelegate::loadDataFromFiles();
+    DataTables::loadDataFromFiles();
     EXPECT_EQ(log.count("loadDataFromFiles"), 1);
-    EXPECT_EQ(AppDelegate::_csvFiles.size(), 7u);
+    EXPECT_EQ(DataTables::_csvFiles.size(), 7u);
     EXPECT_STRNE(monsterInfo[0].armatureName, "");
 }
 

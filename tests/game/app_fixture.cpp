@@ -4,35 +4,39 @@
 #include <sstream>
 
 #include "engine/media/audio_engine.h"
-#include "game/app/utils.h"
+#include "game/battle/battle_dialogs.h"
+#include "game/common/utils.h"
 #include "game/platform/analytics_client.h"
+#include "game/scenes/battle_dialog_provider.h"
 
 namespace vktest {
 
 void AppFixture::SetUp() {
     EngineFixture::SetUp();
-    savedMusic = AppDelegate::enableBGM;
-    savedEffects = AppDelegate::enableSoundEffectt;
-    savedScreenSize = AppDelegate::_ScreenSize;
-    AppDelegate::enableBGM = false;
-    AppDelegate::enableSoundEffectt = false;
+    savedMusic = AppState::enableBGM;
+    savedEffects = AppState::enableSoundEffectt;
+    savedScreenSize = AppState::_ScreenSize;
+    AppState::enableBGM = false;
+    AppState::enableSoundEffectt = false;
     Utils::setFixedRandomSeed(std::nullopt);
     vk::AnalyticsClient::instance().reset();
     vk::setHostBridge(&bridge);
+    vk::scenes::provideBattleDialogs();
     audio = &engine::Audio::instance().useRecordingBackend();
 }
 
 void AppFixture::TearDown() {
     app.reset();
     // Tables read by this test's screens or battles may be this test's own shadowing copies.
-    AppDelegate::freeLoadedDataFromFiles();
+    DataTables::freeLoadedDataFromFiles();
     vk::setHostBridge(nullptr);
+    vk::setBattleDialogs({});
     vk::AnalyticsClient::instance().reset();
     engine::Audio::instance().shutdown();
     Utils::setFixedRandomSeed(std::nullopt);
-    AppDelegate::enableBGM = savedMusic;
-    AppDelegate::enableSoundEffectt = savedEffects;
-    AppDelegate::_ScreenSize = savedScreenSize;
+    AppState::enableBGM = savedMusic;
+    AppState::enableSoundEffectt = savedEffects;
+    AppState::_ScreenSize = savedScreenSize;
     EngineFixture::TearDown();
 }
 

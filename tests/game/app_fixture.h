@@ -11,6 +11,8 @@
 
 #include "engine/media/audio_backend_recording.h"
 #include "game/app/app_delegate.h"
+#include "game/common/app_state.h"
+#include "game/monsters/data_tables.h"
 #include "game/platform/host_bridge.h"
 #include "tests/support/engine_fixture.h"
 

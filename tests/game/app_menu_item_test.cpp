@@ -1,7 +1,7 @@
 #include "engine/media/asset_manifest.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
-#include "game/app/vk_menu_item_image.h"
+#include "game/common/vk_menu_item_image.h"
 #include "tests/game/app_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/button.h"
 #include "engine/scene/scene.h"
-#include "game/app/utils.h"
+#include "game/common/utils.h"
 #include "tests/game/app_fixture.h"
 
 namespace {

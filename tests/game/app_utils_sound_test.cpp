@@ -1,6 +1,6 @@
 #include "engine/media/audio_engine.h"
-#include "game/app/sound_catalogue.h"
-#include "game/app/utils.h"
+#include "game/common/sound_catalogue.h"
+#include "game/common/utils.h"
 #include "tests/game/app_fixture.h"
 
 namespace {
@@ -11,9 +11,9 @@ using engine::AudioOp;
 class UtilsSoundTest : public vktest::AppFixture {};
 
 TEST_F(UtilsSoundTest, SoundsAreAddressedByFolderAndIndex) {
-    AppDelegate::enableSoundEffectt = true;
-    AppDelegate::enableBGM = true;
-    const unsigned click = Utils::playEffect(8, 6);
+    AppState::enableSoundEffectt = true;
+    AppState::enableBGM = true;
+    const unsigned click = Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON);
     const unsigned loop = Utils::playEffect(5, 14, true);
     Utils::playBGM(1, 1);
     Utils::playGunSound(4);
@@ -30,16 +30,16 @@ TEST_F(UtilsSoundTest, SoundsAreAddressedByFolderAndIndex) {
 }
 
 TEST_F(UtilsSoundTest, SwitchesOffSilenceEveryOperation) {
-    AppDelegate::enableSoundEffectt = false;
-    AppDelegate::enableBGM = false;
-    EXPECT_EQ(Utils::playEffect(8, 6), 0u);
+    AppState::enableSoundEffectt = false;
+    AppState::enableBGM = false;
+    EXPECT_EQ(Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_HOME_BUTTON), 0u);
     EXPECT_EQ(Utils::playEffect(8, 6, true), 0u);
     EXPECT_EQ(Utils::playGunSound(0), 0u);
     EXPECT_EQ(Utils::playM16Sound(), 0u);
     EXPECT_EQ(Utils::playMiniGunSound(false), 0u);
     EXPECT_EQ(Utils::playFlameThrowerSound(true), 0u);
     Utils::stopEffect(0);
-    Utils::playBGM(8, 0);
+    Utils::playBGM(SOUND_FOLDER_GENERAL, MUSIC_MENU);
     Utils::pauseBGM();
     Utils::resumeBGM();
     Utils::stopBGM();
@@ -47,16 +47,16 @@ TEST_F(UtilsSoundTest, SwitchesOffSilenceEveryOperation) {
 }
 
 TEST_F(UtilsSoundTest, MusicSwitchAloneLeavesEffectsPlaying) {
-    AppDelegate::enableSoundEffectt = true;
-    AppDelegate::enableBGM = false;
-    Utils::playBGM(8, 2);
+    AppState::enableSoundEffectt = true;
+    AppState::enableBGM = false;
+    Utils::playBGM(SOUND_FOLDER_GENERAL, MUSIC_BATTLE);
     Utils::playEffect(7, 11);
     ASSERT_EQ(audio->calls().size(), 1u);
     EXPECT_EQ(audio->calls().front().path, "sfx/08_Others/win.mp3");
 }
 
 TEST_F(UtilsSoundTest, RifleShotsTakeTheFiveFilesInTurn) {
-    AppDelegate::enableSoundEffectt = true;
+    AppState::enableSoundEffectt = true;
     std::vector<std::string> paths;
     for (int i = 0; i < 6; ++i) {
         Utils::playM16Sound();
@@ -70,7 +70,7 @@ TEST_F(UtilsSoundTest, RifleShotsTakeTheFiveFilesInTurn) {
 }
 
 TEST_F(UtilsSoundTest, ContinuousGunSoundsLoopUntilTheirEndIsPlayed) {
-    AppDelegate::enableSoundEffectt = true;
+    AppState::enableSoundEffectt = true;
     const unsigned minigun = Utils::playMiniGunSound(false);
     Utils::stopEffect(minigun);
     Utils::playMiniGunSound(true);
@@ -88,8 +88,8 @@ TEST_F(UtilsSoundTest, ContinuousGunSoundsLoopUntilTheirEndIsPlayed) {
 }
 
 TEST_F(UtilsSoundTest, IndexOutsideTheCatalogueIsLoggedAndSilent) {
-    AppDelegate::enableSoundEffectt = true;
-    AppDelegate::enableBGM = true;
+    AppState::enableSoundEffectt = true;
+    AppState::enableBGM = true;
     EXPECT_EQ(Utils::playEffect(9, 0), 0u);
     EXPECT_EQ(Utils::playEffect(0, 49), 0u);
     EXPECT_EQ(Utils::playGunSound(-1), 0u);

@@ -6,8 +6,8 @@
 #include "engine/scene/actions/action_bezier.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "game/app/utils.h"
-#include "game/app/vk_animation.h"
+#include "game/common/utils.h"
+#include "game/common/vk_animation.h"
 #include "tests/game/app_fixture.h"
 
 namespace {
@@ -217,7 +217,7 @@ TEST_F(UtilsTest, NumberLabelsCutTheirGlyphCellsFromTheDigitPicture) {
 }
 
 TEST_F(UtilsTest, FlyInSettlesJustRightOfTheScreenCentreWithAWobble) {
-    AppDelegate::_ScreenSize = {1365.333f, 768};
+    AppState::_ScreenSize = {1365.333f, 768};
     engine::Scene* scene = runEmptyScene();
     engine::Node* panel = engine::Node::create();
     panel->setPosition(2000, 384);

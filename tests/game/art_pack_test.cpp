@@ -12,7 +12,7 @@
 
 #include "engine/base/files.h"
 #include "engine/media/audio_engine.h"
-#include "game/app/sound_catalogue.h"
+#include "game/common/sound_catalogue.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

@@ -163,7 +163,7 @@ TEST_F(AttackTest, StrawAttackerHitsOnceAndDiesByIt) {
     ASSERT_NE(place(MONSTER_ZOMBIE_A, 1000, 150), nullptr);
     straw->monsterAttackCB();
     EXPECT_EQ(straw->armature->currentMovementName(), "attack");
-    ASSERT_TRUE(stepUntil([&] { return straw->state == 2; }, 5));
+    ASSERT_TRUE(stepUntil([&] { return straw->state == MonsterState::dead; }, 5));
     EXPECT_TRUE(straw->diedAttacking);
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE - monsterInfo[MONSTER_STRAW_ATTACKER].damage);
     EXPECT_EQ(battle->getKills(), 0) << "its own attack is no kill of the player's";
@@ -184,14 +184,14 @@ TEST_F(AttackTest, WildBoarAtItsStopChargesTheCarOrTheRoadblockAndDies) {
         ASSERT_NE(boar, nullptr);
         boar->monsterAttackCB();
         EXPECT_EQ(boar->armature->currentMovementName(), roadblock ? "attack4" : "attack3");
-        ASSERT_TRUE(stepUntil([&] { return boar->state == 2; }, 5));
+        ASSERT_TRUE(stepUntil([&] { return boar->state == MonsterState::dead; }, 5));
         EXPECT_TRUE(boar->diedAttacking);
         EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE - monsterInfo[MONSTER_WILD_BOAR].damage);
     }
 }
 
 TEST_F(AttackTest, FireBallFromHalfwayFliesForHalfTheTimeAndBurstsAwayAfterItsHit) {
-    const float width = AppDelegate::_ScreenSize.width;
+    const float width = AppState::_ScreenSize.width;
     Monster* dragon = place(MONSTER_FIRE_DRAGON, 0, 0);
     ASSERT_NE(dragon, nullptr);
     // Flying monsters choose their own height: this one is put level with the car.

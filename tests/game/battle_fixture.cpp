@@ -12,8 +12,8 @@ namespace vktest {
 
 void BattleFixture::SetUp() {
     AppFixture::SetUp();
-    AppDelegate::_ScreenSize = {1024, 768};
-    AppDelegate::loadDataFromFiles();
+    AppState::_ScreenSize = {1024, 768};
+    DataTables::loadDataFromFiles();
 }
 
 void BattleFixture::TearDown() {

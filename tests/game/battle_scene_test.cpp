@@ -7,30 +7,30 @@
 #include <string>
 
 #include "engine/base/settings.h"
-#include "engine/media/ui_lookup.h"
-#include "engine/media/label_atlas.h"
 #include "engine/media/armature.h"
+#include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture_cache.h"
+#include "engine/media/ui_lookup.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "game/app/quick_start.h"
-#include "game/app/utils.h"
 #include "game/battle/game_scene.h"
-#include "game/economy/profile.h"
-#include "game/equipment/attack_equip.h"
-#include "game/equipment/attack_equip_panel.h"
 #include "game/battle/hero.h"
 #include "game/battle/shooting.h"
+#include "game/common/question.h"
+#include "game/common/utils.h"
+#include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
+#include "game/equipment/attack_equip.h"
+#include "game/equipment/attack_equip_panel.h"
 #include "game/guns/gun.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
 #include "game/scenes/pause_scene.h"
-#include "game/scenes/question.h"
 #include "tests/game/battle_fixture.h"
 #include "tests/game/monster_test_tables.h"
 
@@ -85,7 +85,7 @@ TEST_P(BattleModeTest, BuildsTheRunOfItsMode) {
     EXPECT_EQ(GameScene::_sceneIdx, c.playedScene);
     EXPECT_EQ(GameScene::_levelIdx, c.playedLevel);
     EXPECT_FALSE(if_game_over);
-    EXPECT_EQ(battle->battleState, 0);
+    EXPECT_EQ(battle->battleState, BattleState::running);
     EXPECT_NE(battle->uiRoot, nullptr);
     EXPECT_NE(battle->background, nullptr);
     EXPECT_FALSE(battle->gunInfos.empty());
@@ -185,7 +185,7 @@ TEST_F(BattleSceneTest, GoingToTheBackgroundDuringTheContinueOfferOrAfterTheEndO
 
     post("continueGame", "NO");
     EXPECT_FALSE(battle->continueDialog);
-    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_EQ(battle->battleState, BattleState::ended);
     EXPECT_TRUE(if_game_over);
     post("PAUSE_Game", "YES");
     EXPECT_FALSE(battle->paused);
@@ -202,7 +202,7 @@ TEST_F(BattleSceneTest, ContinueReplaysTheCurrentWaveAtFullLife) {
 
     battle->showContinueDialog();
     ASSERT_TRUE(battle->continueDialog);
-    EXPECT_EQ(battle->battleState, 0);
+    EXPECT_EQ(battle->battleState, BattleState::running);
     // Wave numbers in the log count from 1, as in every other battle line.
     EXPECT_TRUE(log.contains("battle: continue offered in wave " + std::to_string(wave + 1) + " of"));
     post("continueGame", "YES");
@@ -241,7 +241,7 @@ TEST_F(BattleSceneTest, OutsideTheCampaignTheContinueOfferEndsTheRun) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
     battle->showContinueDialog();
     EXPECT_FALSE(battle->continueDialog);
-    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_EQ(battle->battleState, BattleState::ended);
 }
 
 struct PauseCase {
@@ -296,7 +296,7 @@ TEST_F(BattleSceneTest, GameOverRunsOnce) {
     battle->GameOver(0);
     EXPECT_EQ(log.count("battle: run over"), 1);
     EXPECT_EQ(dialogsOn(battle), 1);
-    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_EQ(battle->battleState, BattleState::ended);
     EXPECT_TRUE(if_game_over);
     EXPECT_TRUE(log.contains("gold earned"));
 }
@@ -394,9 +394,9 @@ TEST_F(BattleSceneTest, ClearingTheLastWaveWinsAfterTheCoinsFly) {
     battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
     battle->fieldClearedHandler();
     advance(4.2);
-    EXPECT_EQ(battle->battleState, 0);
+    EXPECT_EQ(battle->battleState, BattleState::running);
     advance(0.2);
-    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_EQ(battle->battleState, BattleState::ended);
     EXPECT_TRUE(log.contains("battle: run over, won"));
 }
 
@@ -407,7 +407,7 @@ TEST_F(BattleSceneTest, ClearingAnEarlierWaveStartsTheNext) {
     EXPECT_EQ(battle->waveIndex, 1);
     EXPECT_TRUE(log.contains("battle: wave 1 of " + std::to_string(battle->waveCounts.size()) + " cleared"));
     advance(5);
-    EXPECT_EQ(battle->battleState, 0);
+    EXPECT_EQ(battle->battleState, BattleState::running);
 }
 
 TEST_F(BattleSceneTest, ATutorialWaveClearedAtOnceStillShowsItsTipAndTheNextWaveItsOwn) {
@@ -429,7 +429,7 @@ TEST_F(BattleSceneTest, ATutorialWaveClearedAtOnceStillShowsItsTipAndTheNextWave
 TEST_F(BattleSceneTest, TheTutorialSkipButtonEndsTheRun) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
     battle->teachEnd(nullptr);
-    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_EQ(battle->battleState, BattleState::ended);
 }
 
 TEST_F(BattleSceneTest, TheTutorialSkipButtonSitsOffTheFieldAndAsksOnceBeforeItEnds) {
@@ -445,18 +445,18 @@ TEST_F(BattleSceneTest, TheTutorialSkipButtonSitsOffTheFieldAndAsksOnceBeforeItE
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(engine::Director::instance().isPaused());
     tap(at);   // a second tap on skip while it asks
-    EXPECT_EQ(battle->battleState, 0);
+    EXPECT_EQ(battle->battleState, BattleState::running);
     tap(question->noPosition());
     step();
     EXPECT_EQ(engine::findFirstOfType<Question>(battle), nullptr);
     EXPECT_FALSE(engine::Director::instance().isPaused());
-    EXPECT_EQ(battle->battleState, 0);
+    EXPECT_EQ(battle->battleState, BattleState::running);
 
     tap(at);
     question = engine::findFirstOfType<Question>(battle);
     ASSERT_NE(question, nullptr);
     tap(question->yesPosition());
-    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_EQ(battle->battleState, BattleState::ended);
     EXPECT_FALSE(engine::Director::instance().isPaused());
 }
 
@@ -471,7 +471,7 @@ struct ClockCase {
 class BattleClockTest : public BattleFixture, public ::testing::WithParamInterface<ClockCase> {};
 
 TEST_P(BattleClockTest, TheEndlessClockSitsByTheScreenWidthAndCountsSeconds) {
-    AppDelegate::_ScreenSize = {GetParam().screenWidth, 768};
+    AppState::_ScreenSize = {GetParam().screenWidth, 768};
     engine::Settings::instance().setInt("level_big", 2);
     startBattle(ENDLESS_LEVEL_SCENE_ID, 0);
     keepCarStanding();

@@ -17,13 +17,13 @@
 #include "game/economy/profile.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_keys.h"
-#include "game/economy/shop_scene.h"
-#include "game/monsters/choose_scene.h"
 #include "game/scenes/back_key.h"
+#include "game/scenes/choose_scene.h"
 #include "game/scenes/continue_scene.h"
 #include "game/scenes/dialog_parts.h"
 #include "game/scenes/game_over_scene.h"
 #include "game/scenes/pause_scene.h"
+#include "game/scenes/shop_scene.h"
 #include "tests/game/battle_fixture.h"
 
 namespace {
@@ -126,10 +126,10 @@ TEST_F(BetweenRunsTest, TheContinueCountsDownFiveToZeroAndDeclinesAtTheSixthSeco
     ASSERT_NE(offer, nullptr);
     for (int shown = 5; shown >= 0; --shown) {
         EXPECT_EQ(offer->secondsLeft(), shown);
-        EXPECT_EQ(battle->battleState, 0);
+        EXPECT_EQ(battle->battleState, BattleState::running);
         advance(1.0);
     }
-    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_EQ(battle->battleState, BattleState::ended);
     EXPECT_FALSE(battle->continueDialog);
 }
 
@@ -156,7 +156,7 @@ TEST_F(BetweenRunsTest, AContinueCostsOneGemClearsTheRoadAndIsAnsweredOnce) {
     EXPECT_FALSE(battle->continueDialog);
     EXPECT_TRUE(battle->roadblocks.empty());
     EXPECT_EQ(sign->parent(), nullptr);
-    EXPECT_EQ(battle->battleState, 0);
+    EXPECT_EQ(battle->battleState, BattleState::running);
 }
 
 TEST_F(BetweenRunsTest, ADialogsButtonsTakeNoPressInItsFirstMoment) {
@@ -192,7 +192,7 @@ TEST_F(BetweenRunsTest, AYesAfterANoRevivesNothing) {
     battle->showContinueDialog();
     post("continueGame", "NO");
     post("continueGame", "YES");
-    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_EQ(battle->battleState, BattleState::ended);
     EXPECT_TRUE(if_game_over);
 }
 

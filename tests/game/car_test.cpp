@@ -12,9 +12,9 @@
 #include "engine/media/texture_cache.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/notification_center.h"
-#include "game/app/utils.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
+#include "game/common/utils.h"
 #include "game/economy/profile.h"
 #include "game/equipment/equip_tables.h"
 #include "tests/game/battle_fixture.h"
@@ -251,7 +251,7 @@ TEST_P(CarHandOverTest, TheHitThatEmptiesTheLifeHandsOverToTheContinueOffer) {
     EXPECT_EQ(Hero::_life, 0);
     EXPECT_FLOAT_EQ(battle->bloodBar->percent(), 0);
     EXPECT_EQ(static_cast<bool>(battle->continueDialog), c.offersContinue);
-    EXPECT_EQ(battle->battleState, c.offersContinue ? 0 : 3);
+    EXPECT_EQ(battle->battleState, c.offersContinue ? BattleState::running : BattleState::ended);
     EXPECT_EQ(log.count("battle: the car is destroyed"), 1);
 
     battle->hurtCar(20);

@@ -8,13 +8,13 @@
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "game/app/utils.h"
 #include "game/battle/game_scene.h"
+#include "game/common/utils.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_keys.h"
-#include "game/monsters/choose_scene.h"
+#include "game/scenes/choose_scene.h"
 #include "tests/game/battle_fixture.h"
 
 namespace {

@@ -193,7 +193,7 @@ TEST_F(CoinsTest, AWonLevelPicksUpEveryCoinBeforeTheResult) {
     advance(0.8);
     EXPECT_EQ(battle->score, 30);
     advance(2);
-    ASSERT_EQ(battle->battleState, 3);
+    ASSERT_EQ(battle->battleState, BattleState::ended);
     EXPECT_EQ(vk::profile::gold(), 60);
 }
 

@@ -1,4 +1,4 @@
-#include "game/app/csv_file.h"
+#include "game/common/csv_file.h"
 
 #include "engine/base/files.h"
 #include "tests/game/csv_fixture_files.h"

@@ -40,7 +40,7 @@ TEST_F(DamageTest, HitTakesLifeAndKillsBelowOne) {
         zombie->life = c.life;
         EXPECT_EQ(zombie->beHitExt(c.damage, false), c.killed);
         EXPECT_EQ(zombie->life, c.lifeAfter);
-        EXPECT_EQ(zombie->state, c.killed ? 2 : 0);
+        EXPECT_EQ(zombie->state, c.killed ? MonsterState::dead : MonsterState::normal);
         EXPECT_EQ(zombie->pendingHitTotal, 0) << "the hit shows its number at once";
     }
 }
@@ -115,14 +115,14 @@ TEST_F(DamageTest, WildBoarHitFarOutChargesThenHitsOnceAndDies) {
         ASSERT_NE(boar, nullptr);
         EXPECT_FALSE(boar->beHitExt(10, false));
         if (c.targetX < 0) {
-            EXPECT_EQ(boar->state, 0);
+            EXPECT_EQ(boar->state, MonsterState::normal);
             advance(1);
             EXPECT_EQ(boar->getPosition().x, c.x);
             EXPECT_EQ(boar->boarAttackKind, -1);
             boar->disappear();
             continue;
         }
-        EXPECT_EQ(boar->state, 1);
+        EXPECT_EQ(boar->state, MonsterState::charging);
         advance(0.5);
         step();
         EXPECT_EQ(boar->getPosition().x, c.targetX);
@@ -131,7 +131,7 @@ TEST_F(DamageTest, WildBoarHitFarOutChargesThenHitsOnceAndDies) {
         EXPECT_EQ(boar->armature->currentMovementName(), "attack" + std::to_string(c.attackKind));
 
         advance(4);
-        EXPECT_EQ(boar->state, 2);
+        EXPECT_EQ(boar->state, MonsterState::dead);
         EXPECT_TRUE(boar->diedAttacking);
         EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE - monsterInfo[MONSTER_WILD_BOAR].damage);
     }
@@ -325,7 +325,7 @@ TEST_F(DamageTest, AFrozenMonsterStaysPutWhateverHappensUntilTheThaw) {
         advance(13.9);
         EXPECT_EQ(monster->getPosition(), frozenAt);
         EXPECT_TRUE(monster->armature->isAnimationPaused());
-        EXPECT_EQ(monster->state, 0);
+        EXPECT_EQ(monster->state, MonsterState::normal);
         advance(3);
         EXPECT_LT(monster->getPosition().x, frozenAt.x) << "the thaw sets it going again";
     }

@@ -88,8 +88,8 @@ class EquipmentFixture : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        AppDelegate::_ScreenSize = {1024, 768};
-        AppDelegate::loadDataFromFiles();
+        AppState::_ScreenSize = {1024, 768};
+        DataTables::loadDataFromFiles();
         battle.layer = engine::Node::create();
         runEmptyScene()->addChild(battle.layer);
     }

@@ -6,8 +6,8 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/director.h"
 #include "game/app/app_delegate.h"
-#include "game/app/language.h"
 #include "game/battle/game_scene.h"
+#include "game/common/language.h"
 #include "game/economy/profile_keys.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
@@ -24,7 +24,7 @@ class GunSwitchTest : public vktest::BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        AppDelegate::enableSoundEffectt = true;
+        AppState::enableSoundEffectt = true;
     }
 
     void tapButton(std::size_t k) {
@@ -137,10 +137,10 @@ TEST_F(GunSwitchTest, ShotgunReloadsShellByShellInTheReloadMovementsTime) {
 TEST_F(GunSwitchTest, AFrozenHeroReloadsOneSecondLater) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
     for (int i = 0; i < 40; ++i) clip(1).updateMagazine(true);
-    battle->heroState = 3;
+    battle->heroState = HeroState::frozen;
     tapButton(1);
     EXPECT_EQ(clip(1).getRemaining(), 10u);
-    battle->heroState = 0;
+    battle->heroState = HeroState::idle;
     step(58);
     EXPECT_EQ(clip(1).getRemaining(), 10u);
     step(1);

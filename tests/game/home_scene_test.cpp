@@ -8,7 +8,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/scene.h"
-#include "game/app/app_delegate.h"
+#include "game/common/app_state.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_first_run.h"
@@ -53,14 +53,14 @@ TEST_F(HomeSceneTest, TheFirstEntryWritesTheFirstRunProfileOnceAndLoadsTheSwitch
     open();
     EXPECT_TRUE(store().getBool(vk::key::isONE));
     EXPECT_EQ(store().getInt("gem"), 3);
-    EXPECT_TRUE(AppDelegate::enableBGM);
-    EXPECT_TRUE(AppDelegate::enableSoundEffectt);
+    EXPECT_TRUE(AppState::enableBGM);
+    EXPECT_TRUE(AppState::enableSoundEffectt);
     store().setInt("gem", 7);
     store().setBool(vk::key::BGM, false);
     engine::Director::instance().replaceScene(HomeScene::createScene());
     step();
     EXPECT_EQ(store().getInt("gem"), 7);
-    EXPECT_FALSE(AppDelegate::enableBGM);
+    EXPECT_FALSE(AppState::enableBGM);
 }
 
 TEST_F(HomeSceneTest, AButtonShakesItsBoardEntryAndGrowsOnBeganAndSpringsBackOnCancelled) {
@@ -122,7 +122,7 @@ TEST_F(HomeSceneTest, PanelSwitchesAreStoredAtOnceAndOnlyAChangeActs) {
         EXPECT_TRUE(home->isPanelOpen());
         EXPECT_TRUE(home->checkMark(c.area)->isVisible());
     }
-    EXPECT_TRUE(AppDelegate::enableSoundEffectt);
+    EXPECT_TRUE(AppState::enableSoundEffectt);
     EXPECT_TRUE(if_china);
     // Inside the panel but on no switch: nothing; outside it: closed.
     const engine::Rect panel = home->touchArea(HomeScene::WHOLE_PANEL);

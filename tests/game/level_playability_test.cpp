@@ -2,8 +2,8 @@
 // row with its life, or its monsters could never be killed and the battle would never end.
 #include "game/monsters/level_playability.h"
 
-#include "game/app/app_delegate.h"
 #include "game/app/quick_start.h"
+#include "game/monsters/data_tables.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 #include "tests/game/csv_fixture_files.h"
@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         // A quick start read every table, this test's monster file among them.
-        AppDelegate::freeLoadedDataFromFiles();
+        DataTables::freeLoadedDataFromFiles();
         vktest::reloadMonsterTables();
         EngineFixture::TearDown();
     }

@@ -8,19 +8,19 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/app/app_delegate.h"
-#include "game/app/words.h"
 #include "game/battle/game_scene.h"
-#include "game/economy/shop_scene.h"
-#include "game/monsters/choose_scene.h"
+#include "game/common/words.h"
+#include "game/economy/profile_keys.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 #include "game/monsters/monster_table.h"
-#include "game/economy/profile_keys.h"
+#include "game/scenes/choose_scene.h"
 #include "game/scenes/home_scene.h"
 #include "game/scenes/loading.h"
 #include "game/scenes/loading_tips.h"
 #include "game/scenes/menu_assets.h"
+#include "game/scenes/shop_scene.h"
 #include "tests/game/app_fixture.h"
 
 namespace {
@@ -29,7 +29,7 @@ class LoadingTest : public vktest::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        AppDelegate::loadDataFromFiles();
+        DataTables::loadDataFromFiles();
     }
 
     Loading* startOnNewScene(void (*loader)(Loading&)) {

@@ -216,7 +216,7 @@ TEST_F(MonsterEntryTest, AFrozenWalkerStaysFrozenWhenASignLandsAndStopsAtItAfter
 }
 
 TEST_F(MonsterEntryTest, AWolfHowlsOnceAndWalksOnFromWhereItStood) {
-    AppDelegate::enableSoundEffectt = true;
+    AppState::enableSoundEffectt = true;
     Monster* wolf = spawn(MONSTER_WOLF, 90);
     wolf->enter();
     EXPECT_TRUE(wolf->isScheduled(vk::MONSTER_HOWL_TIMER));

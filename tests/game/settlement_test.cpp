@@ -81,6 +81,24 @@ TEST_F(SettlementTest, ACampaignRunCarriesTheArmedGunsMagazineIntoTheProfile) {
     EXPECT_EQ(vk::profile::spareBullets(GUN_MP5), left);
 }
 
+TEST_F(SettlementTest, TheRunResultIsTheRunAsItStandsThenAsItEnded) {
+    startBattle(0, 0);
+    ASSERT_NE(battle, nullptr);
+    battle->updateScore(123);
+    const vk::RunResult running = battle->runResult();
+    EXPECT_EQ(running.outcome, vk::RunResult::Outcome::running);
+    EXPECT_EQ(running.score, 123);
+    EXPECT_EQ(running.gold, battle->goldSoFar());
+    EXPECT_EQ(running.wave, battle->waveIndex + 1);
+    EXPECT_EQ(running.life, battle->getCarLifeLeft());
+
+    battle->GameOver();   // the first wave of several: lost
+    const vk::RunResult ended = battle->runResult();
+    EXPECT_EQ(ended.outcome, vk::RunResult::Outcome::lost);
+    EXPECT_EQ(ended.gold, battle->getGoldEarned());
+    EXPECT_EQ(ended.kills, battle->getKills());
+}
+
 struct PayCase {
     int score;
     int paid;

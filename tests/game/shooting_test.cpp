@@ -14,9 +14,9 @@
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
 #include "game/monsters/monster.h"
+#include "game/monsters/monster_constants.h"
 #include "game/monsters/monster_damage.h"
 #include "game/monsters/monster_table.h"
-#include "game/monsters/monster_constants.h"
 #include "tests/game/battle_fixture.h"
 
 #include <gtest/gtest.h>
@@ -107,16 +107,16 @@ TEST_F(ShootingTest, SlidingOntoTheBareCarPausesTheBurstAndSlidingBackResumesIt)
     startWithGun(GUN_MP5, 100);
     touchDown(FIELD_POINT);
     step(10);
-    EXPECT_EQ(battle->heroState, 1);
+    EXPECT_EQ(battle->heroState, HeroState::shooting);
     touchMove({241, 300});
-    EXPECT_EQ(battle->heroState, 1) << "right of the car is still the field";
+    EXPECT_EQ(battle->heroState, HeroState::shooting) << "right of the car is still the field";
     touchMove({240, 300});
-    EXPECT_EQ(battle->heroState, 0);
+    EXPECT_EQ(battle->heroState, HeroState::idle);
     const unsigned after = loaded();
     step(30);
     EXPECT_EQ(loaded(), after);
     touchMove(FIELD_POINT);
-    EXPECT_EQ(battle->heroState, 1);
+    EXPECT_EQ(battle->heroState, HeroState::shooting);
     EXPECT_EQ(loaded(), after - 1);
     touchUp(FIELD_POINT);
 
@@ -218,10 +218,10 @@ TEST_F(ShootingTest, AnEmptyMagazineEndsTheBurstAndTheEmptyGunGivesWayToTheShotg
     touchDown(FIELD_POINT);
     step(16);   // three shots 0.125 s apart
     EXPECT_EQ(loaded(), 0u);
-    EXPECT_EQ(battle->heroState, 0);
+    EXPECT_EQ(battle->heroState, HeroState::idle);
     touchUp(FIELD_POINT);
     tap(FIELD_POINT);   // nothing to fire
-    EXPECT_EQ(battle->heroState, 0);
+    EXPECT_EQ(battle->heroState, HeroState::idle);
     EXPECT_EQ(battle->activeGunType, GUN_MP5);
     step(30);   // the shooting movement ends with the finger up and no bullet left
     EXPECT_EQ(battle->activeGunIndex, 0);
@@ -523,7 +523,7 @@ TEST_F(ShootingTest, AHugeTableScoreWithTheMultiKillBonusStaysTheLargestScore) {
 }
 
 TEST_F(ShootingTest, AShortMachineGunBurstKeepsItsLoopAMomentLonger) {
-    AppDelegate::enableSoundEffectt = true;
+    AppState::enableSoundEffectt = true;
     struct Case {
         int heldFrames;
         int stoppedRightAway;
@@ -541,7 +541,7 @@ TEST_F(ShootingTest, AShortMachineGunBurstKeepsItsLoopAMomentLonger) {
 }
 
 TEST_F(ShootingTest, ASwitchDuringABurstEndsTheOldGunsFireAndItsLoopSound) {
-    AppDelegate::enableSoundEffectt = true;
+    AppState::enableSoundEffectt = true;
     startWithGun(GUN_M42, 500);
     audio->clear();
     touchDown(FIELD_POINT);
@@ -565,7 +565,7 @@ TEST_F(ShootingTest, TheRunEndingWithProjectilesInFlightDropsThem) {
     step(20);
     battle->GameOver();
     EXPECT_TRUE(battle->bulletsInFlight.empty());
-    EXPECT_EQ(battle->heroState, 0);
+    EXPECT_EQ(battle->heroState, HeroState::idle);
     EXPECT_EQ(battle->getChildByName("flameBall"), nullptr);
     touchUp(FIELD_POINT);
     step(120);

@@ -2,10 +2,10 @@
 #include "engine/media/label.h"
 #include "engine/media/label_atlas.h"
 #include "engine/scene/scene.h"
-#include "game/app/vk_menu_item_image.h"
+#include "game/common/vk_menu_item_image.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
-#include "game/economy/shop_scene.h"
+#include "game/scenes/shop_scene.h"
 #include "tests/support/engine_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The cell checks the loaders and the data lint share, and loaders that log what the lint reports, once
 // and with the value they then play.
-#include "game/app/table_check.h"
+#include "game/common/table_check.h"
 
 #include "game/equipment/attack_equip_panel.h"
 #include "game/equipment/drop_rate_table.h"

@@ -202,15 +202,15 @@ TEST_F(WaveTest, ACampaignLevelPlaysItsWavesInOrderAndIsWonWhenTheLastIsCleared)
                                              battle->waveSequence.begin() + start + entries);
         const auto kinds = liveKinds();
         EXPECT_EQ(std::multiset<MONSTER_TYPE>(kinds.begin(), kinds.end()), expected);
-        EXPECT_EQ(battle->battleState, 0);
+        EXPECT_EQ(battle->battleState, BattleState::running);
         removeAllMonsters();
     }
     EXPECT_EQ(battle->waveIndex, waves - 1);
     EXPECT_EQ(linesWith("waves: wave ").size(), 3u);
     advance(4.2);
-    EXPECT_EQ(battle->battleState, 0);
+    EXPECT_EQ(battle->battleState, BattleState::running);
     advance(0.2);
-    EXPECT_EQ(battle->battleState, 3);
+    EXPECT_EQ(battle->battleState, BattleState::ended);
     EXPECT_TRUE(log.contains("won"));
 }
 
@@ -237,10 +237,10 @@ TEST_F(WaveTest, TheLastWaveIsNotWonWhileMonstersAreStillToCome) {
         EXPECT_EQ(linesWith("battle: level cleared").size(), cleared);
         advance(6);
         ASSERT_FALSE(battle->liveMonsters.empty());
-        EXPECT_EQ(battle->battleState, 0);
+        EXPECT_EQ(battle->battleState, BattleState::running);
         removeAllMonsters();
         advance(4.4);
-        EXPECT_EQ(battle->battleState, 3);
+        EXPECT_EQ(battle->battleState, BattleState::ended);
         EXPECT_EQ(linesWith("battle: run over, won").size(), wins + 1);
     }
 }

@@ -52,7 +52,7 @@ TEST_F(AutoplayFingerTest, AMonsterAtTheCarIsShotWithTheFingerHeldRightOfTheCar)
         step();
         if (battle->fingerDown && firstHeld < 0) firstHeld = frame;
         if (battle->fingerDown) ++framesHeld;
-        if (battle->heroState == 1) ++framesFiring;
+        if (battle->heroState == HeroState::shooting) ++framesFiring;
     }
     ASSERT_GE(firstHeld, 0);
     EXPECT_LE(firstHeld, 30) << "the player reacts within half a second";

@@ -1,8 +1,8 @@
 // CSV checks: each table's layout as its loader reads it, and the rows the code gives roles.
 #include "tools/data_lint/data_lint.h"
 
-#include "game/app/csv_file.h"
-#include "game/app/table_check.h"
+#include "game/common/csv_file.h"
+#include "game/common/table_check.h"
 #include "game/equipment/drop_rate_table.h"
 #include "game/equipment/equip_tables.h"
 #include "game/guns/gun_table.h"

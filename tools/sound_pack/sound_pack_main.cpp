@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/app/sound_catalogue.h"
+#include "game/common/sound_catalogue.h"
 #include "tools/sound_pack/sound_recipes.h"
 
 namespace {

@@ -1,3 +1,0 @@
-#include "game/app/language.h"
-
-bool if_china = false;

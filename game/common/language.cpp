@@ -1,0 +1,3 @@
+#include "game/common/language.h"
+
+bool if_china = false;
