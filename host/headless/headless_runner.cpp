@@ -11,7 +11,6 @@
 #include "engine/base/log.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/load_workers.h"
-#include "engine/media/sdl_renderer.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
 #include "host/balance/profile_snapshots.h"
