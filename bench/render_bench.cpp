@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/media/label_atlas.h"
-#include "engine/media/sdl_renderer.h"
+#include "engine/media/software_renderer.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture_cache.h"
 #include "engine/scene/ref.h"
@@ -46,7 +46,7 @@ engine::Scene* buildScene(int nodes, bool turned) {
 }
 
 void BM_DrawScene2000(benchmark::State& state) {
-    auto renderer = engine::SdlRenderer::createOffscreen(1024, 768);
+    auto renderer = engine::SoftwareRenderer::create(1024, 768);
     engine::RefPtr<engine::Scene> scene(buildScene(static_cast<int>(state.range(0)), state.range(1) != 0));
     engine::ReleasePool::instance().drain();
     for (auto _ : state) {

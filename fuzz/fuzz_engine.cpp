@@ -11,7 +11,7 @@
 #include "engine/base/main_thread_queue.h"
 #include "engine/base/random.h"
 #include "engine/media/audio_engine.h"
-#include "engine/media/sdl_renderer.h"
+#include "engine/media/software_renderer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
@@ -24,8 +24,8 @@ std::string& dir() {
     return path;
 }
 
-std::unique_ptr<engine::SdlRenderer>& renderer() {
-    static std::unique_ptr<engine::SdlRenderer> made;
+std::unique_ptr<engine::SoftwareRenderer>& renderer() {
+    static std::unique_ptr<engine::SoftwareRenderer> made;
     return made;
 }
 
@@ -50,7 +50,7 @@ void setUpEngine() {
     auto& director = engine::Director::instance();
     director.setFrameSize({1024, 768});
     director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
-    renderer() = engine::SdlRenderer::createOffscreen(1024, 768);
+    renderer() = engine::SoftwareRenderer::create(1024, 768);
     if (!renderer()) std::abort();
 }
 

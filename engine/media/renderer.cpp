@@ -1,5 +1,6 @@
 #include "engine/media/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -43,6 +44,16 @@ void Renderer::textureDestroyed(std::uint64_t textureId) {
 
 Vec2 Renderer::toPixels(Vec2 design) const {
     return {design.x * view_.scaleX + view_.offsetX, outputPixels().height - (design.y * view_.scaleY + view_.offsetY)};
+}
+
+void Renderer::strokeRect(const AffineTransform& world, const Rect& rect, Color4B color, float width) {
+    const float t = std::min({width, rect.size.width / 2, rect.size.height / 2});
+    if (t <= 0) return;
+    const float x = rect.minX(), y = rect.minY(), w = rect.size.width, h = rect.size.height;
+    fillRect(world, Rect{x, y, w, t}, color);
+    fillRect(world, Rect{x, y + h - t, w, t}, color);
+    fillRect(world, Rect{x, y + t, t, h - 2 * t}, color);
+    fillRect(world, Rect{x + w - t, y + t, t, h - 2 * t}, color);
 }
 
 Texture* Renderer::makeTextTexture(const std::string& text, float fontSize) {

@@ -15,6 +15,7 @@ namespace engine {
 
 class Director;
 class Texture;
+struct CopyPlan;
 
 // How design units land on the target: pixel = design × scale + offset, then rows flipped so y grows up.
 struct RenderView {
@@ -59,7 +60,8 @@ public:
     virtual void drawTexturedTriangles(Texture& texture, const TexturedVertex* vertices, int count,
                                        const AffineTransform& world, Color4B tint) = 0;
     virtual void fillRect(const AffineTransform& world, const Rect& rect, Color4B color) = 0;
-    virtual void strokeRect(const AffineTransform& world, const Rect& rect, Color4B color, float width = 1) = 0;
+    // The rectangle's border, `width` thick inside it; by default four fills.
+    virtual void strokeRect(const AffineTransform& world, const Rect& rect, Color4B color, float width = 1);
 
     // One line of text in the default font, the bottom left (centre, right) of its line box at `at`; it
     // reads normally under a mirroring transform. Rendered text is kept per (text, size) so a label drawn
@@ -79,6 +81,10 @@ public:
 protected:
     // Design point → target pixel (y down), through the view.
     Vec2 toPixels(Vec2 design) const;
+    // What drawTexture's arguments ask of a back end (copy_plan.cpp), the same for all of them. What
+    // only triangles can draw is drawn at once (drawTexturedTriangles) and comes back as Nothing.
+    CopyPlan planCopy(Texture& texture, const Rect& source, bool rotated, const AffineTransform& world, Size size,
+                      Color4B tint, bool flipX, bool flipY);
 
 private:
     static constexpr std::size_t kTextCacheLimit = 256;

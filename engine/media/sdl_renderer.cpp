@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/media/copy_plan.h"
 #include "engine/media/png_writer.h"
 #include "engine/media/texture.h"
 
@@ -45,7 +45,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
         log("Error!!! SdlRenderer: cannot create a renderer for the window: %s", SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, false));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
@@ -57,23 +57,33 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height)
         log("Error!!! SdlRenderer: cannot make a %d x %d surface: %s", width, height, SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-    if (!r) {
-        log("Error!!! SdlRenderer: cannot make a software renderer: %s", SDL_GetError());
+    std::unique_ptr<SdlRenderer> made = createOnSurface(surface);
+    if (!made) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, surface));
+    made->ownsSurface_ = true;
+    return made;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createOnSurface(SDL_Surface* surface) {
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        log("Error!!! SdlRenderer: cannot make a software renderer: %s", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, surface, false));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool ownsSurface)
+    : renderer_(renderer), surface_(surface), ownsSurface_(ownsSurface) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, uploaded] : uploads_) SDL_DestroyTexture(uploaded.texture);
     SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (ownsSurface_) SDL_FreeSurface(surface_);
 }
 
 Size SdlRenderer::outputPixels() const {
@@ -111,104 +121,32 @@ void SdlRenderer::forgetTexture(std::uint64_t textureId) {
 
 void SdlRenderer::drawTexture(Texture& texture, const Rect& source, bool rotated, const AffineTransform& world,
                               Size size, Color4B tint, bool flipX, bool flipY) {
-    if (tint.a == 0 || texture.pixelsWide() == 0 || texture.pixelsHigh() == 0) return;
-    const float tw = static_cast<float>(texture.pixelsWide());
-    const float th = static_cast<float>(texture.pixelsHigh());
-    const float u0 = source.minX() / tw, u1 = source.maxX() / tw;
-    const float v0 = source.minY() / th, v1 = source.maxY() / th;
-    // Texture coordinates of the shown corners, in the order top-left, top-right, bottom-right,
-    // bottom-left. A piece stored turned clockwise has the shown top-left at its stored top-right.
-    std::array<Vec2, 4> uv = rotated ? std::array<Vec2, 4>{Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}, Vec2{u0, v0}}
-                                     : std::array<Vec2, 4>{Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}};
-    if (flipX) uv = {uv[1], uv[0], uv[3], uv[2]};
-    if (flipY) uv = {uv[3], uv[2], uv[1], uv[0]};
-    if (!rotated && world.b == 0 && world.c == 0) {
-        copyUpright(texture, source, world, size, tint, flipX, flipY);
-        return;
-    }
-    if (!rotated && copyTurned(texture, source, world, size, tint, flipX, flipY)) return;
-    const Vec2 corner[4] = {{0, size.height}, {size.width, size.height}, {size.width, 0}, {0, 0}};
-    if (rotated) {
-        // SDL's software back end redraws two triangles that form a rectangle as a plain (possibly
-        // flipped) copy, which loses a quarter turn of the texture coordinates; a fan around the
-        // centre is never taken for a rectangle.
-        const TexturedVertex centre{{size.width / 2, size.height / 2}, (uv[0] + uv[2]) / 2};
-        TexturedVertex fan[12];
-        for (int i = 0; i < 4; ++i) {
-            fan[i * 3] = centre;
-            fan[i * 3 + 1] = {corner[i], uv[static_cast<std::size_t>(i)]};
-            fan[i * 3 + 2] = {corner[(i + 1) % 4], uv[static_cast<std::size_t>((i + 1) % 4)]};
-        }
-        drawTexturedTriangles(texture, fan, 12, world, tint);
-        return;
-    }
-    const TexturedVertex quad[6] = {
-        {corner[0], uv[0]}, {corner[1], uv[1]}, {corner[2], uv[2]},
-        {corner[0], uv[0]}, {corner[2], uv[2]}, {corner[3], uv[3]},
-    };
-    drawTexturedTriangles(texture, quad, 6, world, tint);
-}
-
-// Upright pictures (most of a frame) go through SDL's blitters, many times faster in software than
-// the triangle rasteriser.
-void SdlRenderer::copyUpright(Texture& texture, const Rect& source, const AffineTransform& world, Size size,
-                              Color4B tint, bool flipX, bool flipY) {
+    const CopyPlan plan = planCopy(texture, source, rotated, world, size, tint, flipX, flipY);
+    if (plan.kind == CopyPlan::Kind::Nothing) return;
     const Upload* up = upload(texture);
     if (!up) return;
     SDL_Texture* uploaded = up->texture;
-    const Vec2 p0 = toPixels(world.apply(Vec2{0, 0}));
-    const Vec2 p1 = toPixels(world.apply(Vec2{size.width, size.height}));
-    const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
-    if (dst.w <= 0 || dst.h <= 0) return;
-    const SDL_Rect src{static_cast<int>(std::lround(source.minX())), static_cast<int>(std::lround(source.minY())),
-                       static_cast<int>(std::lround(source.size.width)), static_cast<int>(std::lround(source.size.height))};
-    if (src.w <= 0 || src.h <= 0) return;
-    // Pixel rows grow downwards, so an upright picture has its top (p1) above its bottom (p0).
-    const bool mirrorX = (p1.x < p0.x) != flipX;
-    const bool mirrorY = (p1.y > p0.y) != flipY;
-    const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Rect src{plan.source.x, plan.source.y, plan.source.w, plan.source.h};
+    const SDL_FRect dst{plan.dest.minX(), plan.dest.minY(), plan.dest.size.width, plan.dest.size.height};
+    const auto flip = static_cast<SDL_RendererFlip>((plan.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    (plan.flipY ? SDL_FLIP_VERTICAL : 0));
     SDL_SetTextureColorMod(uploaded, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(uploaded, tint.a);
+    if (plan.kind == CopyPlan::Kind::Turned) {
+        // Blended even when opaque: the corners a turn uncovers must stay as they were.
+        SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyExF(renderer_, uploaded, &src, &dst, plan.angle, nullptr, flip);
+        return;
+    }
+    // Upright pictures (most of a frame) go through SDL's blitters, many times faster in software than
+    // the triangle rasteriser.
     SDL_SetTextureBlendMode(uploaded, up->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The software back end takes a slow path for any copy with flips, even with none asked for.
-    if (flip == 0) {
+    if (flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(renderer_, uploaded, &src, &dst);
     } else {
-        SDL_RenderCopyExF(renderer_, uploaded, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, uploaded, &src, &dst, 0, nullptr, flip);
     }
-}
-
-// Turned and scaled without shear: one rotated copy, cheaper in software than two triangles.
-bool SdlRenderer::copyTurned(Texture& texture, const Rect& source, const AffineTransform& world, Size size,
-                             Color4B tint, bool flipX, bool flipY) {
-    const RenderView& v = view();
-    const float lengthX = std::hypot(world.a, world.b);
-    const float lengthY = std::hypot(world.c, world.d);
-    if (v.scaleX != v.scaleY || lengthX == 0 || lengthY == 0) return false;
-    if (std::abs(world.a * world.c + world.b * world.d) > 1e-4f * lengthX * lengthY) return false;
-    const Upload* up = upload(texture);
-    if (!up) return true;
-    SDL_Texture* uploaded = up->texture;
-    const bool mirrored = world.a * world.d - world.b * world.c < 0;
-    // With the x axis mirrored back, the remaining turn is a rotation; clockwise in design space is
-    // clockwise on screen too.
-    const float ax = mirrored ? -world.a : world.a;
-    const float bx = mirrored ? -world.b : world.b;
-    const double angle = std::atan2(-bx, ax) * 180 / M_PI;
-    const Vec2 centre = toPixels(world.apply(Vec2{size.width / 2, size.height / 2}));
-    const float w = size.width * lengthX * v.scaleX;
-    const float h = size.height * lengthY * v.scaleY;
-    const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-    const SDL_Rect src{static_cast<int>(std::lround(source.minX())), static_cast<int>(std::lround(source.minY())),
-                       static_cast<int>(std::lround(source.size.width)), static_cast<int>(std::lround(source.size.height))};
-    if (src.w <= 0 || src.h <= 0 || w <= 0 || h <= 0) return true;
-    const int flip = ((mirrored != flipX) ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(uploaded, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(uploaded, tint.a);
-    // Blended even when opaque: the corners a turn uncovers must stay as they were.
-    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, uploaded, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-    return true;
 }
 
 void SdlRenderer::drawTexturedTriangles(Texture& texture, const TexturedVertex* vertices, int count,
@@ -246,16 +184,6 @@ void SdlRenderer::fillRect(const AffineTransform& world, const Rect& rect, Color
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
-}
-
-void SdlRenderer::strokeRect(const AffineTransform& world, const Rect& rect, Color4B color, float width) {
-    const float t = std::min({width, rect.size.width / 2, rect.size.height / 2});
-    if (t <= 0) return;
-    const float x = rect.minX(), y = rect.minY(), w = rect.size.width, h = rect.size.height;
-    fillRect(world, Rect{x, y, w, t}, color);
-    fillRect(world, Rect{x, y + h - t, w, t}, color);
-    fillRect(world, Rect{x, y + t, t, h - 2 * t}, color);
-    fillRect(world, Rect{x + w - t, y + t, t, h - 2 * t}, color);
 }
 
 Color4B SdlRenderer::readPixel(int x, int y) const {

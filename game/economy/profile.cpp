@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <sstream>
 
 namespace vk::profile {
 namespace {
@@ -294,6 +295,29 @@ CampaignProgress furthestLevel() {
 void setFurthestLevel(CampaignProgress progress) {
     writeInRange(key::level_big, progress.chapter, 1, MOST_CHAPTERS);
     writeInRange(key::level_little, progress.level, 1, LEVELS_PER_CHAPTER);
+}
+
+namespace {
+
+std::string levelWord(CampaignProgress level) {
+    return std::to_string(level.chapter) + "-" + std::to_string(level.level);
+}
+
+}  // namespace
+
+bool levelWon(CampaignProgress level) {
+    std::istringstream words(store().getString(key::levels_won));
+    const std::string wanted = levelWord(level);
+    for (std::string word; words >> word;) {
+        if (word == wanted) return true;
+    }
+    return false;
+}
+
+void markLevelWon(CampaignProgress level) {
+    if (levelWon(level)) return;
+    const std::string before = store().getString(key::levels_won);
+    store().setString(key::levels_won, before.empty() ? levelWord(level) : before + " " + levelWord(level));
 }
 
 int stamina() { return readInRange(key::tired, 0, 0, MAX_STAMINA); }

@@ -61,6 +61,9 @@ struct CampaignProgress {
 };
 CampaignProgress furthestLevel();
 void setFurthestLevel(CampaignProgress progress);
+// Whether a campaign level has been won at least once ("levels_won").
+bool levelWon(CampaignProgress level);
+void markLevelWon(CampaignProgress level);
 
 // Stamina 0..6 and the seconds toward the next point; the setters update TIRED / TIRED_CHIP with the key.
 int stamina();

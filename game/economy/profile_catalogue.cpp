@@ -84,6 +84,7 @@ std::vector<ProfileKeyInfo> buildCatalogue() {
     add(firstRun(key::isONE, T::Bool, 1));
 
     add(notAtFirstRun(ENDLESS_LEVEL_FIRST_TIME, T::Bool, 1));
+    add(notAtFirstRun(key::levels_won, T::String));
     add(notAtFirstRun(APP_START_TIMES, T::Int));
     add(notAtFirstRun(LAST_RATE_SHOW_TIME, T::Int));
     add(notAtFirstRun(key::NOT_FIRST_TIME_GET_FREE_COIN, T::Bool));

@@ -79,6 +79,9 @@ inline constexpr const char* china = "china";
 
 inline constexpr const char* level_big = "level_big";
 inline constexpr const char* level_little = "level_little";
+// The campaign levels won, as "chapter-level" words ("1-1 1-2"): the tutorial opens every level, so
+// what is open says nothing of what was won.
+inline constexpr const char* levels_won = "levels_won";
 inline constexpr const char* teach_level = "teach_level";
 inline constexpr const char* Endless = "Endless";
 

@@ -79,10 +79,6 @@ bool ChooseScene::isLevelUnlocked(int scene, int level, int furthestScene, int f
     return scene < furthestScene || (scene == furthestScene && level <= furthestLevel);
 }
 
-bool ChooseScene::isLevelWon(int scene, int level, int furthestScene, int furthestLevel) {
-    return scene < furthestScene || (scene == furthestScene && level < furthestLevel);
-}
-
 // Its popup leaves with it, and so does the block the popup put on the other screens.
 ChooseScene::~ChooseScene() {
     if (popup_) _Shadow = false;
@@ -291,7 +287,7 @@ void ChooseScene::ifChooseLevel() {
         for (int l = 1; l <= LEVELS_PER_CARD; ++l) {
             card.locks[static_cast<std::size_t>(l - 1)]->setVisible(
                 !isLevelUnlocked(i, l, furthestScene_, furthestLevel_));
-            card.stars[static_cast<std::size_t>(l - 1)]->setVisible(isLevelWon(i, l, furthestScene_, furthestLevel_));
+            card.stars[static_cast<std::size_t>(l - 1)]->setVisible(vk::profile::levelWon({i, l}));
         }
     }
 }

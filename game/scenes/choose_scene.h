@@ -46,8 +46,6 @@ public:
 
     // A campaign level (scene s, level l, both from 1) is open.
     static bool isLevelUnlocked(int scene, int level, int furthestScene, int furthestLevel);
-    // Won: any level before the furthest one reached (that one is open, not yet won).
-    static bool isLevelWon(int scene, int level, int furthestScene, int furthestLevel);
     static bool isEndlessUnlocked(int furthestScene) { return furthestScene >= 2; }
 
     void LoadingGameScene(int scene, int level);

@@ -56,6 +56,7 @@ void GameOverScene::updateLeveLockStatus(unsigned sceneIdx, unsigned levelIdx) {
     const vk::profile::CampaignProgress furthest = vk::profile::furthestLevel();
     const int chapter = static_cast<int>(sceneIdx) + 1;
     const int level = static_cast<int>(levelIdx) + 1;
+    vk::profile::markLevelWon({chapter, level});
     if (furthest.chapter != chapter || furthest.level != level) return;
     if (level <= 4) {
         vk::profile::setFurthestLevel({chapter, level + 1});

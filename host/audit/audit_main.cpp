@@ -12,7 +12,7 @@
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/media/audio_engine.h"
-#include "engine/media/sdl_renderer.h"
+#include "engine/media/software_renderer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
@@ -133,7 +133,7 @@ private:
         auto& director = engine::Director::instance();
         const engine::Size visible = director.visibleSize();
         const int w = static_cast<int>(std::lround(visible.width)), h = static_cast<int>(std::lround(visible.height));
-        auto renderer = engine::SdlRenderer::createOffscreen(w, h);
+        auto renderer = engine::SoftwareRenderer::create(w, h);
         if (!renderer) return;
         renderer->clear({0, 0, 0, 255});
         director.drawScene(*renderer);

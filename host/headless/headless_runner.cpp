@@ -11,7 +11,6 @@
 #include "engine/base/log.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/load_workers.h"
-#include "engine/media/sdl_renderer.h"
 #include "engine/scene/director.h"
 #include "game/platform/host_bridge.h"
 #include "host/balance/profile_snapshots.h"
@@ -23,6 +22,7 @@
 #include "host/common/game_session.h"
 #include "host/common/host_keys.h"
 #include "host/common/step_input.h"
+#include "host/headless/headless_screenshots.h"
 
 namespace host {
 namespace {
@@ -50,28 +50,6 @@ std::vector<PlannedEvent> planEvents(const HostOptions& options) {
     std::stable_sort(events.begin(), events.end(),
                      [](const PlannedEvent& a, const PlannedEvent& b) { return a.frame < b.frame; });
     return events;
-}
-
-// Drawing happens only for screenshots, so a run without them never needs pixels.
-// False, said even when quiet, when the picture could not be saved: a run asked for it must not pass.
-bool takeScreenshot(std::unique_ptr<engine::SdlRenderer>& renderer, const std::string& file) {
-    auto& director = engine::Director::instance();
-    if (!renderer) {
-        const engine::Size size = director.visibleSize();
-        renderer = engine::SdlRenderer::createOffscreen(static_cast<int>(std::lround(size.width)),
-                                                        static_cast<int>(std::lround(size.height)));
-    }
-    if (renderer) {
-        // Cleared as the window clears each frame, so a later shot never shows an earlier one where nothing is drawn.
-        renderer->clear({0, 0, 0, 255});
-        director.drawScene(*renderer);
-        if (renderer->savePng(file)) {
-            engine::log("headless: screenshot %s", file.c_str());
-            return true;
-        }
-    }
-    engine::logEvenWhenQuiet("headless: the screenshot %s could not be saved", file.c_str());
-    return false;
 }
 
 }  // namespace
@@ -111,7 +89,8 @@ int runHeadless(const HostOptions& options) {
 
     const auto events = planEvents(options);
     auto nextEvent = events.begin();
-    std::unique_ptr<engine::SdlRenderer> renderer;
+    // Drawing happens only for screenshots, so a run without them never needs pixels.
+    HeadlessScreenshots screenshots;
     const auto wallStart = std::chrono::steady_clock::now();
     const long frames = static_cast<long>(std::lround(runSeconds(options) / kStep));
     std::function<void(const std::string&)> snapshot;
@@ -122,7 +101,7 @@ int runHeadless(const HostOptions& options) {
     long step = 0;
     StepInput input([&](const std::string& key) {
         pressHostKey(key, [&] {
-            takeScreenshot(renderer, engine::Files::instance().confine("screenshot-" + std::to_string(step) + ".png"));
+            screenshots.take(engine::Files::instance().confine("screenshot-" + std::to_string(step) + ".png"));
         });
     });
     input.setScript(options.inputs);
@@ -144,7 +123,7 @@ int runHeadless(const HostOptions& options) {
                     if (game) game->enterForeground();
                     break;
                 case PlannedEvent::Kind::Screenshot:
-                    screenshotsSaved = takeScreenshot(renderer, nextEvent->file) && screenshotsSaved;
+                    screenshotsSaved = screenshots.take(nextEvent->file) && screenshotsSaved;
                     break;
                 case PlannedEvent::Kind::ClockJump:
                     engine::Clock::instance().jump(nextEvent->seconds);
@@ -180,12 +159,12 @@ int runHeadless(const HostOptions& options) {
     const std::string autoplayLine = autoplay ? autoplay->summaryLine() : std::string();
     const bool refused = autoplay && autoplay->refused();
 
+    screenshotsSaved = screenshots.finish() && screenshotsSaved;
     if (game) game->shutdown();
     // Loads still decoding hand their results over first, so the reset drops and frees them with the scene.
     engine::LoadWorkers::instance().waitUntilIdle();
     engine::LoadWorkers::instance().setHeld(false);
     director.reset();
-    renderer.reset();
     if (autoplay) {
         std::printf("%s\n", autoplayLine.c_str());
     } else if (result.found()) {

@@ -97,6 +97,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelLocks,
                                            UnlockCase{"tutorialOpensEverything", TEACH_LEVEL_SCENE_ID, 0, 1, 1, 4, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The tutorial opens every level, so what is won is kept apart from what is open: the level selection's
+// stars follow the wins alone, and the last level's win counts too.
+TEST_F(BetweenRunsTest, AWinIsRecordedForItsLevelAloneAndTheTutorialRecordsNone) {
+    GameOverScene::updateLeveLockStatus(TEACH_LEVEL_SCENE_ID, 0);
+    EXPECT_FALSE(vk::profile::levelWon({1, 1}));
+    EXPECT_FALSE(vk::profile::levelWon({4, 4}));
+    GameOverScene::updateLeveLockStatus(1, 2);
+    GameOverScene::updateLeveLockStatus(3, 4);
+    GameOverScene::updateLeveLockStatus(1, 2);
+    GameOverScene::updateLeveLockStatus(ENDLESS_LEVEL_SCENE_ID, 0);
+    EXPECT_TRUE(vk::profile::levelWon({2, 3}));
+    EXPECT_TRUE(vk::profile::levelWon({4, 5}));
+    EXPECT_FALSE(vk::profile::levelWon({2, 2}));
+    EXPECT_EQ(store().getString(vk::key::levels_won), "2-3 4-5");
+}
+
 TEST_F(BetweenRunsTest, WinningALevelInBattleOpensTheNextAndTheTutorialsWinClearsItsMark) {
     startBattle(0, 0);
     battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;

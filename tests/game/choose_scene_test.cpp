@@ -67,8 +67,6 @@ TEST_F(ChooseSceneTest, TheUnlockRuleOpensEveryLevelUpToTheFurthest) {
         for (int level = 1; level <= 5; ++level) {
             const bool open = scene == 1 || (scene == 2 && level <= 3);
             EXPECT_EQ(ChooseScene::isLevelUnlocked(scene, level, 2, 3), open) << scene << "-" << level;
-            const bool won = scene == 1 || (scene == 2 && level < 3);
-            EXPECT_EQ(ChooseScene::isLevelWon(scene, level, 2, 3), won) << scene << "-" << level;
         }
     }
     EXPECT_TRUE(ChooseScene::isEndlessUnlocked(2));
@@ -81,6 +79,7 @@ TEST_F(ChooseSceneTest, EveryCardsTouchAreasAndLevelSlotsSitOnItsPictureAtEveryW
         SCOPED_TRACE(frame.width);
         director.setFrameSize(frame);
         director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
+        store().setString(vk::key::levels_won, "1-1 1-2 1-3 1-4 1-5 2-1 2-2");
         ChooseScene* s = open(2, 3);
         for (int card = 1; card <= 4; ++card) {
             const engine::Rect face = Utils::worldRect(s->cardPicture(card));
@@ -92,7 +91,7 @@ TEST_F(ChooseSceneTest, EveryCardsTouchAreasAndLevelSlotsSitOnItsPictureAtEveryW
                 EXPECT_NEAR(tapped.y, slot.midY(), 1.0f) << card << "-" << level;
                 EXPECT_GE(slot.minX(), face.minX()) << card << "-" << level;
                 EXPECT_LE(slot.maxX(), face.maxX()) << card << "-" << level;
-                EXPECT_EQ(s->wonStar(card, level)->isVisible(), ChooseScene::isLevelWon(card, level, 2, 3));
+                EXPECT_EQ(s->wonStar(card, level)->isVisible(), card == 1 || (card == 2 && level < 3));
             }
         }
     }

@@ -12,7 +12,7 @@
 #include "engine/media/armature_data_cache.h"
 #include "engine/media/frame_digest.h"
 #include "engine/media/label_atlas.h"
-#include "engine/media/sdl_renderer.h"
+#include "engine/media/software_renderer.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture_cache.h"
 #include "engine/scene/scene.h"
@@ -53,7 +53,7 @@ protected:
 
     std::uint64_t digest() { return digester.ofScene(*target); }
 
-    std::unique_ptr<engine::SdlRenderer> target = engine::SdlRenderer::createOffscreen(1024, 768);
+    std::unique_ptr<engine::SoftwareRenderer> target = engine::SoftwareRenderer::create(1024, 768);
     engine::FrameDigest digester;
     engine::Scene* scene = nullptr;
     engine::Sprite* sprite = nullptr;

@@ -20,7 +20,7 @@ void RenderFixture::SetUp() {
     engine::AssetManifest::instance().clear();
     engine::SpriteFrameCache::instance().removeSpriteFrames();
     engine::TextureCache::instance().removeAllTextures();
-    renderer = engine::SdlRenderer::createOffscreen(kWidth, kHeight);
+    renderer = engine::SoftwareRenderer::create(kWidth, kHeight);
     ASSERT_TRUE(renderer);
 }
 

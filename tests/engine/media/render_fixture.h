@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/media/sdl_renderer.h"
+#include "engine/media/software_renderer.h"
 #include "engine/scene/node.h"
 #include "tests/support/engine_fixture.h"
 
@@ -37,7 +37,7 @@ protected:
     // name once per process, so a repeated test needs a name never asked for.
     static std::string unseenName(const std::string& name);
 
-    std::unique_ptr<engine::SdlRenderer> renderer;
+    std::unique_ptr<engine::SoftwareRenderer> renderer;
 };
 
 // Channels may differ by one step of rounding in blending.

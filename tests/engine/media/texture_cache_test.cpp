@@ -9,6 +9,7 @@
 #include "engine/base/files.h"
 #include "engine/base/main_thread_queue.h"
 #include "engine/media/asset_caches.h"
+#include "engine/media/sdl_renderer.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_frame.h"
 #include "engine/media/sprite_frame_cache.h"
@@ -158,14 +159,28 @@ TEST_F(TextureCacheTest, LeavingAScreenFreesThePicturesNothingShowsAnyMore) {
 
 TEST_F(TextureCacheTest, RendererForgetsTheUploadOfADeadTexture) {
     writeSolidPicture("pics/once.png", 4, 4, {9, 9, 9, 255});
+    auto sdl = engine::SdlRenderer::createOffscreen(8, 8);
     {
         engine::RefPtr<Texture> t(cache.addImage("pics/once.png"));
-        renderer->drawTexture(*t, {0, 0, 4, 4}, false, engine::AffineTransform::identity(), {4, 4}, {255, 255, 255, 255});
-        EXPECT_EQ(renderer->uploadedTextureCount(), 1u);
+        sdl->drawTexture(*t, {0, 0, 4, 4}, false, engine::AffineTransform::identity(), {4, 4}, {255, 255, 255, 255});
+        EXPECT_EQ(sdl->uploadedTextureCount(), 1u);
         cache.removeAllTextures();
         engine::ReleasePool::instance().drain();
     }
-    EXPECT_EQ(renderer->uploadedTextureCount(), 0u);
+    EXPECT_EQ(sdl->uploadedTextureCount(), 0u);
+}
+
+// The software renderer draws when the picture is needed: a texture that dies first is drawn before it goes.
+TEST_F(TextureCacheTest, ACopyQueuedBeforeItsTextureDiesIsStillDrawn) {
+    writeSolidPicture("pics/brief.png", 4, 4, {9, 90, 200, 255});
+    {
+        engine::RefPtr<Texture> t(cache.addImage("pics/brief.png"));
+        renderer->clear({0, 0, 0, 255});
+        renderer->drawTexture(*t, {0, 0, 4, 4}, false, engine::AffineTransform::identity(), {4, 4}, {255, 255, 255, 255});
+        cache.removeAllTextures();
+        engine::ReleasePool::instance().drain();
+    }
+    EXPECT_EQ(pixel(1, 1), (engine::Color4B{9, 90, 200, 255}));
 }
 
 }  // namespace
