@@ -22,9 +22,9 @@ double roundTop(double highest) {
     return 40 * power;
 }
 
-double highestOf(const ChartSpec& spec) {
-    double highest = spec.limit;
-    for (const auto& series : spec.series)
+double highestOf(const LineChartPlan& chart) {
+    double highest = chart.limit;
+    for (const auto& series : chart.series)
         for (const auto& p : series.points)
             if (p) highest = std::max({highest, p->value, p->high});
     return highest;
@@ -46,26 +46,26 @@ std::string escapeHtml(const std::string& text) {
     return out;
 }
 
-std::string lineChart(const ChartSpec& spec) {
-    const size_t n = std::max<size_t>(spec.categories.size(), 1);
+std::string lineChart(const LineChartPlan& chart) {
+    const size_t n = std::max<size_t>(chart.categories.size(), 1);
     const int plotW = std::max(kMinPlotWidth, static_cast<int>(n) * kCategoryWidth);
     const int width = kLeft + plotW + kRight;
     const double plotH = kPlotHeight;
     int drawn = 0;
-    for (const auto& series : spec.series)
+    for (const auto& series : chart.series)
         drawn += std::any_of(series.points.begin(), series.points.end(), [](const auto& p) { return p.has_value(); });
     const int perRow = std::max(1, plotW / kLegendWidth);
     const int height = kTop + kPlotHeight + kBelowPlot + kLegendRow * ((drawn + perRow - 1) / perRow);
-    const double top = spec.top > 0 ? spec.top : roundTop(highestOf(spec));
+    const double top = chart.top > 0 ? chart.top : roundTop(highestOf(chart));
     auto x = [&](double i) { return kLeft + plotW * (i + 0.5) / static_cast<double>(n); };
     auto y = [&](double v) { return kTop + plotH * (1 - std::clamp(v / top, 0.0, 1.0)); };
 
-    std::string svg = format("<figure><figcaption>%s</figcaption>\n", escapeHtml(spec.title).c_str());
+    std::string svg = format("<figure><figcaption>%s</figcaption>\n", escapeHtml(chart.title).c_str());
     svg += format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" font-family=\"sans-serif\" "
                   "font-size=\"11\">\n<rect width=\"100%%\" height=\"100%%\" fill=\"#fff\"/>\n", width, height);
     // The target band first, under everything else.
-    for (size_t i = 0; i < spec.bands.size() && i < spec.categories.size(); ++i) {
-        const ChartBand& b = spec.bands[i];
+    for (size_t i = 0; i < chart.bands.size() && i < chart.categories.size(); ++i) {
+        const ChartBand& b = chart.bands[i];
         if (b.high <= b.low) continue;
         svg += format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"#e3f4e3\"/>\n",
                       x(i - 0.5), y(b.high), plotW / static_cast<double>(n), y(b.low) - y(b.high));
@@ -76,31 +76,31 @@ std::string lineChart(const ChartSpec& spec) {
                       "<text x=\"%d\" y=\"%.1f\" text-anchor=\"end\">%.0f</text>\n",
                       kLeft, kLeft + plotW, y(v), y(v), kLeft - 6, y(v) + 4, v);
     }
-    for (size_t i = 0; i < spec.categories.size(); ++i) {
+    for (size_t i = 0; i < chart.categories.size(); ++i) {
         svg += format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%s</text>\n", x(i), kTop + plotH + 16,
-                      escapeHtml(spec.categories[i]).c_str());
-        if (i >= spec.groups.size()) continue;
-        const bool starts = i == 0 || spec.groups[i] != spec.groups[i - 1];
+                      escapeHtml(chart.categories[i]).c_str());
+        if (i >= chart.groups.size()) continue;
+        const bool starts = i == 0 || chart.groups[i] != chart.groups[i - 1];
         if (!starts) continue;
         if (i > 0)
             svg += format("<line x1=\"%.1f\" x2=\"%.1f\" y1=\"%d\" y2=\"%.1f\" stroke=\"#888\" "
                           "stroke-dasharray=\"2 3\"/>\n", x(i - 0.5), x(i - 0.5), kTop - 14, kTop + plotH);
         svg += format("<text x=\"%.1f\" y=\"%d\" fill=\"#555\">%s</text>\n", x(i - 0.5) + 4, kTop - 26,
-                      escapeHtml(spec.groups[i]).c_str());
+                      escapeHtml(chart.groups[i]).c_str());
     }
-    if (spec.limit > 0)
+    if (chart.limit > 0)
         svg += format("<line x1=\"%d\" x2=\"%d\" y1=\"%.1f\" y2=\"%.1f\" stroke=\"#999\" stroke-dasharray=\"6 3\"/>"
                       "<text x=\"%d\" y=\"%.1f\" text-anchor=\"end\" fill=\"#777\">%s</text>\n",
-                      kLeft, kLeft + plotW, y(spec.limit), y(spec.limit), kLeft + plotW - 2, y(spec.limit) - 3,
-                      escapeHtml(spec.limitLabel).c_str());
+                      kLeft, kLeft + plotW, y(chart.limit), y(chart.limit), kLeft + plotW - 2, y(chart.limit) - 3,
+                      escapeHtml(chart.limitLabel).c_str());
     // Axis titles.
     svg += format("<text x=\"%.1f\" y=\"%d\" text-anchor=\"middle\" font-weight=\"bold\">%s</text>\n",
-                  kLeft + plotW / 2.0, kTop + kPlotHeight + 36, escapeHtml(spec.xTitle).c_str());
+                  kLeft + plotW / 2.0, kTop + kPlotHeight + 36, escapeHtml(chart.xTitle).c_str());
     svg += format("<text transform=\"translate(16 %.1f) rotate(-90)\" text-anchor=\"middle\" "
-                  "font-weight=\"bold\">%s</text>\n", kTop + plotH / 2, escapeHtml(spec.yTitle).c_str());
+                  "font-weight=\"bold\">%s</text>\n", kTop + plotH / 2, escapeHtml(chart.yTitle).c_str());
 
     int legend = 0;
-    for (const auto& series : spec.series) {
+    for (const auto& series : chart.series) {
         std::string line;
         std::string marks;
         for (size_t i = 0; i < series.points.size() && i < n; ++i) {

@@ -25,7 +25,7 @@ struct ChartBand {
     double low = 0, high = 0;   // the target of one category; low == high for none
 };
 
-struct ChartSpec {
+struct LineChartPlan {
     std::string title, xTitle, yTitle;
     std::vector<std::string> categories;
     std::vector<std::string> groups;   // a label per category; a separator where it changes
@@ -36,7 +36,7 @@ struct ChartSpec {
     std::vector<ChartSeries> series;
 };
 
-std::string lineChart(const ChartSpec& spec);
+std::string lineChart(const LineChartPlan& chart);
 std::string escapeHtml(const std::string& text);
 
 }  // namespace balance

@@ -83,33 +83,33 @@ std::vector<ChartSeries> seriesOf(const ReportInput& input, const std::vector<co
     return lines;
 }
 
-ChartSpec campaignChart(const std::vector<const BalanceCase*>& levels, const std::string& title,
+LineChartPlan campaignChart(const std::vector<const BalanceCase*>& levels, const std::string& title,
                         const std::string& yTitle) {
-    ChartSpec spec;
-    spec.title = title;
-    spec.xTitle = "campaign level (chapter-level)";
-    spec.yTitle = yTitle;
+    LineChartPlan chart;
+    chart.title = title;
+    chart.xTitle = "campaign level (chapter-level)";
+    chart.yTitle = yTitle;
     for (const BalanceCase* c : levels) {
-        spec.categories.push_back(c->name);
-        spec.groups.push_back("chapter " + std::to_string(c->chapter));
+        chart.categories.push_back(c->name);
+        chart.groups.push_back("chapter " + std::to_string(c->chapter));
     }
-    return spec;
+    return chart;
 }
 
 std::string charts(const ReportInput& input) {
     const auto levels = casesWith(input, false), tiers = casesWith(input, true);
     const bool compared = input.previous != nullptr;
-    ChartSpec wins = campaignChart(levels, "Win rate across the campaign: the median over seeds (reached: over paths, "
+    LineChartPlan wins = campaignChart(levels, "Win rate across the campaign: the median over seeds (reached: over paths, "
                                    "the bar their spread; new and full: the bar one standard error); the green "
                                    "band is each level's target" + std::string(compared ? "; dashed: before" : ""),
                                    "win rate (%)");
     wins.top = 100;
     for (const BalanceCase* c : levels) wins.bands.push_back({targetFloor(*c), targetCeiling(*c)});
     wins.series = seriesOf(input, levels, [](const CaseStats& s) { return s.winRate(); }, true, compared);
-    ChartSpec gold = campaignChart(levels, "Gold earned per run across the campaign (median)", "gold (median)");
+    LineChartPlan gold = campaignChart(levels, "Gold earned per run across the campaign (median)", "gold (median)");
     gold.series = seriesOf(input, levels, [](const CaseStats& s) { return s.medianGold; }, false, false);
 
-    ChartSpec endless;
+    LineChartPlan endless;
     endless.title = "Endless tiers: median survival (the bar: the 25th to the 75th percentile of the runs, or "
                     "the spread of the reached paths)" + std::string(compared ? "; dashed: before" : "");
     endless.xTitle = "endless tier";
