@@ -179,7 +179,7 @@ TEST(Layering, NoIncludeCircle) {
 // except where the host sets the engine up and opens or closes the store file for it.
 bool mayUseTheSettingsStore(const std::string& file) {
     if (file.compare(0, 5, "game/") != 0 && file.compare(0, 5, "host/") != 0) return true;
-    return file.compare(0, 13, "game/economy/") == 0 || file.compare(0, 17, "host/common/engine_setup.") == 0;
+    return file.rfind("game/economy/", 0) == 0 || file.rfind("host/common/engine_setup.", 0) == 0;
 }
 
 TEST(Layering, OnlyTheProfileReachesTheSettingsStore) {
