@@ -10,6 +10,8 @@
 #include "engine/scene/touch.h"
 #include "game/battle/battle_constants.h"
 #include "game/battle/battle_run.h"
+#include "game/battle/battle_states.h"
+#include "game/battle/field_coin.h"
 #include "game/battle/fired_shot.h"
 #include "game/battle/run_result.h"
 #include "game/common/battle_z_order.h"
@@ -46,11 +48,6 @@ struct FLY_SCORE_INFO;
 
 
 // How genOneWaveMonsters picks the kinds of a wave.
-// A run goes on until it ends (won, lost or left); nothing of the field acts after the end.
-enum class BattleState { running, ended };
-// The hero fires one burst at a time and cannot while frozen.
-enum class HeroState { idle, shooting, frozen };
-
 enum NEW_WAVE_TYPE : int {
     NEW_WAVE_FROM_SEQUENCE = 0,   // in order from waveSequence
     NEW_WAVE_LEVEL_RANDOM = 1,    // at random from the level's kinds (boss reinforcements)
@@ -58,12 +55,6 @@ enum NEW_WAVE_TYPE : int {
 };
 
 namespace vk {
-
-// A coin lying on the field and what it is worth.
-struct FieldCoin {
-    engine::WeakRef<engine::Node> node;
-    int value = 0;
-};
 
 // What an attack equipment item of the panel holds at the end of a run.
 struct PanelEquipCount {

@@ -109,8 +109,8 @@ TEST_F(BonusInBattleTest, ARockReachingACarWith40LifeLeavesItAtZeroAndOffersTheC
     battle->bonusMonsters.emplace_back(rock);
     advance(2);
     EXPECT_EQ(Hero::_life, 0);
-    EXPECT_TRUE(battle->continueDialog);
-    EXPECT_TRUE(battle->bonusMonsters.empty());
+    EXPECT_TRUE(view().continueDialog());
+    EXPECT_EQ(view().bonusMonsterCount(), 0u);
 }
 
 TEST_F(BonusInBattleTest, AShotMeetingABoxKillsItWithOneHit) {
@@ -122,7 +122,7 @@ TEST_F(BonusInBattleTest, AShotMeetingABoxKillsItWithOneHit) {
     const engine::Vec2 at = box->getArmature()->position();
     EXPECT_TRUE(battle->attackMonsterHandler({at.x - 5, at.y + 10, 10, 10}, 1, false));
     EXPECT_FALSE(box->isHittable());
-    EXPECT_TRUE(battle->bonusMonsters.empty());
+    EXPECT_EQ(view().bonusMonsterCount(), 0u);
     EXPECT_EQ(log.count("bonus: kind 2 is shot"), 1);
 }
 

@@ -29,7 +29,7 @@ protected:
     // The removal path of a dead monster: off the field and out of the list; the last one out tells the
     // battle the field is clear.
     void removeAllMonsters() {
-        const std::vector<engine::RefPtr<Monster>> field = battle->liveMonsters;
+        const std::vector<engine::RefPtr<Monster>> field = view().liveMonsters();
         for (const engine::RefPtr<Monster>& monster : field) {
             monster->disappear();
             if (battle->eraseLiveMonster(monster.get())) battle->fieldClearedHandler();
@@ -38,7 +38,7 @@ protected:
 
     // Off the field without the field-cleared hand-over, for tests that drive the waves themselves.
     void dropAllMonsters() {
-        const std::vector<engine::RefPtr<Monster>> field = battle->liveMonsters;
+        const std::vector<engine::RefPtr<Monster>> field = view().liveMonsters();
         for (const engine::RefPtr<Monster>& monster : field) {
             monster->disappear();
             battle->eraseLiveMonster(monster.get());
@@ -47,7 +47,7 @@ protected:
 
     std::vector<MONSTER_TYPE> liveKinds() const {
         std::vector<MONSTER_TYPE> kinds;
-        for (const auto& monster : battle->liveMonsters) kinds.push_back(monster->type);
+        for (const auto& monster : view().liveMonsters()) kinds.push_back(monster->type);
         return kinds;
     }
 
@@ -86,17 +86,17 @@ protected:
 TEST_F(WaveTest, CampaignWavesDrawTheLevelsKindsWithinItsBoundsAndPlaceDragons) {
     ASSERT_NE(startBattle(2, 2), nullptr);   // 3-3: kinds 1, 8, 16, 17, 19, 20, 22, 24; 8 waves of 9 to 14
     const LEVEL_WAVE_INFO& info = levelWaveInfo[12];
-    ASSERT_EQ(static_cast<int>(battle->waveCounts.size()), info.waveCount);
+    ASSERT_EQ(static_cast<int>(view().waveCounts().size()), info.waveCount);
     int total = 0;
-    for (int n : battle->waveCounts) {
+    for (int n : view().waveCounts()) {
         EXPECT_GE(n, info.minMonsters);
         EXPECT_LE(n, info.maxMonsters);
         total += n;
     }
-    ASSERT_EQ(static_cast<int>(battle->waveSequence.size()), total);
+    ASSERT_EQ(static_cast<int>(view().waveSequence().size()), total);
     const std::set<MONSTER_TYPE> allowed(LevelInfos[12].begin(), LevelInfos[12].end());
-    for (MONSTER_TYPE kind : battle->waveSequence) EXPECT_TRUE(allowed.count(kind)) << kind;
-    const int fire = static_cast<int>(std::count(battle->waveSequence.begin(), battle->waveSequence.end(), MONSTER_FIRE_DRAGON));
+    for (MONSTER_TYPE kind : view().waveSequence()) EXPECT_TRUE(allowed.count(kind)) << kind;
+    const int fire = static_cast<int>(std::count(view().waveSequence().begin(), view().waveSequence().end(), MONSTER_FIRE_DRAGON));
     EXPECT_GE(fire, dragonRange[2][0]);
     EXPECT_LE(fire, dragonRange[2][1]);
 }
@@ -108,8 +108,8 @@ TEST_F(WaveTest, ALevelOfOnlyOneDragonKindPlacesNoExtraDragons) {
     battle->waveSequence.clear();
     const std::vector<int> counts = battle->initRoundData(3, 2);
     LevelInfos[17] = saved;
-    ASSERT_FALSE(battle->waveSequence.empty());
-    for (MONSTER_TYPE kind : battle->waveSequence) EXPECT_EQ(kind, MONSTER_ICE_DRAGON);
+    ASSERT_FALSE(view().waveSequence().empty());
+    for (MONSTER_TYPE kind : view().waveSequence()) EXPECT_EQ(kind, MONSTER_ICE_DRAGON);
     EXPECT_EQ(static_cast<int>(counts.size()), levelWaveInfo[17].waveCount);
 }
 
@@ -120,7 +120,7 @@ TEST_F(WaveTest, ABossLevelOfScene2PlacesFourToSixFireDragons) {
     for (int run = 0; run < 20; ++run) {
         battle->waveSequence.clear();
         battle->initRoundData(2, 4);
-        const auto& seq = battle->waveSequence;
+        const auto& seq = view().waveSequence();
         const int fire = static_cast<int>(std::count(seq.begin(), seq.end(), MONSTER_FIRE_DRAGON));
         EXPECT_GE(fire, 4);
         EXPECT_LE(fire, 6);
@@ -131,8 +131,8 @@ TEST_F(WaveTest, ABossLevelOfScene2PlacesFourToSixFireDragons) {
 
 TEST_F(WaveTest, TheTutorialHasFiveWavesOfItsTwoKinds) {
     ASSERT_NE(startBattle(TEACH_LEVEL_SCENE_ID, 0), nullptr);
-    EXPECT_EQ(battle->waveCounts, (std::vector<int>{1, 1, 10, 20, 30}));
-    const auto& seq = battle->waveSequence;
+    EXPECT_EQ(view().waveCounts(), (std::vector<int>{1, 1, 10, 20, 30}));
+    const auto& seq = view().waveSequence();
     ASSERT_EQ(seq.size(), 62u);
     EXPECT_EQ(seq[0], MONSTER_BEE);
     EXPECT_EQ(seq[1], MONSTER_TEACH_WOLF);
@@ -175,9 +175,9 @@ TEST_F(WaveTest, AWaveIsSplitIntoGroupsOnTheirLanes) {
         EXPECT_EQ(g == 1, count <= 5);
         EXPECT_TRUE(count != 10 || g >= 3) << g;
 
-        const std::size_t before = battle->liveMonsters.size();
+        const std::size_t before = view().liveMonsters().size();
         advance(6.0 * g);
-        EXPECT_EQ(battle->liveMonsters.size(), before + static_cast<std::size_t>(monsters));
+        EXPECT_EQ(view().liveMonsters().size(), before + static_cast<std::size_t>(monsters));
         dropAllMonsters();
     }
 }
@@ -186,31 +186,31 @@ TEST_F(WaveTest, ACampaignLevelPlaysItsWavesInOrderAndIsWonWhenTheLastIsCleared)
     const vktest::OneGroupWavesInTheFirstLevel oneGroupWaves;
     ASSERT_NE(startBattle(0, 0), nullptr);   // 1-1: 3 waves of 3 to 5, kinds 0, 6, 9
     const std::set<MONSTER_TYPE> allowed(LevelInfos[0].begin(), LevelInfos[0].end());
-    const int waves = static_cast<int>(battle->waveCounts.size());
+    const int waves = static_cast<int>(view().waveCounts().size());
     ASSERT_EQ(waves, 3);
     for (int w = 0; w < waves; ++w) {
         SCOPED_TRACE(testing::Message() << "wave " << w);
-        EXPECT_EQ(battle->waveIndex, w);
+        EXPECT_EQ(view().waveIndex(), w);
         advance(6.1);
-        const int entries = battle->waveCounts[static_cast<std::size_t>(w)];
-        ASSERT_EQ(static_cast<int>(battle->liveMonsters.size()), entries);
+        const int entries = view().waveCounts()[static_cast<std::size_t>(w)];
+        ASSERT_EQ(static_cast<int>(view().liveMonsters().size()), entries);
         const int start = battle->getCurWaveStartIndex();
         for (int i = 0; i < entries; ++i) {
-            EXPECT_TRUE(allowed.count(battle->liveMonsters[static_cast<std::size_t>(i)]->type));
+            EXPECT_TRUE(allowed.count(view().liveMonsters()[static_cast<std::size_t>(i)]->type));
         }
-        std::multiset<MONSTER_TYPE> expected(battle->waveSequence.begin() + start,
-                                             battle->waveSequence.begin() + start + entries);
+        std::multiset<MONSTER_TYPE> expected(view().waveSequence().begin() + start,
+                                             view().waveSequence().begin() + start + entries);
         const auto kinds = liveKinds();
         EXPECT_EQ(std::multiset<MONSTER_TYPE>(kinds.begin(), kinds.end()), expected);
-        EXPECT_EQ(battle->battleState, BattleState::running);
+        EXPECT_FALSE(view().ended());
         removeAllMonsters();
     }
-    EXPECT_EQ(battle->waveIndex, waves - 1);
+    EXPECT_EQ(view().waveIndex(), waves - 1);
     EXPECT_EQ(linesWith("waves: wave ").size(), 3u);
     advance(4.2);
-    EXPECT_EQ(battle->battleState, BattleState::running);
+    EXPECT_FALSE(view().ended());
     advance(0.2);
-    EXPECT_EQ(battle->battleState, BattleState::ended);
+    EXPECT_TRUE(view().ended());
     EXPECT_TRUE(log.contains("won"));
 }
 
@@ -229,18 +229,18 @@ TEST_F(WaveTest, TheLastWaveIsNotWonWhileMonstersAreStillToCome) {
         ASSERT_NE(startBattle(0, 0), nullptr);
         battle->stopAllActions();
         dropAllMonsters();
-        battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
+        battle->waveIndex = static_cast<int>(view().waveCounts().size()) - 1;
         const std::size_t wins = linesWith("battle: run over, won").size();
         const std::size_t cleared = linesWith("battle: level cleared").size();
         c.plan(*battle);
         battle->fieldClearedHandler();
         EXPECT_EQ(linesWith("battle: level cleared").size(), cleared);
         advance(6);
-        ASSERT_FALSE(battle->liveMonsters.empty());
-        EXPECT_EQ(battle->battleState, BattleState::running);
+        ASSERT_FALSE(view().liveMonsters().empty());
+        EXPECT_FALSE(view().ended());
         removeAllMonsters();
         advance(4.4);
-        EXPECT_EQ(battle->battleState, BattleState::ended);
+        EXPECT_TRUE(view().ended());
         EXPECT_EQ(linesWith("battle: run over, won").size(), wins + 1);
     }
 }
@@ -248,18 +248,18 @@ TEST_F(WaveTest, TheLastWaveIsNotWonWhileMonstersAreStillToCome) {
 TEST_F(WaveTest, ABossLevelBringsItsBossReinforcementsAndSummonsOnTheirTimers) {
     ASSERT_NE(startBattle(0, 4), nullptr);   // 1-5, the dryad's level
     keepCarStanding();
-    const int waves = static_cast<int>(battle->waveCounts.size());
+    const int waves = static_cast<int>(view().waveCounts().size());
     for (int w = 0; w < waves - 1; ++w) {
         advance(6);
         EXPECT_EQ(countKind(MONSTER_DRYAD_BOSS), 0);
         removeAllMonsters();
     }
-    ASSERT_EQ(battle->waveIndex, waves - 1);
+    ASSERT_EQ(view().waveIndex(), waves - 1);
     log.clear();
     advance(6.0);
     ASSERT_EQ(countKind(MONSTER_DRYAD_BOSS), 1);
     Monster* boss = nullptr;
-    for (const auto& m : battle->liveMonsters) {
+    for (const auto& m : view().liveMonsters()) {
         if (m->type == MONSTER_DRYAD_BOSS) boss = m.get();
     }
     EXPECT_EQ(boss->getPosition().y, BOSS_Y);
@@ -290,15 +290,15 @@ TEST_F(WaveTest, ABossLevelBringsItsBossReinforcementsAndSummonsOnTheirTimers) {
 TEST_F(WaveTest, ADyingBossReleasesItsMinionsAroundIt) {
     ASSERT_NE(startBattle(0, 0), nullptr);
     battle->stopAllActions();
-    const std::size_t before = battle->liveMonsters.size();
+    const std::size_t before = view().liveMonsters().size();
     battle->summonMonsters(MONSTER_ZOMBIE_BOSS, {300, 110}, true);
     advance(1.4);
-    EXPECT_EQ(battle->liveMonsters.size(), before);
+    EXPECT_EQ(view().liveMonsters().size(), before);
     advance(2.2);
-    ASSERT_EQ(battle->liveMonsters.size(), before + 12);
+    ASSERT_EQ(view().liveMonsters().size(), before + 12);
     std::multiset<float> lanes;
-    for (std::size_t i = before; i < battle->liveMonsters.size(); ++i) {
-        const Monster& minion = *battle->liveMonsters[i];
+    for (std::size_t i = before; i < view().liveMonsters().size(); ++i) {
+        const Monster& minion = *view().liveMonsters()[i];
         EXPECT_EQ(minion.type, MONSTER_ZOMBIE_MINION);
         const float x = minion.getPosition().x;
         EXPECT_TRUE((x >= 280 && x <= 379) || (x >= 350 && x <= 900)) << x;
@@ -312,12 +312,12 @@ TEST_F(WaveTest, ADyingBossReleasesItsMinionsAroundIt) {
 
 TEST_F(WaveTest, SceneThreesBossLevelHasNoBoss) {
     ASSERT_NE(startBattle(3, 4), nullptr);
-    const int waves = static_cast<int>(battle->waveCounts.size());
+    const int waves = static_cast<int>(view().waveCounts().size());
     for (int w = 0; w < waves - 1; ++w) {
         advance(6);
         removeAllMonsters();
     }
-    ASSERT_EQ(battle->waveIndex, waves - 1);
+    ASSERT_EQ(view().waveIndex(), waves - 1);
     advance(40);
     for (MONSTER_TYPE boss : BOSS_ARRAY) EXPECT_EQ(countKind(boss), 0);
     EXPECT_TRUE(linesWith("boss reinforcements").empty());
@@ -344,7 +344,7 @@ TEST_F(WaveTest, EndlessTiersDrawFromTheirKindsEveryTwentySecondsAndBringBosses)
         vk::profile::setFurthestLevel({t.chapter, t.level});
         ASSERT_NE(restartBattle(ENDLESS_LEVEL_SCENE_ID, 0, 7 + t.tier), nullptr);
         keepCarStanding();
-        ASSERT_EQ(battle->mode, GAME_MODE_ENDLESS);
+        ASSERT_EQ(view().mode(), GAME_MODE_ENDLESS);
         ASSERT_EQ(static_cast<int>(GameScene::_sceneIdx), t.tier);
         const auto first = EndlessMonsters.types.begin();
         std::set<MONSTER_TYPE> allowed(first, first + EndlessMonsters.counts[static_cast<std::size_t>(t.tier)]);
@@ -363,7 +363,7 @@ TEST_F(WaveTest, EndlessTiersDrawFromTheirKindsEveryTwentySecondsAndBringBosses)
         EXPECT_EQ(linesWith("endless boss").size(), 1u);
         advance(59);   // the next boss 59 s later
         EXPECT_EQ(linesWith("endless boss").size(), 2u);
-        EXPECT_EQ(battle->endlessBossInterval, 58);
+        EXPECT_EQ(view().endlessBossInterval(), 58);
 
         const auto [lo, hi] = std::pair{endlessWaveNum[static_cast<std::size_t>(t.tier)][0],
                                         endlessWaveNum[static_cast<std::size_t>(t.tier)][1]};
