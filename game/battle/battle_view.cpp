@@ -36,13 +36,8 @@ int BattleView::goldEarned() const { return battle_->getGoldEarned(); }
 int BattleView::carLifeLeft() const { return battle_->getCarLifeLeft(); }
 float BattleView::carLifeFraction() const { return battle_->carLifeFraction(); }
 
-int BattleView::waveIndex() const { return battle_->waveIndex; }
-const std::vector<int>& BattleView::waveCounts() const { return battle_->waveCounts; }
-const std::vector<MONSTER_TYPE>& BattleView::waveSequence() const { return battle_->waveSequence; }
+const WaveScheduler& BattleView::waves() const { return battle_->waves(); }
 const std::vector<engine::RefPtr<Monster>>& BattleView::liveMonsters() const { return battle_->liveMonsters; }
-std::size_t BattleView::bonusMonsterCount() const { return battle_->bonusMonsters.size(); }
-int BattleView::bonusMonsterLimit() const { return battle_->bonusMonsterLimit; }
-float BattleView::endlessBossInterval() const { return battle_->endlessBossInterval; }
 
 HeroState BattleView::heroState() const { return battle_->heroState; }
 bool BattleView::fingerDown() const { return battle_->fingerDown; }

@@ -13,6 +13,7 @@
 #include "game/battle/battle_states.h"
 #include "game/battle/field_coin.h"
 #include "game/battle/run_result.h"
+#include "game/battle/wave_scheduler.h"
 #include "game/common/game_mode.h"
 #include "game/common/gun_constants.h"
 #include "game/common/monster_type.h"
@@ -66,13 +67,8 @@ public:
     float carLifeFraction() const;
 
     // --- Waves and monsters ---
-    int waveIndex() const;
-    const std::vector<int>& waveCounts() const;
-    const std::vector<MONSTER_TYPE>& waveSequence() const;
+    const WaveScheduler& waves() const;
     const std::vector<engine::RefPtr<Monster>>& liveMonsters() const;
-    std::size_t bonusMonsterCount() const;
-    int bonusMonsterLimit() const;
-    float endlessBossInterval() const;
 
     // --- The hero and his guns ---
     HeroState heroState() const;

@@ -111,7 +111,7 @@ TEST_F(CoinsTest, OneTouchCollectsTheFirstOfTwoOverlappingCoinsAndTheNextTouchTh
     EXPECT_EQ(view().score(), 30);
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(second->parent(), nullptr);
-    EXPECT_EQ(view().flyingCoinCount(), 0u);
+    EXPECT_TRUE(view().flyingCoinCount() == 0);
 }
 
 TEST_F(CoinsTest, ACoinCaughtWhileFallingOrBouncingFliesAndCountsOnce) {
@@ -128,7 +128,7 @@ TEST_F(CoinsTest, ACoinCaughtWhileFallingOrBouncingFliesAndCountsOnce) {
     advance(13);
     EXPECT_EQ(view().score(), 30);
     EXPECT_TRUE(view().coins().empty());
-    EXPECT_EQ(view().flyingCoinCount(), 0u);
+    EXPECT_TRUE(view().flyingCoinCount() == 0);
 }
 
 TEST_F(CoinsTest, ATouchBesideEveryCoinCollectsNothing) {
@@ -182,7 +182,7 @@ TEST_F(CoinsTest, AWonLevelPicksUpEveryCoinBeforeTheResult) {
     dropCoin({400, 120}, 10);
     dropCoin({600, 300}, 20);
     battle->stopAllActions();   // no monster of the first wave is still to come
-    battle->waveIndex = static_cast<int>(view().waveCounts().size()) - 1;
+    battle->waves().skipToLastWave();
     battle->fieldClearedHandler();
 
     advance(1.4);
