@@ -2,10 +2,13 @@
 // gone, a roadblock worn down and broken (the others plan their way again), the fence, the eagle's
 // timing, the straw attacker's and the wild boars' single hits, fire balls, the ice that freezes the
 // hero, stings whose thrower died in flight or whose run ended, and the monkey's bananas.
+#include "engine/base/files.h"
 #include "engine/media/sprite.h"
 #include "game/economy/profile.h"
 #include "game/equipment/equip_tables.h"
 #include "game/monsters/monster_damage.h"
+#include "game/equipment/attack_equip_panel.h"
+#include "tests/game/csv_fixture_files.h"
 #include "tests/game/damage_fixture.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +72,7 @@ TEST_F(AttackTest, MeleeHitsTheCarOncePerAttackAndOffersTheContinueWhenLifeIsGon
         EXPECT_EQ(Hero::_life, c.lifeBefore) << "the first hit comes after one attack";
         step(3);
         EXPECT_EQ(Hero::_life, c.lifeAfter);
-        EXPECT_EQ(static_cast<bool>(battle->continueDialog), c.continueOffered);
+        EXPECT_EQ(static_cast<bool>(view().continueDialog()), c.continueOffered);
         if (!c.continueOffered) {
             advance(zombie->attackInterval);
             EXPECT_EQ(Hero::_life, std::max(c.lifeAfter - damage, 0));
@@ -78,9 +81,12 @@ TEST_F(AttackTest, MeleeHitsTheCarOncePerAttackAndOffersTheContinueWhenLifeIsGon
 }
 
 TEST_F(AttackTest, RoadblockIsWornDownThenBrokenAndTheMonsterWalksOn) {
-    const int savedFull = STOP_SIGN_INFO[0];
-    STOP_SIGN_INFO[0] = 100;
-    vk::profile::setPropLevel(PROP_INDEX_STOP_SIGN, 1);
+    // A stop sign of the first level has 100 hit points.
+    std::string table = engine::Files::instance().readAll(AttackEquipsDataPath).value_or("");
+    const std::size_t row = table.find("stop_sign,1,");
+    table.replace(row, table.find('\n', row) - row, "stop_sign,1,100");
+    vktest::writeDataFile(dataDir, AttackEquipsDataPath, table);
+    const auto rows = AttackEquipPanel::loadAttackEquipsFromFile();
     engine::Sprite* sign = placeRoadblock(400, 100);
     const engine::RefPtr<engine::Sprite> keepSign(sign);
     Monster* zombie = place(MONSTER_ZOMBIE_A, 600, 110);
@@ -96,18 +102,18 @@ TEST_F(AttackTest, RoadblockIsWornDownThenBrokenAndTheMonsterWalksOn) {
     const int expected[] = {100 - damage, 100 - 2 * damage};
     for (int hit = 0; hit < 2; ++hit) {
         SCOPED_TRACE(testing::Message() << "hit " << hit + 1);
-        ASSERT_TRUE(stepUntil([&] { return battle->roadblocks[0].hitPoints < (hit == 0 ? 100 : expected[hit - 1]); },
+        ASSERT_TRUE(stepUntil([&] { return view().roadblocks()[0].hitPoints < (hit == 0 ? 100 : expected[hit - 1]); },
                               20));
-        EXPECT_EQ(battle->roadblocks[0].hitPoints, expected[hit]);
+        EXPECT_EQ(view().roadblocks()[0].hitPoints, expected[hit]);
         EXPECT_EQ(zombie->getPosition().x, 460);
-        ASSERT_TRUE(battle->roadblocks[0].bloodBar);
-        EXPECT_EQ(battle->roadblocks[0].bloodBar->parent()->parent(), sign);
+        ASSERT_TRUE(view().roadblocks()[0].bloodBar);
+        EXPECT_EQ(view().roadblocks()[0].bloodBar->parent()->parent(), sign);
         // Half its hit points gone, the sign shows its damage.
         EXPECT_EQ(sign->texture() == engine::Sprite::create(DAMAGED_ROADBLOCK_PATH)->texture(), hit >= 1);
     }
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
 
-    ASSERT_TRUE(stepUntil([&] { return battle->roadblocks.empty(); }, 5));
+    ASSERT_TRUE(stepUntil([&] { return view().roadblocks().empty(); }, 5));
     EXPECT_EQ(sign->parent(), nullptr);
     EXPECT_FALSE(zombie->blockedByRoadblock);
     EXPECT_EQ(zombie->roadblockIndex, -1);
@@ -117,7 +123,6 @@ TEST_F(AttackTest, RoadblockIsWornDownThenBrokenAndTheMonsterWalksOn) {
     advance(1);
     EXPECT_LT(zombie->getPosition().x, 460);
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
-    STOP_SIGN_INFO[0] = savedFull;
 }
 
 struct FenceCase {
@@ -131,7 +136,9 @@ TEST_F(AttackTest, FenceHurtsMonstersAttackingTheCarEverySecond) {
         {0, false, 0}, {1, false, FENCE_INFO[0]}, {3, false, FENCE_INFO[2]}, {1, true, 0}};
     for (const FenceCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "fence level " << c.fenceLevel << (c.atRoadblock ? " at a roadblock" : ""));
+        // The battle takes the fence's level as it starts.
         vk::profile::setDefenceLevel(DEFENCE_INDEX_FENCE, c.fenceLevel);
+        ASSERT_NE(startQuietBattle(), nullptr);
         Monster* zombie = place(MONSTER_ZOMBIE_A, MONSTER_MIN_X, 110);
         ASSERT_NE(zombie, nullptr);
         zombie->blockedByRoadblock = c.atRoadblock;
@@ -166,7 +173,7 @@ TEST_F(AttackTest, StrawAttackerHitsOnceAndDiesByIt) {
     ASSERT_TRUE(stepUntil([&] { return straw->state == MonsterState::dead; }, 5));
     EXPECT_TRUE(straw->diedAttacking);
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE - monsterInfo[MONSTER_STRAW_ATTACKER].damage);
-    EXPECT_EQ(battle->getKills(), 0) << "its own attack is no kill of the player's";
+    EXPECT_EQ(view().kills(), 0) << "its own attack is no kill of the player's";
     EXPECT_FALSE(straw->beHitExt(1000, false)) << "dead with life left, it cannot be killed again";
 
     advance(10);
@@ -252,7 +259,7 @@ TEST_F(AttackTest, StingInFlightWhenTheRunStopsNeverHitsAndGoesWithAContinue) {
     const engine::WeakRef<engine::Node> sting = bee->flyBullets[0];
     Hero::_life = 1;
     battle->showContinueDialog();
-    ASSERT_TRUE(battle->continueDialog);
+    ASSERT_TRUE(view().continueDialog());
     advance(2);
     EXPECT_EQ(Hero::_life, 1);
     ASSERT_TRUE(sting);

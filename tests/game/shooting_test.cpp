@@ -40,8 +40,8 @@ protected:
         ASSERT_NE(startBattle(0, 0), nullptr);
         clearField();
         if (extra > 0) {
-            ASSERT_EQ(battle->gunButtons.size(), 2u);
-            ASSERT_TRUE(battle->switchActiveGun(battle->gunButtons[1].get()));
+            ASSERT_EQ(view().gunButtons().size(), 2u);
+            ASSERT_TRUE(battle->switchActiveGun(view().gunButtons()[1].get()));
             step();
         }
     }
@@ -49,7 +49,7 @@ protected:
     // The level's own waves stay out of the way of the monsters under test.
     void clearField() {
         battle->stopAllActions();
-        for (const auto& monster : battle->liveMonsters) monster->disappear();
+        for (const auto& monster : view().liveMonsters()) monster->disappear();
         battle->liveMonsters.clear();
         battle->unschedule("addNewWaveMonsters");
     }
@@ -65,12 +65,12 @@ protected:
         return monster;
     }
 
-    Clip& activeClip() const { return *battle->clips.at(static_cast<std::size_t>(battle->activeGunIndex)); }
+    Clip& activeClip() const { return *view().clips().at(static_cast<std::size_t>(view().activeGunIndex())); }
     unsigned loaded() const { return activeClip().getRemaining(); }
 
     // Steps until no projectile is in flight (at most two seconds).
     void landAll() {
-        for (int i = 0; i < 120 && !battle->bulletsInFlight.empty(); ++i) step();
+        for (int i = 0; i < 120 && !view().projectilesInFlight() == 0; ++i) step();
     }
 };
 
@@ -84,7 +84,7 @@ TEST_F(ShootingTest, ATapOnTheFieldFiresOnceAndOnlyRightOfTheCar) {
         const unsigned before = loaded();
         tap({c.x, 300});
         EXPECT_EQ(loaded(), c.fires ? before - 1 : before) << "x " << c.x;
-        EXPECT_EQ(battle->bulletsInFlight.size(), c.fires ? 1u : 0u) << "x " << c.x;
+        EXPECT_EQ(view().projectilesInFlight(), c.fires ? 1u : 0u) << "x " << c.x;
         landAll();
     }
 }
@@ -107,16 +107,16 @@ TEST_F(ShootingTest, SlidingOntoTheBareCarPausesTheBurstAndSlidingBackResumesIt)
     startWithGun(GUN_MP5, 100);
     touchDown(FIELD_POINT);
     step(10);
-    EXPECT_EQ(battle->heroState, HeroState::shooting);
+    EXPECT_EQ(view().heroState(), HeroState::shooting);
     touchMove({241, 300});
-    EXPECT_EQ(battle->heroState, HeroState::shooting) << "right of the car is still the field";
+    EXPECT_EQ(view().heroState(), HeroState::shooting) << "right of the car is still the field";
     touchMove({240, 300});
-    EXPECT_EQ(battle->heroState, HeroState::idle);
+    EXPECT_EQ(view().heroState(), HeroState::idle);
     const unsigned after = loaded();
     step(30);
     EXPECT_EQ(loaded(), after);
     touchMove(FIELD_POINT);
-    EXPECT_EQ(battle->heroState, HeroState::shooting);
+    EXPECT_EQ(view().heroState(), HeroState::shooting);
     EXPECT_EQ(loaded(), after - 1);
     touchUp(FIELD_POINT);
 
@@ -191,9 +191,9 @@ TEST_F(ShootingTest, TapsFasterThanTheShotgunsIntervalFireAtItsInterval) {
     // A tap every 0.1 s for 2 s: shells at 0, 0.9 and 1.8 s, the first taps after each 0.857 s interval.
     unsigned shots = 0;
     for (int t = 0; t < 20; ++t) {
-        const std::size_t flying = battle->bulletsInFlight.size();
+        const std::size_t flying = view().projectilesInFlight();
         tap(FIELD_POINT);
-        shots += static_cast<unsigned>(battle->bulletsInFlight.size() - flying);
+        shots += static_cast<unsigned>(view().projectilesInFlight() - flying);
         step(6);
     }
     EXPECT_EQ(shots, 3u);
@@ -218,37 +218,37 @@ TEST_F(ShootingTest, AnEmptyMagazineEndsTheBurstAndTheEmptyGunGivesWayToTheShotg
     touchDown(FIELD_POINT);
     step(16);   // three shots 0.125 s apart
     EXPECT_EQ(loaded(), 0u);
-    EXPECT_EQ(battle->heroState, HeroState::idle);
+    EXPECT_EQ(view().heroState(), HeroState::idle);
     touchUp(FIELD_POINT);
     tap(FIELD_POINT);   // nothing to fire
-    EXPECT_EQ(battle->heroState, HeroState::idle);
-    EXPECT_EQ(battle->activeGunType, GUN_MP5);
+    EXPECT_EQ(view().heroState(), HeroState::idle);
+    EXPECT_EQ(view().activeGunType(), GUN_MP5);
     step(30);   // the shooting movement ends with the finger up and no bullet left
-    EXPECT_EQ(battle->activeGunIndex, 0);
-    EXPECT_EQ(battle->activeGunType, GUN_SHOTGUN);
+    EXPECT_EQ(view().activeGunIndex(), 0);
+    EXPECT_EQ(view().activeGunType(), GUN_SHOTGUN);
 }
 
 TEST_F(ShootingTest, AHeldFingerFiresOnWithTheShotgunOnceTheGunIsEmpty) {
     startWithGun(GUN_MP5, 3);
-    const unsigned shells = battle->clips[0]->getRemaining();
+    const unsigned shells = view().clips()[0]->getRemaining();
     // Close to the car, so the last bullet has landed before the shotgun takes over.
     const engine::Vec2 near = {300, 200};
     touchDown(near);
     step(60);
-    EXPECT_EQ(battle->clips[1]->getRemaining(), 0u);
-    EXPECT_EQ(battle->activeGunType, GUN_SHOTGUN);
-    EXPECT_LT(battle->clips[0]->getRemaining(), shells);
+    EXPECT_EQ(view().clips()[1]->getRemaining(), 0u);
+    EXPECT_EQ(view().activeGunType(), GUN_SHOTGUN);
+    EXPECT_LT(view().clips()[0]->getRemaining(), shells);
     touchUp(near);
 }
 
 TEST_F(ShootingTest, AHeldFingerKeepsFiringOnceTheLastProjectileHasLanded) {
     // Far from the car, so the empty gun's last bullet is still flying when the shotgun takes over.
     startWithGun(GUN_MP5, 3);
-    const unsigned shells = battle->clips[0]->getRemaining();
+    const unsigned shells = view().clips()[0]->getRemaining();
     touchDown(FIELD_POINT);
     advance(5);
-    EXPECT_EQ(battle->activeGunType, GUN_SHOTGUN);
-    const Clip& shotgun = *battle->clips[0];
+    EXPECT_EQ(view().activeGunType(), GUN_SHOTGUN);
+    const Clip& shotgun = *view().clips()[0];
     EXPECT_GE(shells - shotgun.getRemaining() + (shotgun.getTotal() - shells), 2u)
         << "the shotgun fires on under the held finger";
     EXPECT_GT(shells, shotgun.getRemaining());
@@ -267,7 +267,7 @@ TEST_F(ShootingTest, AHeldFingerKeepsFiringOnceTheLastProjectileHasLanded) {
         startWithGun(c.gun, c.bullets);
         tap(far);
         step(c.pressFrame);
-        ASSERT_FALSE(battle->bulletsInFlight.empty()) << "gun " << c.gun;
+        ASSERT_FALSE(view().projectilesInFlight() == 0) << "gun " << c.gun;
         const unsigned before = loaded();
         touchDown(far);
         advance(2);
@@ -283,10 +283,10 @@ TEST_F(ShootingTest, AProjectileStrikesWithTheGunThatFiredItAfterASwitch) {
         Monster* zombie = place(MONSTER_ZOMBIE_A, 700, 130);
         const engine::Rect box = zombie->armature->boundingBox();
         const int life = zombie->life;
-        const int damage = battle->hitDamage;
+        const int damage = view().hitDamage();
         tap({box.midX(), box.midY()});
-        ASSERT_TRUE(battle->switchActiveGun(battle->gunButtons[0].get()));
-        ASSERT_NE(battle->hitDamage, damage);
+        ASSERT_TRUE(battle->switchActiveGun(view().gunButtons()[0].get()));
+        ASSERT_NE(view().hitDamage(), damage);
         step(70);   // fireballs land after 1.1 s, bullets sooner
         EXPECT_EQ(life - zombie->life, damage) << "gun " << gun;
         EXPECT_EQ(zombie->onFire, gun == GUN_FLAME) << "gun " << gun;
@@ -307,14 +307,14 @@ TEST_F(ShootingTest, NoShotWhileEquipmentIsDraggedOrADialogIsOpen) {
     tap(FIELD_POINT);
     step();
     EXPECT_EQ(loaded(), before);
-    EXPECT_TRUE(battle->bulletsInFlight.empty());
+    EXPECT_EQ(view().projectilesInFlight(), 0u);
     center.post("continueGame", engine::TextObject::create("YES"));
     step(90);
 
     battle->pauseGame();
     tap(FIELD_POINT);
     EXPECT_EQ(loaded(), activeClip().getCapacity());
-    EXPECT_TRUE(battle->bulletsInFlight.empty());
+    EXPECT_EQ(view().projectilesInFlight(), 0u);
 }
 
 TEST_F(ShootingTest, AFrozenHeroDoesNotShootUntilThawed) {
@@ -385,7 +385,7 @@ TEST_F(ShootingTest, AShotLandsWhereTheFingerIsWithTheGunsDamage) {
     const int life = zombie->life;
     tap({box.midX(), box.midY()});
     landAll();
-    EXPECT_EQ(life - zombie->life, battle->hitDamage);
+    EXPECT_EQ(life - zombie->life, view().hitDamage());
 }
 
 struct ScaleCase {
@@ -410,7 +410,7 @@ TEST_F(ShootingTest, DamageIsScaledToTheVisibleWidth) {
         startWithGun();
         battle->gunInfos[0].damage = c.gunDamage;
         battle->initActiveGunData();
-        EXPECT_EQ(battle->hitDamage, c.expected) << c.frame.width << "x" << c.frame.height;
+        EXPECT_EQ(view().hitDamage(), c.expected) << c.frame.width << "x" << c.frame.height;
     }
     engine::Director::instance().setFrameSize({1024, 768});
 }
@@ -433,7 +433,7 @@ TEST_F(ShootingTest, TheFirstShotOfABurstHitsTheFingerAndLaterShotsScatterWithin
     ASSERT_GE(landings.size(), 5u);
     EXPECT_EQ(landings[0].x, FIELD_POINT.x);
     EXPECT_EQ(landings[0].y, FIELD_POINT.y);
-    const float muzzleX = battle->heroNode->positionX() + GUN_MUZZLE_OFFSET[GUN_MP5].x;
+    const float muzzleX = view().heroNode()->positionX() + GUN_MUZZLE_OFFSET[GUN_MP5].x;
     const int reach = static_cast<int>((FIELD_POINT.x - muzzleX) / (1024 - muzzleX) * 40);
     bool scattered = false;
     for (std::size_t k = 1; k < landings.size(); ++k) {
@@ -465,14 +465,14 @@ TEST_F(ShootingTest, AnArrowStrikesEachMonsterItPassesOnce) {
     const int full = monsters[0]->life;
     const engine::Rect box = monsters[0]->armature->boundingBox();
     tap({box.midX(), box.midY()});
-    EXPECT_EQ(battle->bulletsInFlight.size(), 1u);
+    EXPECT_EQ(view().projectilesInFlight(), 1u);
     landAll();
-    for (Monster* m : monsters) EXPECT_EQ(full - m->life, battle->hitDamage);
+    for (Monster* m : monsters) EXPECT_EQ(full - m->life, view().hitDamage());
 }
 
 TEST_F(ShootingTest, AFastArrowStrikesEveryMonsterOnItsLineWhateverTheFrameRate) {
     startWithGun(GUN_CROSSBOW, 10);
-    const engine::Vec2 muzzle = battle->heroNode->position() + GUN_MUZZLE_OFFSET[GUN_CROSSBOW];
+    const engine::Vec2 muzzle = view().heroNode()->position() + GUN_MUZZLE_OFFSET[GUN_CROSSBOW];
     std::vector<Monster*> monsters;
     for (int i = 0; i < 31; ++i) {
         Monster* zombie = place(MONSTER_ZOMBIE_A, 400 + 20 * i, 0);
@@ -486,7 +486,7 @@ TEST_F(ShootingTest, AFastArrowStrikesEveryMonsterOnItsLineWhateverTheFrameRate)
     tap({muzzle.x + 60, muzzle.y});
     landAll();
     for (std::size_t i = 0; i < monsters.size(); ++i) {
-        EXPECT_EQ(full - monsters[i]->life, battle->hitDamage) << "zombie at x " << 400 + 20 * i;
+        EXPECT_EQ(full - monsters[i]->life, view().hitDamage()) << "zombie at x " << 400 + 20 * i;
     }
 }
 
@@ -498,7 +498,7 @@ TEST_F(ShootingTest, TwoKillsByOneHitScoreTheirKindsScorePlusFiveEach) {
     const engine::Rect area{box.minX(), 0, box.size.width, 768};
     const int kindScore = monsterInfo[MONSTER_TEACH_WOLF].score;
     EXPECT_TRUE(battle->attackMonsterHandler(area, 10000, false));
-    EXPECT_EQ(battle->score, 2 * (kindScore + MULTI_KILL_BONUS));
+    EXPECT_EQ(view().score(), 2 * (kindScore + MULTI_KILL_BONUS));
     int effects = 0;
     for (engine::Node* child : battle->children()) {
         auto* armature = dynamic_cast<engine::Armature*>(child);
@@ -506,7 +506,7 @@ TEST_F(ShootingTest, TwoKillsByOneHitScoreTheirKindsScorePlusFiveEach) {
     }
     EXPECT_EQ(effects, 2);
     EXPECT_FALSE(battle->attackMonsterHandler(area, 10000, false)) << "the dead are not struck again";
-    EXPECT_EQ(battle->score, 2 * (kindScore + MULTI_KILL_BONUS));
+    EXPECT_EQ(view().score(), 2 * (kindScore + MULTI_KILL_BONUS));
     (void)b;
 }
 
@@ -518,7 +518,7 @@ TEST_F(ShootingTest, AHugeTableScoreWithTheMultiKillBonusStaysTheLargestScore) {
     place(MONSTER_TEACH_WOLF, 600, 110);
     const engine::Rect box = a->armature->boundingBox();
     EXPECT_TRUE(battle->attackMonsterHandler({box.minX(), 0, box.size.width, 768}, 10000, false));
-    EXPECT_EQ(battle->score, INT_MAX);
+    EXPECT_EQ(view().score(), INT_MAX);
     monsterInfo[MONSTER_TEACH_WOLF].score = kindScore;
 }
 
@@ -546,12 +546,12 @@ TEST_F(ShootingTest, ASwitchDuringABurstEndsTheOldGunsFireAndItsLoopSound) {
     audio->clear();
     touchDown(FIELD_POINT);
     step(30);
-    const Gun& shotgun = *battle->gunButtons[0];
+    const Gun& shotgun = *view().gunButtons()[0];
     tap(shotgun.convertToWorldSpace({shotgun.contentSize().width / 2, shotgun.contentSize().height / 2}), 1);
-    EXPECT_EQ(battle->activeGunIndex, 0);
+    EXPECT_EQ(view().activeGunIndex(), 0);
     EXPECT_EQ(audio->count(engine::AudioOp::stopEffect, "sfx/04_Guns/Minigun.mp3"), 1);
     // The held finger fires on with the shotgun, at the shotgun's interval and not the machine gun's.
-    const Clip& shells = *battle->clips[0];
+    const Clip& shells = *view().clips()[0];
     step(30);
     EXPECT_GE(shells.getRemaining(), shells.getCapacity() - 1);
     step(60);
@@ -564,8 +564,8 @@ TEST_F(ShootingTest, TheRunEndingWithProjectilesInFlightDropsThem) {
     touchDown(FIELD_POINT);
     step(20);
     battle->GameOver();
-    EXPECT_TRUE(battle->bulletsInFlight.empty());
-    EXPECT_EQ(battle->heroState, HeroState::idle);
+    EXPECT_EQ(view().projectilesInFlight(), 0u);
+    EXPECT_EQ(view().heroState(), HeroState::idle);
     EXPECT_EQ(battle->getChildByName("flameBall"), nullptr);
     touchUp(FIELD_POINT);
     step(120);
