@@ -30,7 +30,7 @@ void BM_BattleFrameInCombat(benchmark::State& state) {
         bench.playerLooks();
         state.ResumeTiming();
         bench.gameFrame();
-        projectiles += static_cast<double>(battle->bulletsInFlight.size());
+        projectiles += static_cast<double>(battle->shooter().shotsInFlight());
         coins += static_cast<double>(battle->coins.size());
     }
     const auto frames = static_cast<double>(state.iterations());

@@ -139,20 +139,20 @@ void Autoplay::aimAndFire(GameScene& battle) {
 }
 
 bool Autoplay::switchEmptyGun(GameScene& battle) {
-    const auto active = static_cast<std::size_t>(battle.activeGunIndex);
-    if (battle.gunButtons.size() < 2 || active >= battle.clips.size()) return false;
-    if (battle.clips[active]->getRemaining() > 0) return false;
+    const auto active = static_cast<std::size_t>(battle.shooter().activeGunIndex());
+    if (battle.shooter().guns().gunButtons.size() < 2 || active >= battle.shooter().guns().clips.size()) return false;
+    if (battle.shooter().guns().clips[active]->getRemaining() > 0) return false;
     // The first other gun with bullets, or the shotgun, whose shells never run out; an empty shotgun
     // reloads shell by shell unless another gun has bullets.
     std::size_t next = 0;
-    for (std::size_t k = 1; k < battle.gunButtons.size() && k < battle.clips.size(); ++k) {
-        if (k != active && battle.clips[k]->getTotal() > 0) {
+    for (std::size_t k = 1; k < battle.shooter().guns().gunButtons.size() && k < battle.shooter().guns().clips.size(); ++k) {
+        if (k != active && battle.shooter().guns().clips[k]->getTotal() > 0) {
             next = k;
             break;
         }
     }
     if (next == active) return false;
-    Gun& button = *battle.gunButtons[next];
+    Gun& button = *battle.shooter().guns().gunButtons[next];
     engine::log("autoplay: gun %zu is empty; taps gun %zu", active, next);
     lift();
     tapWithSecondFinger(button.convertToWorldSpace({button.contentSize().width / 2, button.contentSize().height / 2}));

@@ -180,7 +180,7 @@ bool EquipmentPlayer::collectDrop(GameScene& battle, const std::vector<Target>& 
         const bool isPill = engine::nodeCast<const EquipButton>(child) != nullptr;
         if (!quiet && !isPill) continue;
         const auto* equipment = engine::nodeCast<const AttackEquip>(child);
-        const bool isGun = std::any_of(battle.droppedGuns.begin(), battle.droppedGuns.end(),
+        const bool isGun = std::any_of(battle.shooter().guns().droppedGuns.begin(), battle.shooter().guns().droppedGuns.end(),
                                        [child](const engine::WeakRef<Gun>& gun) { return gun.get() == child; });
         const bool drop = (equipment && !equipment->isInteractive()) || isPill || isGun;
         if (!drop || !(quiet || (isPill && low))) continue;

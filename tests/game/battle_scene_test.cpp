@@ -88,8 +88,8 @@ TEST_P(BattleModeTest, BuildsTheRunOfItsMode) {
     EXPECT_EQ(battle->battleState, BattleState::running);
     EXPECT_NE(battle->uiRoot, nullptr);
     EXPECT_NE(battle->background, nullptr);
-    EXPECT_FALSE(battle->gunInfos.empty());
-    EXPECT_EQ(battle->gunInfos.front().type, GUN_SHOTGUN);
+    EXPECT_FALSE(battle->shooter().guns().gunInfos.empty());
+    EXPECT_EQ(battle->shooter().guns().gunInfos.front().type, GUN_SHOTGUN);
 
     switch (c.mode) {
         case GAME_MODE_NORMAL:
@@ -169,7 +169,7 @@ TEST_F(BattleSceneTest, MessagesChangeStateAsTheyName) {
     for (const Step& s : steps) {
         post(s.message, s.payload);
         EXPECT_EQ(battle->paused, s.paused) << s.message << " " << s.payload;
-        EXPECT_EQ(battle->shootDisabled, s.shootDisabled) << s.message << " " << s.payload;
+        EXPECT_EQ(battle->shooter().shootDisabled(), s.shootDisabled) << s.message << " " << s.payload;
     }
     EXPECT_TRUE(log.contains("\"disableShootMsg\" with \"somethingElse\""));
     // A second "YES" while the dialog is open does not open another.

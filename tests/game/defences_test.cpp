@@ -193,9 +193,9 @@ TEST_F(DefencesTest, ACampaignRunWritesThePanelAndAddsWhatWasCollected) {
     GUN_INFO picked;
     Gun::initOneGunInfo(picked, GUN_AK47, 1, 30);
     picked.collectedInRun = true;
-    battle->gunInfos.push_back(picked);
-    Gun::addOneClip(battle, battle->gunInfos.back(), battle->clips);
-    const int left = static_cast<int>(battle->clips.back()->getTotal());
+    battle->shooter().guns().gunInfos.push_back(picked);
+    Gun::addOneClip(&battle->shooter().guns(), battle->shooter().guns().gunInfos.back(), battle->shooter().guns().clips);
+    const int left = static_cast<int>(battle->shooter().guns().clips.back()->getTotal());
     battle->GameOver();
     EXPECT_EQ(vk::profile::propCount(EQUIP_EXPLODER), 2);
     EXPECT_EQ(vk::profile::propCount(EQUIP_ICE), 7);

@@ -39,12 +39,12 @@ TEST_P(SettlementEndTest, EachCountIsWrittenOnceHoweverOftenTheEndIsReached) {
     ASSERT_NE(battle, nullptr);
 
     battle->updateScore(123);
-    for (const engine::RefPtr<Clip>& clip : battle->clips) {
+    for (const engine::RefPtr<Clip>& clip : battle->shooter().guns().clips) {
         for (int shot = 0; shot < 3; ++shot) clip->updateMagazine(true);
     }
     // Each gun's bullets left in the run, and what the profile held before.
     std::vector<std::tuple<GUN_TYPE, int, int>> guns;
-    for (const engine::RefPtr<Clip>& clip : battle->clips) {
+    for (const engine::RefPtr<Clip>& clip : battle->shooter().guns().clips) {
         if (clip->getGunType() == GUN_SHOTGUN) continue;
         guns.emplace_back(clip->getGunType(), static_cast<int>(clip->getTotal()),
                           vk::profile::spareBullets(clip->getGunType()));
@@ -73,9 +73,9 @@ TEST_F(SettlementTest, ACampaignRunCarriesTheArmedGunsMagazineIntoTheProfile) {
     vk::profile::setArmedSlotGun(0, GUN_MP5);
     vk::profile::setSpareBullets(GUN_MP5, 150);
     startBattle(0, 0);
-    ASSERT_EQ(battle->clips.size(), 2u);
-    battle->clips[1]->updateMagazine(true);
-    const int left = static_cast<int>(battle->clips[1]->getTotal());
+    ASSERT_EQ(battle->shooter().guns().clips.size(), 2u);
+    battle->shooter().guns().clips[1]->updateMagazine(true);
+    const int left = static_cast<int>(battle->shooter().guns().clips[1]->getTotal());
     ASSERT_LT(left, 150);
     battle->GameOver();
     EXPECT_EQ(vk::profile::spareBullets(GUN_MP5), left);

@@ -1,6 +1,7 @@
-// Shooting on the battle layer: touches that start and stop bursts, fire intervals, an empty magazine,
-// shooting suppressed while equipment is dragged or a dialog is open, the two hit areas, damage scaled
-// to the screen, scatter, flame on a fire dragon, piercing arrows and multiple kills.
+// Shooting in a battle (the shooter's own rules are in shooter_test.cpp): touches on the field and on
+// monsters over the car, each gun's fire interval, projectiles in flight, shooting suppressed while
+// equipment is dragged or a dialog is open, the two hit areas, damage scaled to the screen, scatter, flame
+// on a fire dragon, piercing arrows and multiple kills.
 #include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/audio_backend_recording.h"
@@ -40,8 +41,8 @@ protected:
         ASSERT_NE(startBattle(0, 0), nullptr);
         clearField();
         if (extra > 0) {
-            ASSERT_EQ(battle->gunButtons.size(), 2u);
-            ASSERT_TRUE(battle->switchActiveGun(battle->gunButtons[1].get()));
+            ASSERT_EQ(battle->shooter().guns().gunButtons.size(), 2u);
+            ASSERT_TRUE(battle->shooter().switchActiveGun(battle->shooter().guns().gunButtons[1].get()));
             step();
         }
     }
@@ -65,12 +66,12 @@ protected:
         return monster;
     }
 
-    Clip& activeClip() const { return *battle->clips.at(static_cast<std::size_t>(battle->activeGunIndex)); }
+    Clip& activeClip() const { return *battle->shooter().guns().clips.at(static_cast<std::size_t>(battle->shooter().activeGunIndex())); }
     unsigned loaded() const { return activeClip().getRemaining(); }
 
     // Steps until no projectile is in flight (at most two seconds).
     void landAll() {
-        for (int i = 0; i < 120 && !battle->bulletsInFlight.empty(); ++i) step();
+        for (int i = 0; i < 120 && battle->shooter().shotsInFlight() > 0; ++i) step();
     }
 };
 
@@ -84,14 +85,14 @@ TEST_F(ShootingTest, ATapOnTheFieldFiresOnceAndOnlyRightOfTheCar) {
         const unsigned before = loaded();
         tap({c.x, 300});
         EXPECT_EQ(loaded(), c.fires ? before - 1 : before) << "x " << c.x;
-        EXPECT_EQ(battle->bulletsInFlight.size(), c.fires ? 1u : 0u) << "x " << c.x;
+        EXPECT_EQ(battle->shooter().shotsInFlight(), c.fires ? 1u : 0u) << "x " << c.x;
         landAll();
     }
 }
 
 TEST_F(ShootingTest, AHeroWithoutMovementsStillReloadsAndFiresAgain) {
     startWithGun(GUN_MP5, 100);
-    battle->heroArmature = nullptr;   // as when the hero's description is unusable
+    battle->shooter().attachHero(battle->heroNode, nullptr);   // as when the hero's description is unusable
     const unsigned capacity = loaded();
     touchDown(FIELD_POINT);
     step(360);
@@ -101,34 +102,6 @@ TEST_F(ShootingTest, AHeroWithoutMovementsStillReloadsAndFiresAgain) {
     EXPECT_EQ(loaded(), capacity);
     tap(FIELD_POINT);
     EXPECT_EQ(loaded(), capacity - 1);
-}
-
-TEST_F(ShootingTest, SlidingOntoTheBareCarPausesTheBurstAndSlidingBackResumesIt) {
-    startWithGun(GUN_MP5, 100);
-    touchDown(FIELD_POINT);
-    step(10);
-    EXPECT_EQ(battle->heroState, HeroState::shooting);
-    touchMove({241, 300});
-    EXPECT_EQ(battle->heroState, HeroState::shooting) << "right of the car is still the field";
-    touchMove({240, 300});
-    EXPECT_EQ(battle->heroState, HeroState::idle);
-    const unsigned after = loaded();
-    step(30);
-    EXPECT_EQ(loaded(), after);
-    touchMove(FIELD_POINT);
-    EXPECT_EQ(battle->heroState, HeroState::shooting);
-    EXPECT_EQ(loaded(), after - 1);
-    touchUp(FIELD_POINT);
-
-    // A finger put down on the car fires once it slides onto the field.
-    startWithGun(GUN_MP5, 100);
-    const unsigned before = loaded();
-    touchDown({200, 300});
-    step(10);
-    EXPECT_EQ(loaded(), before);
-    touchMove(FIELD_POINT);
-    EXPECT_EQ(loaded(), before - 1);
-    touchUp(FIELD_POINT);
 }
 
 struct IntervalCase {
@@ -186,19 +159,6 @@ TEST_F(ShootingTest, AFingerHeldOnAMonsterAttackingTheCarFiresAtTheGunsInterval)
     }
 }
 
-TEST_F(ShootingTest, TapsFasterThanTheShotgunsIntervalFireAtItsInterval) {
-    startWithGun();
-    // A tap every 0.1 s for 2 s: shells at 0, 0.9 and 1.8 s, the first taps after each 0.857 s interval.
-    unsigned shots = 0;
-    for (int t = 0; t < 20; ++t) {
-        const std::size_t flying = battle->bulletsInFlight.size();
-        tap(FIELD_POINT);
-        shots += static_cast<unsigned>(battle->bulletsInFlight.size() - flying);
-        step(6);
-    }
-    EXPECT_EQ(shots, 3u);
-}
-
 TEST_F(ShootingTest, AProjectileInFlightKeepsANewTapFromFiring) {
     startWithGun();
     tap(FIELD_POINT);
@@ -212,43 +172,14 @@ TEST_F(ShootingTest, AProjectileInFlightKeepsANewTapFromFiring) {
     EXPECT_EQ(loaded(), afterFirst - 1);
 }
 
-TEST_F(ShootingTest, AnEmptyMagazineEndsTheBurstAndTheEmptyGunGivesWayToTheShotgun) {
-    startWithGun(GUN_MP5, 3);
-    ASSERT_EQ(loaded(), 3u);
-    touchDown(FIELD_POINT);
-    step(16);   // three shots 0.125 s apart
-    EXPECT_EQ(loaded(), 0u);
-    EXPECT_EQ(battle->heroState, HeroState::idle);
-    touchUp(FIELD_POINT);
-    tap(FIELD_POINT);   // nothing to fire
-    EXPECT_EQ(battle->heroState, HeroState::idle);
-    EXPECT_EQ(battle->activeGunType, GUN_MP5);
-    step(30);   // the shooting movement ends with the finger up and no bullet left
-    EXPECT_EQ(battle->activeGunIndex, 0);
-    EXPECT_EQ(battle->activeGunType, GUN_SHOTGUN);
-}
-
-TEST_F(ShootingTest, AHeldFingerFiresOnWithTheShotgunOnceTheGunIsEmpty) {
-    startWithGun(GUN_MP5, 3);
-    const unsigned shells = battle->clips[0]->getRemaining();
-    // Close to the car, so the last bullet has landed before the shotgun takes over.
-    const engine::Vec2 near = {300, 200};
-    touchDown(near);
-    step(60);
-    EXPECT_EQ(battle->clips[1]->getRemaining(), 0u);
-    EXPECT_EQ(battle->activeGunType, GUN_SHOTGUN);
-    EXPECT_LT(battle->clips[0]->getRemaining(), shells);
-    touchUp(near);
-}
-
 TEST_F(ShootingTest, AHeldFingerKeepsFiringOnceTheLastProjectileHasLanded) {
     // Far from the car, so the empty gun's last bullet is still flying when the shotgun takes over.
     startWithGun(GUN_MP5, 3);
-    const unsigned shells = battle->clips[0]->getRemaining();
+    const unsigned shells = battle->shooter().guns().clips[0]->getRemaining();
     touchDown(FIELD_POINT);
     advance(5);
-    EXPECT_EQ(battle->activeGunType, GUN_SHOTGUN);
-    const Clip& shotgun = *battle->clips[0];
+    EXPECT_EQ(battle->shooter().activeGunType(), GUN_SHOTGUN);
+    const Clip& shotgun = *battle->shooter().guns().clips[0];
     EXPECT_GE(shells - shotgun.getRemaining() + (shotgun.getTotal() - shells), 2u)
         << "the shotgun fires on under the held finger";
     EXPECT_GT(shells, shotgun.getRemaining());
@@ -267,7 +198,7 @@ TEST_F(ShootingTest, AHeldFingerKeepsFiringOnceTheLastProjectileHasLanded) {
         startWithGun(c.gun, c.bullets);
         tap(far);
         step(c.pressFrame);
-        ASSERT_FALSE(battle->bulletsInFlight.empty()) << "gun " << c.gun;
+        ASSERT_GT(battle->shooter().shotsInFlight(), 0u) << "gun " << c.gun;
         const unsigned before = loaded();
         touchDown(far);
         advance(2);
@@ -283,10 +214,10 @@ TEST_F(ShootingTest, AProjectileStrikesWithTheGunThatFiredItAfterASwitch) {
         Monster* zombie = place(MONSTER_ZOMBIE_A, 700, 130);
         const engine::Rect box = zombie->armature->boundingBox();
         const int life = zombie->life;
-        const int damage = battle->hitDamage;
+        const int damage = battle->shooter().hitDamage();
         tap({box.midX(), box.midY()});
-        ASSERT_TRUE(battle->switchActiveGun(battle->gunButtons[0].get()));
-        ASSERT_NE(battle->hitDamage, damage);
+        ASSERT_TRUE(battle->shooter().switchActiveGun(battle->shooter().guns().gunButtons[0].get()));
+        ASSERT_NE(battle->shooter().hitDamage(), damage);
         step(70);   // fireballs land after 1.1 s, bullets sooner
         EXPECT_EQ(life - zombie->life, damage) << "gun " << gun;
         EXPECT_EQ(zombie->onFire, gun == GUN_FLAME) << "gun " << gun;
@@ -307,26 +238,14 @@ TEST_F(ShootingTest, NoShotWhileEquipmentIsDraggedOrADialogIsOpen) {
     tap(FIELD_POINT);
     step();
     EXPECT_EQ(loaded(), before);
-    EXPECT_TRUE(battle->bulletsInFlight.empty());
+    EXPECT_EQ(battle->shooter().shotsInFlight(), 0u);
     center.post("continueGame", engine::TextObject::create("YES"));
     step(90);
 
     battle->pauseGame();
     tap(FIELD_POINT);
     EXPECT_EQ(loaded(), activeClip().getCapacity());
-    EXPECT_TRUE(battle->bulletsInFlight.empty());
-}
-
-TEST_F(ShootingTest, AFrozenHeroDoesNotShootUntilThawed) {
-    startWithGun();
-    battle->freezeHero(2);
-    const unsigned before = loaded();
-    tap(FIELD_POINT);
-    EXPECT_EQ(loaded(), before);
-    advance(2);
-    EXPECT_FALSE(battle->isHeroFrozen());
-    tap(FIELD_POINT);
-    EXPECT_EQ(loaded(), before - 1);
+    EXPECT_EQ(battle->shooter().shotsInFlight(), 0u);
 }
 
 struct HitCase {
@@ -385,7 +304,7 @@ TEST_F(ShootingTest, AShotLandsWhereTheFingerIsWithTheGunsDamage) {
     const int life = zombie->life;
     tap({box.midX(), box.midY()});
     landAll();
-    EXPECT_EQ(life - zombie->life, battle->hitDamage);
+    EXPECT_EQ(life - zombie->life, battle->shooter().hitDamage());
 }
 
 struct ScaleCase {
@@ -408,9 +327,9 @@ TEST_F(ShootingTest, DamageIsScaledToTheVisibleWidth) {
         director.setFrameSize(c.frame);
         director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
         startWithGun();
-        battle->gunInfos[0].damage = c.gunDamage;
-        battle->initActiveGunData();
-        EXPECT_EQ(battle->hitDamage, c.expected) << c.frame.width << "x" << c.frame.height;
+        battle->shooter().guns().gunInfos[0].damage = c.gunDamage;
+        battle->shooter().initActiveGunData();
+        EXPECT_EQ(battle->shooter().hitDamage(), c.expected) << c.frame.width << "x" << c.frame.height;
     }
     engine::Director::instance().setFrameSize({1024, 768});
 }
@@ -465,9 +384,9 @@ TEST_F(ShootingTest, AnArrowStrikesEachMonsterItPassesOnce) {
     const int full = monsters[0]->life;
     const engine::Rect box = monsters[0]->armature->boundingBox();
     tap({box.midX(), box.midY()});
-    EXPECT_EQ(battle->bulletsInFlight.size(), 1u);
+    EXPECT_EQ(battle->shooter().shotsInFlight(), 1u);
     landAll();
-    for (Monster* m : monsters) EXPECT_EQ(full - m->life, battle->hitDamage);
+    for (Monster* m : monsters) EXPECT_EQ(full - m->life, battle->shooter().hitDamage());
 }
 
 TEST_F(ShootingTest, AFastArrowStrikesEveryMonsterOnItsLineWhateverTheFrameRate) {
@@ -486,7 +405,7 @@ TEST_F(ShootingTest, AFastArrowStrikesEveryMonsterOnItsLineWhateverTheFrameRate)
     tap({muzzle.x + 60, muzzle.y});
     landAll();
     for (std::size_t i = 0; i < monsters.size(); ++i) {
-        EXPECT_EQ(full - monsters[i]->life, battle->hitDamage) << "zombie at x " << 400 + 20 * i;
+        EXPECT_EQ(full - monsters[i]->life, battle->shooter().hitDamage()) << "zombie at x " << 400 + 20 * i;
     }
 }
 
@@ -546,12 +465,12 @@ TEST_F(ShootingTest, ASwitchDuringABurstEndsTheOldGunsFireAndItsLoopSound) {
     audio->clear();
     touchDown(FIELD_POINT);
     step(30);
-    const Gun& shotgun = *battle->gunButtons[0];
+    const Gun& shotgun = *battle->shooter().guns().gunButtons[0];
     tap(shotgun.convertToWorldSpace({shotgun.contentSize().width / 2, shotgun.contentSize().height / 2}), 1);
-    EXPECT_EQ(battle->activeGunIndex, 0);
+    EXPECT_EQ(battle->shooter().activeGunIndex(), 0);
     EXPECT_EQ(audio->count(engine::AudioOp::stopEffect, "sfx/04_Guns/Minigun.mp3"), 1);
     // The held finger fires on with the shotgun, at the shotgun's interval and not the machine gun's.
-    const Clip& shells = *battle->clips[0];
+    const Clip& shells = *battle->shooter().guns().clips[0];
     step(30);
     EXPECT_GE(shells.getRemaining(), shells.getCapacity() - 1);
     step(60);
@@ -564,8 +483,8 @@ TEST_F(ShootingTest, TheRunEndingWithProjectilesInFlightDropsThem) {
     touchDown(FIELD_POINT);
     step(20);
     battle->GameOver();
-    EXPECT_TRUE(battle->bulletsInFlight.empty());
-    EXPECT_EQ(battle->heroState, HeroState::idle);
+    EXPECT_EQ(battle->shooter().shotsInFlight(), 0u);
+    EXPECT_EQ(battle->shooter().heroState(), HeroState::idle);
     EXPECT_EQ(battle->getChildByName("flameBall"), nullptr);
     touchUp(FIELD_POINT);
     step(120);

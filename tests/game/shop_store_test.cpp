@@ -248,14 +248,14 @@ TEST_F(ShopBattleTest, TheNextBattleCarriesWhatWasBought) {
     shop.rearrange([](vk::ShopStock& s) { return vk::movePropSlot(s, 1, 0); });
 
     ASSERT_NE(startBattle(0, 0), nullptr);
-    ASSERT_EQ(battle->gunInfos.size(), 3u);
-    EXPECT_EQ(battle->gunInfos[0].type, GUN_SHOTGUN);
-    EXPECT_EQ(battle->gunInfos[0].bullets, 8);
-    EXPECT_EQ(battle->gunInfos[1].type, GUN_CROSSBOW);
-    EXPECT_EQ(battle->gunInfos[1].bullets, 1);
-    EXPECT_EQ(battle->gunInfos[2].type, GUN_MP5);
-    EXPECT_EQ(battle->gunInfos[2].bullets, 90);
-    EXPECT_EQ(battle->gunInfos[2].damage, gunDamageRangeInfos[GUN_MP5][1].damage);
+    ASSERT_EQ(battle->shooter().guns().gunInfos.size(), 3u);
+    EXPECT_EQ(battle->shooter().guns().gunInfos[0].type, GUN_SHOTGUN);
+    EXPECT_EQ(battle->shooter().guns().gunInfos[0].bullets, 8);
+    EXPECT_EQ(battle->shooter().guns().gunInfos[1].type, GUN_CROSSBOW);
+    EXPECT_EQ(battle->shooter().guns().gunInfos[1].bullets, 1);
+    EXPECT_EQ(battle->shooter().guns().gunInfos[2].type, GUN_MP5);
+    EXPECT_EQ(battle->shooter().guns().gunInfos[2].bullets, 90);
+    EXPECT_EQ(battle->shooter().guns().gunInfos[2].damage, gunDamageRangeInfos[GUN_MP5][1].damage);
     EXPECT_TRUE(battle->ironPlateFitted);
     ASSERT_NE(battle->equipPanel(), nullptr);
     const auto& items = battle->equipPanel()->getItems();

@@ -50,9 +50,9 @@ TEST_F(AutoplayFingerTest, AMonsterAtTheCarIsShotWithTheFingerHeldRightOfTheCar)
         zombie->armature->setPositionX(std::max(endX, zombie->armature->positionX() - 0.5f));
         player.step();
         step();
-        if (battle->fingerDown && firstHeld < 0) firstHeld = frame;
-        if (battle->fingerDown) ++framesHeld;
-        if (battle->heroState == HeroState::shooting) ++framesFiring;
+        if (battle->shooter().fingerDown() && firstHeld < 0) firstHeld = frame;
+        if (battle->shooter().fingerDown()) ++framesHeld;
+        if (battle->shooter().heroState() == HeroState::shooting) ++framesFiring;
     }
     ASSERT_GE(firstHeld, 0);
     EXPECT_LE(firstHeld, 30) << "the player reacts within half a second";
