@@ -2,7 +2,6 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/media/armature.h"
 #include "engine/media/armature_data_cache.h"
 #include "engine/media/audio_engine.h"
@@ -14,7 +13,6 @@
 #include "game/battle/hero.h"
 #include "game/battle/shooting.h"
 #include "game/common/utils.h"
-#include "game/equipment/drop_rate_table.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
 #include "game/monsters/level_table.h"
@@ -49,7 +47,7 @@ GameScene::GameScene(unsigned sceneIdx, unsigned levelIdx) {
         sceneIdx = 0;
     } else if (sceneIdx == ENDLESS_LEVEL_SCENE_ID) {
         mode = GAME_MODE_ENDLESS;
-        int tier = getCurEndlessLevel();
+        int tier = vk::WaveScheduler::getCurEndlessLevel();
         if (endlessTierOverride >= 0) {
             tier = std::min(endlessTierOverride, ENDLESS_TIER_COUNT - 1);
             endlessTierOverride = -1;
@@ -82,11 +80,7 @@ bool GameScene::init() {
     if_game_over = false;
     initVariables();
 
-    if (mode == GAME_MODE_NORMAL) {
-        waveCounts = initRoundData(static_cast<int>(_sceneIdx), static_cast<int>(_levelIdx));
-    } else if (mode == GAME_MODE_TEACH) {
-        waveCounts = initTeachRoundData();
-    }
+    waves_.drawWaves();
 
     initObjects();
     initEquipPanel();
@@ -106,13 +100,11 @@ bool GameScene::init() {
     Gun::initGuns(&shooter_.guns(), mode);
     shooter_.playIdleAnim();
     initShooting();
-    initBonusMonster();
 
+    waves_.start();
     if (mode == GAME_MODE_ENDLESS) {
-        startEndlessTimers();
         updateProgressExt(1, 1);
     } else {
-        addNewWaveMonsters(0);
         showLevelNum();
     }
 
@@ -133,11 +125,11 @@ bool GameScene::init() {
 
     // Named as players and the hosts' quick start name them: level 1-5, endless tier 1.
     if (mode == GAME_MODE_NORMAL) {
-        engine::log("battle: campaign level %u-%u, %zu waves", _sceneIdx + 1, _levelIdx + 1, waveCounts.size());
+        engine::log("battle: campaign level %u-%u, %zu waves", _sceneIdx + 1, _levelIdx + 1, waves_.waveCounts().size());
     } else if (mode == GAME_MODE_ENDLESS) {
         engine::log("battle: endless tier %u", _sceneIdx + 1);
     } else {
-        engine::log("battle: tutorial, %zu waves", waveCounts.size());
+        engine::log("battle: tutorial, %zu waves", waves_.waveCounts().size());
     }
     return true;
 }
@@ -145,7 +137,6 @@ bool GameScene::init() {
 void GameScene::initVariables() { resetStatus(); }
 
 void GameScene::resetStatus() {
-    endlessBossInterval = 60;
     lastBloodPillTime = 0;
     battleState = BattleState::running;
     runWon = false;
@@ -153,34 +144,13 @@ void GameScene::resetStatus() {
     paused = false;
     continueDialog = nullptr;
     score = 0;
-    waveIndex = -1;
     missileEffectId = -1;
     initHeroLife();
     updateHeroBlood(100);
 
-    bonusMonsters.clear();
-    bonusWaves.clear();
-    bonusMonstersSpawned = 0;
-    bonusMonsterLimit = 0;
-    if (mode != GAME_MODE_TEACH) {
-        bonusMonsterLimit = BONUS_MONSTER_CNT;
-        const int row = levelRow(static_cast<int>(_sceneIdx), static_cast<int>(_levelIdx));
-        const int waves = row < campaignLevelCount() ? levelWaveInfo[row].waveCount : 0;
-        for (int w = 0; w < waves; ++w) bonusWaves.push_back(w);
-        while (static_cast<int>(bonusWaves.size()) > std::max(bonusMonsterLimit, 0)) {
-            bonusWaves.erase(bonusWaves.begin() + engine::Random::below(static_cast<int>(bonusWaves.size())));
-        }
-    }
+    waves_.reset();
 
     coins.clear();
-}
-
-void GameScene::startEndlessTimers() {
-    genOneWaveMonsters4Endless(0);
-    schedule([this](float dt) { genOneWaveMonsters4Endless(dt); }, ENDLESS_WAVE_INTERVAL, ENDLESS_WAVE_TIMER_KEY);
-    const long startSeconds = static_cast<long>(engine::Clock::instance().unixTime());
-    scheduleOnce([this, startSeconds](float) { addOneBoss4Endless(startSeconds); }, endlessBossInterval,
-                 ENDLESS_BOSS_TIMER_KEY);
 }
 
 void GameScene::observeMessages() {

@@ -1,7 +1,7 @@
 // GameScene: the layer of one run (a campaign level, the tutorial or the endless mode). It builds the
-// battlefield and HUD, owns every piece of battle state and drives the run with its own timers and
-// actions. Waves (game/battle/wave_scheduler.cpp) are member functions implemented beside the part they
-// belong to; the hero's guns and shots are its Shooter's (game/battle/shooter.h).
+// battlefield and HUD, owns the battle state and drives the run with its own timers and actions. The
+// waves (game/battle/wave_scheduler.h) and the hero's guns and shots (game/battle/shooter.h) are parts of
+// their own that it composes and feeds.
 #pragma once
 
 #include "engine/scene/geometry.h"
@@ -14,6 +14,7 @@
 #include "game/battle/run_result.h"
 #include "game/battle/shooter.h"
 #include "game/battle/shooter_host.h"
+#include "game/battle/wave_scheduler.h"
 #include "game/common/battle_z_order.h"
 #include "game/common/game_mode.h"
 #include "game/common/gun_constants.h"
@@ -23,6 +24,7 @@
 #include "game/equipment/equip_tables.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,15 +48,8 @@ struct GUN_INFO;
 struct FLY_SCORE_INFO;
 
 
-// How genOneWaveMonsters picks the kinds of a wave.
 // A run goes on until it ends (won, lost or left); nothing of the field acts after the end.
 enum class BattleState { running, ended };
-
-enum NEW_WAVE_TYPE : int {
-    NEW_WAVE_FROM_SEQUENCE = 0,   // in order from waveSequence
-    NEW_WAVE_LEVEL_RANDOM = 1,    // at random from the level's kinds (boss reinforcements)
-    NEW_WAVE_ENDLESS = 2,         // from the endless kind lists
-};
 
 namespace vk {
 
@@ -73,7 +68,8 @@ struct PanelEquipCount {
 
 }  // namespace vk
 
-class GameScene : public engine::Layer, public vk::BattleRun, public vk::BattleServices, public ShooterHost {
+class GameScene : public engine::Layer, public vk::BattleRun, public vk::BattleServices, public ShooterHost,
+                  public vk::WaveField {
 public:
     // The run being played; dialogs and level selection read them to restart or continue.
     static unsigned _sceneIdx;
@@ -112,8 +108,6 @@ public:
     void fieldClearedHandler() override;
     // Drops the monster from liveMonsters; true when the list is now empty.
     bool eraseLiveMonster(Monster* monster) override;
-    // Monsters are still to come (later groups of a wave, a boss, minions): the level is not won yet.
-    bool spawnsPending() const;
 
     // --- Scene messages ---
     void getMessage(engine::Ref* payload);
@@ -186,7 +180,8 @@ public:
     // The owned rock and fence, shown in front of the car.
     void showOwnedDefences();
 
-    // --- What the equipment and the bonus monsters ask of the battle (game/battle/game_scene_services.cpp) ---
+    // --- What the equipment and the bonus monsters ask of the battle (game/battle/game_scene_services.cpp);
+    // the run's mode, scene, level and start also answer the waves ---
     engine::Node* battleLayer() override { return this; }
     GAME_MODE runMode() const override { return mode; }
     bool runEnded() const override { return battleState == BattleState::ended; }
@@ -203,7 +198,7 @@ public:
     std::vector<GUN_TYPE> droppableGuns() const override;
     void dropGun(GUN_TYPE type, int bullets, engine::Vec2 at) override;
     AttackEquipPanel* equipPanel() override { return attackEquipPanel.get(); }
-    void bonusMonsterGone(BonusMonster* monster) override { eraseBonusMonster(monster); }
+    void bonusMonsterGone(BonusMonster* monster) override { waves_.eraseBonusMonster(monster); }
     unsigned sceneIndex() const override { return _sceneIdx; }
     unsigned levelIndex() const override { return _levelIdx; }
     std::int64_t runStartSeconds() const override { return startTime; }
@@ -232,29 +227,17 @@ public:
     bool freezeLandMonsters(const engine::Rect& area, float seconds);
     bool blockLandMonsters(int index);
 
-    // --- Waves (game/battle/wave_scheduler.cpp) ---
-    std::vector<int> initRoundData(int scene, int level);
-    std::vector<int> initTeachRoundData();
-    bool addNewWaveMonsters(float dt);
-    bool startNewWaveMonsters(bool refreshProgress);
-    void genOneWaveMonsters(int count, NEW_WAVE_TYPE how);
-    void genOneWaveMonsters4Boss(float dt);
-    void genOneWaveMonsters4Endless(float dt);
-    void initOneMonster2Scene(MONSTER_TYPE type, float delay, int y);
+    // --- Waves: the scheduler (game/battle/wave_scheduler.h); what it asks of the field is below, private ---
+    vk::WaveScheduler& waves() { return waves_; }
+    const vk::WaveScheduler& waves() const { return waves_; }
+    void summonMonsters(MONSTER_TYPE boss, engine::Vec2 at, bool bossDied) override {
+        waves_.summonMonsters(boss, at, bossDied);
+    }
+    void bossDieHandler() override { waves_.bossDied(); }
+    // A monster of the kind enters on lane y now (game/battle/game_scene_waves.cpp).
     void addOneMonster2Scene(MONSTER_TYPE type, int y);
-    void summonMonsters(MONSTER_TYPE boss, engine::Vec2 at, bool bossDied) override;
-    void addSummonMonster2Scene(MONSTER_TYPE type, engine::Vec2 at);
-    void addOneBoss4Endless(long startSeconds);
-    static int getCurEndlessLevel();
-    int getCurWaveStartIndex() const;
-    static std::vector<int> getMonsterYArray(int k);
-    void bossDieHandler() override;
     // A roadblock is gone: every live monster plans its way again (game/battle/area_effects.cpp).
     void unblockLandMonsters(int index) override;
-    void initBonusMonster();
-    void genBonusMonster(float dt);
-    void eraseBonusMonster(BonusMonster* monster);
-    void genBonusRock();
 
     // --- Guns and shooting: the shooter's (game/battle/shooter.h); the battle's side in
     // game/battle/game_scene_shooter.cpp, where shots strike in game/battle/shooting_hits.cpp ---
@@ -290,17 +273,8 @@ public:
     bool paused = false;          // the pause dialog is open
     engine::WeakRef<engine::Node> continueDialog;
     std::int32_t startTime = 0;   // wall-clock seconds at the end of init
-    int waveIndex = -1;
-    std::vector<int> waveCounts;
-    std::vector<MONSTER_TYPE> waveSequence;
     // Each entry holds a reference, so a monster removed from the field is never a dangling pointer here.
     std::vector<engine::RefPtr<Monster>> liveMonsters;
-    std::vector<int> bonusWaves;
-    int bonusMonsterLimit = 0;
-    int bonusMonstersSpawned = 0;
-    int bonusMonsterKind = 0;
-    std::vector<engine::WeakRef<BonusMonster>> bonusMonsters;
-    float endlessBossInterval = 60;
     std::int64_t lastBloodPillTime = 0;   // engine-clock seconds
     int score = 0;
     int goldEarned = 0;           // paid into the profile when the run ended
@@ -365,10 +339,25 @@ private:
     void teachSkip();
     // The skip button asks once whether to end the tutorial, with the battle paused meanwhile.
     void askToSkip();
-    void startEndlessTimers();
     void observeMessages();
     void soundEffectInit();
     void pauseBtnTouchEvent(engine::Widget* sender, engine::TouchEventType event);
     void progressIndicatorAnimHandler();
     void showEndDialog(bool won);
+
+    // What the waves ask of the field (game/battle/game_scene_waves.cpp).
+    void queueMonster(MONSTER_TYPE kind, float delay, int y) override;
+    void queueMinion(MONSTER_TYPE kind, float delay, engine::Vec2 at) override;
+    void putMonster(MONSTER_TYPE kind, int y) override { addOneMonster2Scene(kind, y); }
+    bool monstersQueued() const override;
+    BonusMonster* putBonusMonster(BM_TYPE kind) override;
+    void after(float delay, std::function<void()> fn, const std::string& key) override;
+    void every(float interval, std::function<void()> fn, const std::string& key) override;
+    void cancel(const std::string& key) override { unschedule(key); }
+    void refreshProgress() override { updateProgress(0); }
+    void shakeBackground() override { bgShake(0); }
+    void showWaveTip(int wave) override { showTeachLevelTips(wave); }
+    void addSummonMonster2Scene(MONSTER_TYPE type, engine::Vec2 at);
+
+    vk::WaveScheduler waves_{*this};
 };

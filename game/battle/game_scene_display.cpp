@@ -266,7 +266,7 @@ void GameScene::showLevelNum() {
 void GameScene::removeLevel(engine::Node* node) { Utils::myRemoveFromParentAndCleanup(node); }
 
 void GameScene::updateProgress(float) {
-    updateProgressExt(waveIndex + 1, static_cast<int>(waveCounts.size()));
+    updateProgressExt(waves_.waveIndex() + 1, waves_.waveCount());
 }
 
 void GameScene::updateProgressExt(int done, int total) {

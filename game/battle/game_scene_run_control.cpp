@@ -70,7 +70,7 @@ void GameScene::showContinueDialog() {
     continueDialog = dialog;
     engine::Node* host = engine::Director::instance().runningScene();
     (host ? host : static_cast<engine::Node*>(this))->addChild(dialog, Z_ORDER_GAME_PAUSE_LAYER);
-    engine::log("battle: continue offered in wave %d of %zu", waveIndex + 1, waveCounts.size());
+    engine::log("battle: continue offered in wave %d of %d", waves_.waveIndex() + 1, waves_.waveCount());
 }
 
 void GameScene::continueGame() {
@@ -88,12 +88,11 @@ void GameScene::continueGame() {
     roadblocks.clear();
 
     if (heroArmature) heroArmature->resumeAnimation();
-    engine::log("battle: continued, wave %d of %zu starts again", waveIndex + 1, waveCounts.size());
-    waveIndex -= 1;
+    engine::log("battle: continued, wave %d of %d starts again", waves_.waveIndex() + 1, waves_.waveCount());
     Hero::_life = HERO_TOTAL_LIFE;
     updateHeroBlood(100);
     resetCarStatus();
-    startNewWaveMonsters(false);
+    waves_.restartWave();
 
     shooter_.reloadAfterContinue();
 }
@@ -106,14 +105,14 @@ void GameScene::GameOver() {
     pauseAllElements();
     if_game_over = true;
 
-    const bool lastWaveCleared = waveIndex + 1 == static_cast<int>(waveCounts.size());
+    const bool lastWaveCleared = waves_.waveIndex() + 1 == waves_.waveCount();
     // The life itself, not the bar's whole percent, which shows 0 for the last few points.
     const bool carStanding = Hero::_life > 0;
     const bool won = mode != GAME_MODE_ENDLESS && lastWaveCleared && carStanding;
     runWon = won;
     Utils::playEffect(SOUND_FOLDER_OTHERS, won ? SOUND_WIN : SOUND_LOSE);
-    engine::log("battle: run over, %s, wave %d of %zu, score %d", won ? "won" : "lost", waveIndex + 1,
-                waveCounts.size(), score);
+    engine::log("battle: run over, %s, wave %d of %d, score %d", won ? "won" : "lost", waves_.waveIndex() + 1,
+                waves_.waveCount(), score);
 
     // The earnings and the level opened by the result are one commit.
     vk::profile::writeTogether([&] {
@@ -150,8 +149,6 @@ void GameScene::clearPlacedObstacles() {
     clearGroundCylinders();
 }
 
-bool GameScene::spawnsPending() const { return getActionByTag(PENDING_SPAWN_ACTION_TAG) != nullptr; }
-
 bool GameScene::eraseLiveMonster(Monster* monster) {
     std::erase_if(liveMonsters, [monster](const engine::RefPtr<Monster>& m) { return m.get() == monster; });
     return liveMonsters.empty();
@@ -162,13 +159,13 @@ void GameScene::fieldClearedHandler() {
     // The last monster can die under the continue offer (a straw attacker's own blow): a frozen run starts
     // no wave, or the continue would bring that wave a second time. The answer decides what comes next.
     if (continueDialog) {
-        engine::log("battle: wave %d of %zu cleared under the continue offer; no wave starts", waveIndex + 1,
-                    waveCounts.size());
+        engine::log("battle: wave %d of %d cleared under the continue offer; no wave starts",
+                    waves_.waveIndex() + 1, waves_.waveCount());
         return;
     }
-    engine::log("battle: wave %d of %zu cleared", waveIndex + 1, waveCounts.size());
-    if (addNewWaveMonsters(0)) return;
-    if (spawnsPending()) {
+    engine::log("battle: wave %d of %d cleared", waves_.waveIndex() + 1, waves_.waveCount());
+    if (waves_.startNextWave(true)) return;
+    if (waves_.spawnsPending()) {
         engine::log("battle: the last wave's field is clear, but monsters are still to come");
         return;
     }

@@ -88,7 +88,7 @@ void GameScene::hurtCar(int damage) {
     Hero::_life -= damage;
     if (Hero::_life < 1) {
         Hero::_life = 0;
-        engine::log("battle: the car is destroyed in wave %d", waveIndex + 1);
+        engine::log("battle: the car is destroyed in wave %d", waves_.waveIndex() + 1);
         updateHeroBlood(0);
         showContinueDialog();
         return;

@@ -75,6 +75,6 @@ vk::RunResult GameScene::runResult() const {
     result.score = getScore();
     result.gold = goldSoFar();
     result.life = getCarLifeLeft();
-    result.wave = waveIndex + 1;
+    result.wave = waves_.waveIndex() + 1;
     return result;
 }

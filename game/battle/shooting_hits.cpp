@@ -139,11 +139,11 @@ void GameScene::weaponHitMonster(Monster* monster, int damage, std::vector<FLY_S
 bool GameScene::bulletDetectForBonusMonster(const engine::Rect& area) {
     bool hit = false;
     // A copy: a shot monster leaves the list.
-    const std::vector<engine::WeakRef<BonusMonster>> targets = bonusMonsters;
+    const std::vector<engine::WeakRef<BonusMonster>> targets = waves_.bonusMonsters();
     for (const engine::WeakRef<BonusMonster>& target : targets) {
         BonusMonster* monster = target.get();
         if (!monster || !monster->isHittable() || !area.intersects(monster->hitBox())) continue;
-        eraseBonusMonster(monster);
+        waves_.eraseBonusMonster(monster);
         monster->beHit(false);
         hit = true;
     }

@@ -1,25 +1,24 @@
-// Wave scheduling of GameScene: the waves of a campaign level or the tutorial drawn in advance, each one
-// spawned in groups when the field is empty; boss arrival and reinforcements; summoned minions; the
-// endless mode's timed waves and bosses; bonus monster timing. Every wave start, spawn and summon
-// writes one log line, so a run can be followed from the log.
-#include "game/battle/game_scene.h"
+// The wave scheduler: the waves of a campaign level or the tutorial drawn in advance, each one spawned in
+// groups when the field is empty; boss arrival and reinforcements; summoned minions; the endless mode's
+// timed waves and bosses; bonus monster timing. Every wave start and summon writes one log line, so a run
+// can be followed from the log.
+#include "game/battle/wave_scheduler.h"
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/scene/actions/actions.h"
 #include "game/battle/battle_constants.h"
 #include "game/common/app_state.h"
 #include "game/economy/profile.h"
-#include "game/monsters/bonus_monster.h"
+#include "game/equipment/drop_rate_table.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
+namespace vk {
 namespace {
 
 constexpr int BOSS_LEVEL = 4;
@@ -38,8 +37,6 @@ constexpr float BONUS_SHAKE_LEAD = 2;
 constexpr unsigned BONUS_SHAKE_SCENE = 1;
 constexpr float TEACH_TIPS_DELAY = 4;
 
-constexpr const char* BOSS_REINFORCEMENT_TIMER_KEY = "genOneWaveMonsters4Boss";
-constexpr const char* BONUS_MONSTER_TIMER_KEY = "genBonusMonster";
 constexpr const char* BG_SHAKE_TIMER_KEY = "bgShake";
 constexpr const char* TEACH_TIPS_TIMER_KEY = "showTeachLevelTips";
 
@@ -73,22 +70,65 @@ bool isFlyingKind(MONSTER_TYPE kind) { return isMonsterType(kind) && monsterInfo
 
 int inclusiveDraw(int lo, int hi) { return lo + engine::Random::below(hi - lo + 1); }
 
-int currentRow() { return levelRow(static_cast<int>(GameScene::_sceneIdx), static_cast<int>(GameScene::_levelIdx)); }
+}  // namespace
 
-// The endless tier in _sceneIdx, kept inside the tables.
-int endlessTier() { return std::min(static_cast<int>(GameScene::_sceneIdx), ENDLESS_TIER_COUNT - 1); }
+int WaveScheduler::currentRow() const {
+    return levelRow(static_cast<int>(field_.sceneIndex()), static_cast<int>(field_.levelIndex()));
+}
+
+// The endless tier in the scene index, kept inside the tables.
+int WaveScheduler::endlessTier() const {
+    return std::min(static_cast<int>(field_.sceneIndex()), ENDLESS_TIER_COUNT - 1);
+}
 
 // The first n endless kinds of the tier; an empty or short list is logged and cut to what exists.
-int endlessKindCount() {
+int WaveScheduler::endlessKindCount() const {
     const int tier = endlessTier();
     const int n = std::min(EndlessMonsters.counts[static_cast<std::size_t>(tier)],
                            static_cast<int>(EndlessMonsters.types.size()));
     return std::max(n, 0);
 }
 
-}  // namespace
+void WaveScheduler::reset() {
+    endlessBossInterval_ = 60;
+    waveIndex_ = -1;
+    bonusMonsters_.clear();
+    bonusWaves_.clear();
+    bonusMonstersSpawned_ = 0;
+    bonusMonsterLimit_ = 0;
+    if (field_.runMode() == GAME_MODE_TEACH) return;
+    bonusMonsterLimit_ = BONUS_MONSTER_CNT;
+    const int row = currentRow();
+    const int waves = row < campaignLevelCount() ? levelWaveInfo[static_cast<std::size_t>(row)].waveCount : 0;
+    for (int w = 0; w < waves; ++w) bonusWaves_.push_back(w);
+    while (static_cast<int>(bonusWaves_.size()) > std::max(bonusMonsterLimit_, 0)) {
+        bonusWaves_.erase(bonusWaves_.begin() + engine::Random::below(static_cast<int>(bonusWaves_.size())));
+    }
+    if (bonusMonsterLimit_ > 0) {
+        const unsigned scene = field_.sceneIndex();
+        bonusMonsterKind_ = scene == 0 ? BM_SPIDER : scene == 1 ? BM_ROCK : BM_BOX;
+    }
+}
 
-std::vector<int> GameScene::initRoundData(int scene, int level) {
+void WaveScheduler::drawWaves() {
+    if (field_.runMode() == GAME_MODE_NORMAL) {
+        waveCounts_ = initRoundData(static_cast<int>(field_.sceneIndex()), static_cast<int>(field_.levelIndex()));
+    } else if (field_.runMode() == GAME_MODE_TEACH) {
+        waveCounts_ = initTeachRoundData();
+    }
+}
+
+void WaveScheduler::start() {
+    if (field_.runMode() != GAME_MODE_ENDLESS) {
+        startNextWave(true);
+        return;
+    }
+    genOneWaveMonsters4Endless();
+    field_.every(ENDLESS_WAVE_INTERVAL, [this] { genOneWaveMonsters4Endless(); }, ENDLESS_WAVE_TIMER_KEY);
+    field_.after(endlessBossInterval_, [this] { addOneBoss4Endless(); }, ENDLESS_BOSS_TIMER_KEY);
+}
+
+std::vector<int> WaveScheduler::initRoundData(int scene, int level) {
     if (scene < 0 || scene >= campaignChapterCount() || level < 0 || level >= LEVELS_PER_SCENE) {
         const int s = std::clamp(scene, 0, campaignChapterCount() - 1);
         const int l = std::clamp(level, 0, LEVELS_PER_SCENE - 1);
@@ -123,14 +163,14 @@ std::vector<int> GameScene::initRoundData(int scene, int level) {
         const int n = std::max(inclusiveDraw(waves.minMonsters, waves.maxMonsters), 1);
         counts.push_back(n);
         for (int i = 0; i < n; ++i) {
-            waveSequence.push_back(kinds[static_cast<std::size_t>(engine::Random::below(static_cast<int>(kinds.size())))]);
+            waveSequence_.push_back(kinds[static_cast<std::size_t>(engine::Random::below(static_cast<int>(kinds.size())))]);
         }
     }
 
     const auto& range = dragonRangeOf(scene);
     const int lo = level == BOSS_LEVEL ? range[2] : range[0];
     const int hi = level == BOSS_LEVEL ? range[3] : range[1];
-    std::vector<int> positions(waveSequence.size());
+    std::vector<int> positions(waveSequence_.size());
     for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = static_cast<int>(i);
     for (const auto& [present, dragon] : {std::pair{fireDragons, MONSTER_FIRE_DRAGON}, std::pair{iceDragons, MONSTER_ICE_DRAGON}}) {
         if (!present) continue;
@@ -142,66 +182,73 @@ std::vector<int> GameScene::initRoundData(int scene, int level) {
                 break;
             }
             const auto at = positions.begin() + engine::Random::below(static_cast<int>(positions.size()));
-            waveSequence[static_cast<std::size_t>(*at)] = dragon;
+            waveSequence_[static_cast<std::size_t>(*at)] = dragon;
             positions.erase(at);
         }
     }
     return counts;
 }
 
-std::vector<int> GameScene::initTeachRoundData() {
+std::vector<int> WaveScheduler::initTeachRoundData() {
     std::vector<int> counts(TEACH_WAVE_COUNTS.begin(), TEACH_WAVE_COUNTS.end());
     for (std::size_t w = 0; w < counts.size(); ++w) {
         if (w < TEACH_SINGLE_WAVES) {
-            waveSequence.push_back(teachMonsters[w]);
+            waveSequence_.push_back(teachMonsters[w]);
             continue;
         }
         for (int i = 0; i < counts[w]; ++i) {
-            waveSequence.push_back(teachMonsters[static_cast<std::size_t>(i % TEACH_MONSTER_TYPES)]);
+            waveSequence_.push_back(teachMonsters[static_cast<std::size_t>(i % TEACH_MONSTER_TYPES)]);
         }
     }
     return counts;
 }
 
-bool GameScene::addNewWaveMonsters(float) { return startNewWaveMonsters(true); }
+bool WaveScheduler::startNextWave(bool refreshProgress) {
+    const int waves = waveCount();
+    if (waveIndex_ >= waves - 1) return false;
+    waveIndex_ += 1;
+    genOneWaveMonsters(waveCounts_[static_cast<std::size_t>(waveIndex_)], NEW_WAVE_FROM_SEQUENCE);
 
-bool GameScene::startNewWaveMonsters(bool refreshProgress) {
-    const int waves = static_cast<int>(waveCounts.size());
-    if (waveIndex >= waves - 1) return false;
-    waveIndex += 1;
-    genOneWaveMonsters(waveCounts[static_cast<std::size_t>(waveIndex)], NEW_WAVE_FROM_SEQUENCE);
-
+    const GAME_MODE mode = field_.runMode();
+    const unsigned scene = field_.sceneIndex();
     if (mode == GAME_MODE_NORMAL) {
-        if (std::find(bonusWaves.begin(), bonusWaves.end(), waveIndex) != bonusWaves.end()) {
+        if (std::find(bonusWaves_.begin(), bonusWaves_.end(), waveIndex_) != bonusWaves_.end()) {
             const float delay = BONUS_MIN_DELAY + static_cast<float>(engine::Random::below(BONUS_DELAY_SPAN + 1));
-            if (_sceneIdx == BONUS_SHAKE_SCENE) {
-                scheduleOnce([this](float dt) { bgShake(dt); }, delay - BONUS_SHAKE_LEAD, BG_SHAKE_TIMER_KEY);
+            if (scene == BONUS_SHAKE_SCENE) {
+                field_.after(delay - BONUS_SHAKE_LEAD, [this] { field_.shakeBackground(); }, BG_SHAKE_TIMER_KEY);
             }
-            scheduleOnce([this](float dt) { genBonusMonster(dt); }, delay, BONUS_MONSTER_TIMER_KEY);
+            field_.after(delay, [this] { genBonusMonster(); }, BONUS_MONSTER_TIMER_KEY);
         }
-    } else if (mode == GAME_MODE_TEACH && waveIndex < waves - 1) {
+    } else if (mode == GAME_MODE_TEACH && waveIndex_ < waves - 1) {
         // Each wave's tip keeps its own timer: a wave cleared within the delay neither drops its tip nor
         // hands it to the next wave.
-        const int wave = waveIndex;
-        scheduleOnce([this, wave](float) { showTeachLevelTips(wave); }, TEACH_TIPS_DELAY,
+        const int wave = waveIndex_;
+        field_.after(TEACH_TIPS_DELAY, [this, wave] { field_.showWaveTip(wave); },
                      TEACH_TIPS_TIMER_KEY + std::to_string(wave));
     }
 
-    if (refreshProgress) updateProgress(0);
+    if (refreshProgress) field_.refreshProgress();
 
-    if (mode == GAME_MODE_NORMAL && _levelIdx == BOSS_LEVEL && waveIndex == waves - 1 && _sceneIdx < SCENE_WITHOUT_BOSS) {
-        const MONSTER_TYPE boss = BOSS_ARRAY[_sceneIdx];
+    if (mode == GAME_MODE_NORMAL && field_.levelIndex() == BOSS_LEVEL && waveIndex_ == waves - 1 &&
+        scene < SCENE_WITHOUT_BOSS) {
+        const MONSTER_TYPE boss = BOSS_ARRAY[scene];
         const float delay = BOSS_ARRIVAL_SPAN * static_cast<float>(engine::Random::real());
         engine::log("waves: boss %d comes in %.2f s; reinforcements every %.0f s", boss, delay,
                     BOSS_REINFORCEMENT_SECONDS);
-        initOneMonster2Scene(boss, delay, BOSS_Y);
-        schedule([this](float dt) { genOneWaveMonsters4Boss(dt); }, BOSS_REINFORCEMENT_SECONDS,
-                 BOSS_REINFORCEMENT_TIMER_KEY);
+        field_.queueMonster(boss, delay, BOSS_Y);
+        field_.every(BOSS_REINFORCEMENT_SECONDS, [this] { genOneWaveMonsters4Boss(); }, BOSS_REINFORCEMENT_TIMER_KEY);
     }
     return true;
 }
 
-void GameScene::genOneWaveMonsters(int count, NEW_WAVE_TYPE how) {
+void WaveScheduler::restartWave() {
+    waveIndex_ -= 1;
+    startNextWave(false);
+}
+
+void WaveScheduler::skipToLastWave() { waveIndex_ = waveCount() - 1; }
+
+void WaveScheduler::genOneWaveMonsters(int count, NEW_WAVE_TYPE how) {
     if (count < 1) {
         engine::log("waves: a wave of %d monsters brings none", count);
         return;
@@ -226,7 +273,7 @@ void GameScene::genOneWaveMonsters(int count, NEW_WAVE_TYPE how) {
         }
     }
 
-    const int start = getCurWaveStartIndex();
+    const int start = waveStartIndex();
     std::string plan;
     int monsters = 0;
     int sum = 0;
@@ -240,12 +287,12 @@ void GameScene::genOneWaveMonsters(int count, NEW_WAVE_TYPE how) {
             MONSTER_TYPE kind = MONSTER_BEE;
             if (how == NEW_WAVE_FROM_SEQUENCE) {
                 const int at = start + sum + i;
-                if (at < 0 || at >= static_cast<int>(waveSequence.size())) {
+                if (at < 0 || at >= static_cast<int>(waveSequence_.size())) {
                     engine::log("waves: wave %d asks for entry %d of a sequence of %zu; that monster is left out",
-                                waveIndex + 1, at, waveSequence.size());
+                                waveIndex_ + 1, at, waveSequence_.size());
                     continue;
                 }
-                kind = waveSequence[static_cast<std::size_t>(at)];
+                kind = waveSequence_[static_cast<std::size_t>(at)];
             } else if (how == NEW_WAVE_LEVEL_RANDOM) {
                 const int row = currentRow();
                 kind = Monster::getLevelMonsterType(static_cast<unsigned>(row),
@@ -258,7 +305,7 @@ void GameScene::genOneWaveMonsters(int count, NEW_WAVE_TYPE how) {
             }
             const float delay = (static_cast<float>(g) + static_cast<float>(engine::Random::real())) * GROUP_SPACING_SECONDS;
             const int lane = lanes[static_cast<std::size_t>(i)];
-            initOneMonster2Scene(kind, delay, lane);
+            field_.queueMonster(kind, delay, lane);
             plan += " " + std::to_string(kind) + "/" + std::to_string(lane);
             ++monsters;
         }
@@ -267,68 +314,32 @@ void GameScene::genOneWaveMonsters(int count, NEW_WAVE_TYPE how) {
     } while (sum < count - 1);
 
     if (how == NEW_WAVE_FROM_SEQUENCE) {
-        engine::log("waves: wave %d of %zu starts: monsters %d, groups %d (kind/lane):%s", waveIndex + 1,
-                    waveCounts.size(), monsters, g, plan.c_str());
+        engine::log("waves: wave %d of %zu starts: monsters %d, groups %d (kind/lane):%s", waveIndex_ + 1,
+                    waveCounts_.size(), monsters, g, plan.c_str());
     } else if (how == NEW_WAVE_LEVEL_RANDOM) {
-        engine::log("waves: boss reinforcements in wave %d: monsters %d, groups %d (kind/lane):%s", waveIndex + 1,
+        engine::log("waves: boss reinforcements in wave %d: monsters %d, groups %d (kind/lane):%s", waveIndex_ + 1,
                     monsters, g, plan.c_str());
     } else {
         // The first endless wave comes while the battle is still being built, before its start time is set.
-        const long elapsed = startTime > 0 ? static_cast<long>(engine::Clock::instance().unixTime()) - startTime : 0;
+        const std::int64_t started = field_.runStartSeconds();
+        const long elapsed =
+            started > 0 ? static_cast<long>(engine::Clock::instance().unixTime()) - static_cast<long>(started) : 0;
         engine::log("waves: endless wave at %ld s (tier %d, %s): monsters %d, groups %d (kind/lane):%s", elapsed,
                     endlessTier(), drawName(draw), monsters, g, plan.c_str());
     }
 }
 
-void GameScene::genOneWaveMonsters4Boss(float) {
+void WaveScheduler::genOneWaveMonsters4Boss() {
     const LEVEL_WAVE_INFO& waves = levelWaveInfo[static_cast<std::size_t>(std::clamp(currentRow(), 0, campaignLevelCount() - 1))];
     genOneWaveMonsters(inclusiveDraw(waves.minMonsters, waves.maxMonsters), NEW_WAVE_LEVEL_RANDOM);
 }
 
-void GameScene::genOneWaveMonsters4Endless(float) {
+void WaveScheduler::genOneWaveMonsters4Endless() {
     const auto& size = endlessWaveNum[static_cast<std::size_t>(endlessTier())];
     genOneWaveMonsters(inclusiveDraw(size[0], size[1]), NEW_WAVE_ENDLESS);
 }
 
-namespace {
-
-// A monster that comes later: the level waits for it before it can be won.
-void runPendingSpawn(GameScene& layer, float delay, std::function<void()> spawn) {
-    auto* pending = engine::SequenceAction::create({
-        engine::DelayAction::create(delay),
-        engine::CallAction::create(std::move(spawn)),
-    });
-    pending->setTag(PENDING_SPAWN_ACTION_TAG);
-    layer.runAction(pending);
-}
-
-// A spawn that could not be made may have been the last thing an empty field waited for; its action
-// still runs now, so the field is looked at again a frame later.
-void recheckFieldWithoutSpawn(GameScene& layer) {
-    layer.scheduleOnce([&layer](float) { if (layer.liveMonsters.empty()) layer.fieldClearedHandler(); }, 0,
-                       CLEARED_FIELD_RECHECK_KEY);
-}
-
-}  // namespace
-
-void GameScene::initOneMonster2Scene(MONSTER_TYPE type, float delay, int y) {
-    runPendingSpawn(*this, delay, [this, type, y] { addOneMonster2Scene(type, y); });
-}
-
-void GameScene::addOneMonster2Scene(MONSTER_TYPE type, int y) {
-    Monster* monster = Monster::create(this, type, y);
-    if (!monster) {
-        recheckFieldWithoutSpawn(*this);
-        return;
-    }
-    addChild(monster);
-    monster->enter();
-    liveMonsters.emplace_back(monster);
-    engine::log("waves: spawn kind %d at (%.0f, %.0f), drawing order %d, wave %d", type, monster->getPosition().x,
-                monster->getPosition().y, monster->drawingOrder(), waveIndex + 1);
-}
-
-void GameScene::summonMonsters(MONSTER_TYPE boss, engine::Vec2 at, bool bossDied) {
+void WaveScheduler::summonMonsters(MONSTER_TYPE boss, engine::Vec2 at, bool bossDied) {
     const MONSTER_TYPE minion = minionOfBoss(boss);
     if (minion < 0) {
         engine::log("waves: kind %d is no boss and summons nothing", boss);
@@ -348,46 +359,32 @@ void GameScene::summonMonsters(MONSTER_TYPE boss, engine::Vec2 at, bool bossDied
         } else if (static_cast<float>(x) > width) {
             x = static_cast<int>(width - 50 - static_cast<float>(engine::Random::below(100)));
         }
-        const engine::Vec2 point{static_cast<float>(x), static_cast<float>(y)};
-        runPendingSpawn(*this, delay, [this, minion, point] { addSummonMonster2Scene(minion, point); });
+        field_.queueMinion(minion, delay, {static_cast<float>(x), static_cast<float>(y)});
         plan += " " + std::to_string(x) + "/" + std::to_string(y);
     }
     engine::log("waves: boss %d at x %.0f %s %d of kind %d (x/lane):%s", boss, at.x,
                 bossDied ? "dies and releases" : "summons", number, minion, plan.c_str());
 }
 
-void GameScene::addSummonMonster2Scene(MONSTER_TYPE type, engine::Vec2 at) {
-    Monster* monster = Monster::create(this, type, static_cast<int>(at.x), static_cast<int>(at.y));
-    if (!monster) {
-        recheckFieldWithoutSpawn(*this);
-        return;
-    }
-    addChild(monster);
-    monster->summonMonsterEnter();
-    liveMonsters.emplace_back(monster);
-    engine::log("waves: summoned kind %d rises at (%.0f, %.0f)", type, at.x, at.y);
-}
+void WaveScheduler::bossDied() { field_.cancel(BOSS_REINFORCEMENT_TIMER_KEY); }
 
-void GameScene::addOneBoss4Endless(long startSeconds) {
+void WaveScheduler::addOneBoss4Endless() {
     const MONSTER_TYPE boss = BOSS_ARRAY[static_cast<std::size_t>(engine::Random::below(endlessTier() + 1))];
-    addOneMonster2Scene(boss, BOSS_Y);
-    if (endlessBossInterval > ENDLESS_BOSS_MIN_INTERVAL) endlessBossInterval -= 1;
-    engine::log("waves: endless boss %d; the next in %.0f s", boss, endlessBossInterval);
-    scheduleOnce([this, startSeconds](float) { addOneBoss4Endless(startSeconds); }, endlessBossInterval,
-                 ENDLESS_BOSS_TIMER_KEY);
+    field_.putMonster(boss, BOSS_Y);
+    if (endlessBossInterval_ > ENDLESS_BOSS_MIN_INTERVAL) endlessBossInterval_ -= 1;
+    engine::log("waves: endless boss %d; the next in %.0f s", boss, endlessBossInterval_);
+    field_.after(endlessBossInterval_, [this] { addOneBoss4Endless(); }, ENDLESS_BOSS_TIMER_KEY);
 }
 
-int GameScene::getCurEndlessLevel() { return vk::unlockedEndlessTier(); }
+int WaveScheduler::getCurEndlessLevel() { return unlockedEndlessTier(); }
 
-int GameScene::getCurWaveStartIndex() const {
+int WaveScheduler::waveStartIndex() const {
     int start = 0;
-    for (int w = 0; w < waveIndex && w < static_cast<int>(waveCounts.size()); ++w) {
-        start += waveCounts[static_cast<std::size_t>(w)];
-    }
+    for (int w = 0; w < waveIndex_ && w < waveCount(); ++w) start += waveCounts_[static_cast<std::size_t>(w)];
     return start;
 }
 
-std::vector<int> GameScene::getMonsterYArray(int k) {
+std::vector<int> WaveScheduler::getMonsterYArray(int k) {
     switch (k) {
         case 0: return {MONSTER_Y_1.begin(), MONSTER_Y_1.end()};
         case 1: return {MONSTER_Y_2.begin(), MONSTER_Y_2.end()};
@@ -400,26 +397,22 @@ std::vector<int> GameScene::getMonsterYArray(int k) {
     }
 }
 
-void GameScene::bossDieHandler() { unschedule(BOSS_REINFORCEMENT_TIMER_KEY); }
-
-void GameScene::initBonusMonster() {
-    if (bonusMonsterLimit <= 0) return;
-    bonusMonsterKind = _sceneIdx == 0 ? 0 : _sceneIdx == 1 ? 1 : 2;
+void WaveScheduler::genBonusMonster() {
+    if (bonusMonstersSpawned_ >= bonusMonsterLimit_) return;
+    bonusMonstersSpawned_ += 1;
+    engine::log("waves: bonus monster %d of %d (kind %d) is due in wave %d", bonusMonstersSpawned_,
+                bonusMonsterLimit_, bonusMonsterKind_, waveIndex_ + 1);
+    releaseBonusMonster(bonusMonsterKind_);
 }
 
-void GameScene::genBonusMonster(float) {
-    if (bonusMonstersSpawned >= bonusMonsterLimit) return;
-    bonusMonstersSpawned += 1;
-    engine::log("waves: bonus monster %d of %d (kind %d) is due in wave %d", bonusMonstersSpawned,
-                bonusMonsterLimit, bonusMonsterKind, waveIndex + 1);
-    if (BonusMonster* monster = BonusMonster::create(this, static_cast<BM_TYPE>(bonusMonsterKind))) {
-        addChild(monster);
-        bonusMonsters.emplace_back(monster);
-    }
+BonusMonster* WaveScheduler::releaseBonusMonster(BM_TYPE kind) {
+    BonusMonster* monster = field_.putBonusMonster(kind);
+    if (monster) bonusMonsters_.emplace_back(monster);
+    return monster;
 }
 
-void GameScene::eraseBonusMonster(BonusMonster* monster) {
-    std::erase_if(bonusMonsters, [monster](const engine::WeakRef<BonusMonster>& m) { return m.refersTo(monster); });
+void WaveScheduler::eraseBonusMonster(BonusMonster* monster) {
+    std::erase_if(bonusMonsters_, [monster](const engine::WeakRef<BonusMonster>& m) { return m.refersTo(monster); });
 }
 
-void GameScene::genBonusRock() {}
+}  // namespace vk

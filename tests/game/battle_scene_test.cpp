@@ -93,17 +93,17 @@ TEST_P(BattleModeTest, BuildsTheRunOfItsMode) {
 
     switch (c.mode) {
         case GAME_MODE_NORMAL:
-            EXPECT_EQ(static_cast<int>(battle->waveCounts.size()),
+            EXPECT_EQ(static_cast<int>(battle->waves().waveCounts().size()),
                       levelWaveInfo[levelRow(static_cast<int>(c.playedScene), static_cast<int>(c.playedLevel))].waveCount);
-            EXPECT_EQ(battle->waveIndex, 0);
+            EXPECT_EQ(battle->waves().waveIndex(), 0);
             break;
         case GAME_MODE_TEACH:
-            EXPECT_EQ(battle->waveCounts, (std::vector<int>{1, 1, 10, 20, 30}));
-            EXPECT_EQ(battle->waveIndex, 0);
-            EXPECT_EQ(battle->bonusMonsterLimit, 0);
+            EXPECT_EQ(battle->waves().waveCounts(), (std::vector<int>{1, 1, 10, 20, 30}));
+            EXPECT_EQ(battle->waves().waveIndex(), 0);
+            EXPECT_EQ(battle->waves().bonusMonsterLimit(), 0);
             break;
         case GAME_MODE_ENDLESS:
-            EXPECT_TRUE(battle->waveCounts.empty());
+            EXPECT_TRUE(battle->waves().waveCounts().empty());
             EXPECT_NE(battle->clockLabel, nullptr);
             break;
     }
@@ -196,7 +196,7 @@ TEST_F(BattleSceneTest, ContinueReplaysTheCurrentWaveAtFullLife) {
     startBattle(0, 0);
     advance(8);
     ASSERT_FALSE(battle->liveMonsters.empty());
-    const int wave = battle->waveIndex;
+    const int wave = battle->waves().waveIndex();
     Hero::_life = 0;
     battle->updateHeroBlood(0);
 
@@ -209,7 +209,7 @@ TEST_F(BattleSceneTest, ContinueReplaysTheCurrentWaveAtFullLife) {
 
     EXPECT_FALSE(battle->continueDialog);
     EXPECT_FALSE(if_game_over);
-    EXPECT_EQ(battle->waveIndex, wave);
+    EXPECT_EQ(battle->waves().waveIndex(), wave);
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
     EXPECT_TRUE(battle->liveMonsters.empty());
     EXPECT_TRUE(log.contains("battle: continued, wave " + std::to_string(wave + 1) + " of"));
@@ -222,19 +222,19 @@ TEST_F(BattleSceneTest, AFieldClearedUnderTheContinueOfferStartsNoWaveAndTheCont
     startBattle(0, 0);
     keepCarStanding();
     advance(6.1);
-    const int wave = battle->waveIndex;
+    const int wave = battle->waves().waveIndex();
     battle->showContinueDialog();
     const std::vector<engine::RefPtr<Monster>> field = battle->liveMonsters;
     for (const engine::RefPtr<Monster>& monster : field) {
         monster->disappear();
         if (battle->eraseLiveMonster(monster.get())) battle->fieldClearedHandler();
     }
-    EXPECT_EQ(battle->waveIndex, wave);
+    EXPECT_EQ(battle->waves().waveIndex(), wave);
 
     post("continueGame", "YES");
     advance(6.1);
-    EXPECT_EQ(battle->waveIndex, wave);
-    EXPECT_EQ(static_cast<int>(battle->liveMonsters.size()), battle->waveCounts[static_cast<std::size_t>(wave)]);
+    EXPECT_EQ(battle->waves().waveIndex(), wave);
+    EXPECT_EQ(static_cast<int>(battle->liveMonsters.size()), battle->waves().waveCounts()[static_cast<std::size_t>(wave)]);
 }
 
 TEST_F(BattleSceneTest, OutsideTheCampaignTheContinueOfferEndsTheRun) {
@@ -264,7 +264,7 @@ TEST_P(BattlePauseTest, PauseFreezesEverythingAndResumeContinuesExactly) {
     restartBattle(c.sceneIdx, 0, 7);
     advance(c.before + c.after);
     const std::vector<engine::Vec2> unpaused = monsterPositions();
-    const int unpausedWave = battle->waveIndex;
+    const int unpausedWave = battle->waves().waveIndex();
 
     restartBattle(c.sceneIdx, 0, 7);
     advance(c.before);
@@ -281,7 +281,7 @@ TEST_P(BattlePauseTest, PauseFreezesEverythingAndResumeContinuesExactly) {
     EXPECT_EQ(dialogsOn(battle), 0);
     advance(c.after);
 
-    EXPECT_EQ(battle->waveIndex, unpausedWave);
+    EXPECT_EQ(battle->waves().waveIndex(), unpausedWave);
     ASSERT_EQ(monsterPositions().size(), unpaused.size());
     EXPECT_EQ(monsterPositions(), unpaused);
 }
@@ -355,7 +355,7 @@ class BattleEndTest : public BattleFixture, public ::testing::WithParamInterface
 TEST_P(BattleEndTest, WinningNeedsTheLastWaveAndTheCarStanding) {
     const RunEndCase c = GetParam();
     startBattle(c.sceneIdx, 0);
-    if (c.lastWave) battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
+    if (c.lastWave) battle->waves().skipToLastWave();
     Hero::_life = c.life;
     // The bar shows whole percents: a car with a few points left shows an empty bar.
     battle->updateHeroBlood(static_cast<unsigned>(c.life * 100 / HERO_TOTAL_LIFE));
@@ -391,7 +391,7 @@ TEST_F(BattleSceneTest, TheOwnedRockAndFenceStandInFrontOfTheCar) {
 TEST_F(BattleSceneTest, ClearingTheLastWaveWinsAfterTheCoinsFly) {
     startBattle(0, 0);
     battle->stopAllActions();   // no monster of the first wave is still to come
-    battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
+    battle->waves().skipToLastWave();
     battle->fieldClearedHandler();
     advance(4.2);
     EXPECT_EQ(battle->battleState, BattleState::running);
@@ -402,20 +402,20 @@ TEST_F(BattleSceneTest, ClearingTheLastWaveWinsAfterTheCoinsFly) {
 
 TEST_F(BattleSceneTest, ClearingAnEarlierWaveStartsTheNext) {
     startBattle(0, 0);
-    ASSERT_GT(battle->waveCounts.size(), 1u);
+    ASSERT_GT(battle->waves().waveCounts().size(), 1u);
     battle->fieldClearedHandler();
-    EXPECT_EQ(battle->waveIndex, 1);
-    EXPECT_TRUE(log.contains("battle: wave 1 of " + std::to_string(battle->waveCounts.size()) + " cleared"));
+    EXPECT_EQ(battle->waves().waveIndex(), 1);
+    EXPECT_TRUE(log.contains("battle: wave 1 of " + std::to_string(battle->waves().waveCounts().size()) + " cleared"));
     advance(5);
     EXPECT_EQ(battle->battleState, BattleState::running);
 }
 
 TEST_F(BattleSceneTest, ATutorialWaveClearedAtOnceStillShowsItsTipAndTheNextWaveItsOwn) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
-    ASSERT_EQ(battle->waveIndex, 0);
+    ASSERT_EQ(battle->waves().waveIndex(), 0);
     advance(0.5);
     battle->fieldClearedHandler();   // the first bee shot down at once
-    ASSERT_EQ(battle->waveIndex, 1);
+    ASSERT_EQ(battle->waves().waveIndex(), 1);
     advance(3.7);
     ASSERT_NE(battle->tipsSprite, nullptr) << "the first wave's tip, tap to shoot";
     EXPECT_TRUE(battle->tipsSprite->isVisible());

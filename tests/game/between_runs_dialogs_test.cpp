@@ -115,7 +115,7 @@ TEST_F(BetweenRunsTest, AWinIsRecordedForItsLevelAloneAndTheTutorialRecordsNone)
 
 TEST_F(BetweenRunsTest, WinningALevelInBattleOpensTheNextAndTheTutorialsWinClearsItsMark) {
     startBattle(0, 0);
-    battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
+    battle->waves().skipToLastWave();
     battle->GameOver();
     ASSERT_NE(engine::findFirstOfType<GameOverScene>(battle), nullptr);
     EXPECT_EQ(vk::profile::furthestLevel().level, 2);

@@ -104,25 +104,22 @@ class BonusInBattleTest : public DamageFixture {};
 TEST_F(BonusInBattleTest, ARockReachingACarWith40LifeLeavesItAtZeroAndOffersTheContinue) {
     ASSERT_NE(startQuietBattle(), nullptr);
     Hero::_life = 40;
-    BonusMonster* rock = BonusMonster::create(battle, BM_ROCK);
-    battle->addChild(rock);
-    battle->bonusMonsters.emplace_back(rock);
+    ASSERT_NE(battle->waves().releaseBonusMonster(BM_ROCK), nullptr);
     advance(2);
     EXPECT_EQ(Hero::_life, 0);
     EXPECT_TRUE(battle->continueDialog);
-    EXPECT_TRUE(battle->bonusMonsters.empty());
+    EXPECT_TRUE(battle->waves().bonusMonsters().empty());
 }
 
 TEST_F(BonusInBattleTest, AShotMeetingABoxKillsItWithOneHit) {
     ASSERT_NE(startQuietBattle(), nullptr);
-    BonusMonster* box = BonusMonster::create(battle, BM_BOX);
-    battle->addChild(box);
-    battle->bonusMonsters.emplace_back(box);
+    BonusMonster* box = battle->waves().releaseBonusMonster(BM_BOX);
+    ASSERT_NE(box, nullptr);
     step();
     const engine::Vec2 at = box->getArmature()->position();
     EXPECT_TRUE(battle->attackMonsterHandler({at.x - 5, at.y + 10, 10, 10}, 1, false));
     EXPECT_FALSE(box->isHittable());
-    EXPECT_TRUE(battle->bonusMonsters.empty());
+    EXPECT_TRUE(battle->waves().bonusMonsters().empty());
     EXPECT_EQ(log.count("bonus: kind 2 is shot"), 1);
 }
 

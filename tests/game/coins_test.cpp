@@ -182,7 +182,7 @@ TEST_F(CoinsTest, AWonLevelPicksUpEveryCoinBeforeTheResult) {
     dropCoin({400, 120}, 10);
     dropCoin({600, 300}, 20);
     battle->stopAllActions();   // no monster of the first wave is still to come
-    battle->waveIndex = static_cast<int>(battle->waveCounts.size()) - 1;
+    battle->waves().skipToLastWave();
     battle->fieldClearedHandler();
 
     advance(1.4);

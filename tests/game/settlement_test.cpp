@@ -89,7 +89,7 @@ TEST_F(SettlementTest, TheRunResultIsTheRunAsItStandsThenAsItEnded) {
     EXPECT_EQ(running.outcome, vk::RunResult::Outcome::running);
     EXPECT_EQ(running.score, 123);
     EXPECT_EQ(running.gold, battle->goldSoFar());
-    EXPECT_EQ(running.wave, battle->waveIndex + 1);
+    EXPECT_EQ(running.wave, battle->waves().waveIndex() + 1);
     EXPECT_EQ(running.life, battle->getCarLifeLeft());
 
     battle->GameOver();   // the first wave of several: lost
