@@ -6,6 +6,7 @@
 #include <array>
 
 #include "bench/bench_battle.h"
+#include "game/battle/battle_view.h"
 #include "game/battle/game_scene.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
@@ -30,9 +31,9 @@ void BM_BattleFrameWithWalkingMonsters(benchmark::State& state) {
     }
     bench.frame();
     for (auto _ : state) bench.frame();
-    state.counters["monsters"] = static_cast<double>(battle->liveMonsters.size());
+    state.counters["monsters"] = static_cast<double>(vk::BattleView(*battle).liveMonsters().size());
     int walking = 0;
-    for (const auto& monster : battle->liveMonsters) walking += monster->getPosition().x > MONSTER_MIN_X ? 1 : 0;
+    for (const auto& monster : vk::BattleView(*battle).liveMonsters()) walking += monster->getPosition().x > MONSTER_MIN_X ? 1 : 0;
     state.counters["still walking"] = walking;
 }
 BENCHMARK(BM_BattleFrameWithWalkingMonsters)->Arg(0)->Arg(50)->Arg(100)->Arg(200)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_battle.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_view.h"
 
 namespace {
 
@@ -21,8 +21,9 @@ void BM_BattleFrameInCombat(benchmark::State& state) {
         state.SkipWithError("the battle scene could not be built");
         return;
     }
+    const vk::BattleView view(*battle);
     bench.frames(kWarmUpFrames);
-    const int killsBefore = battle->getKills();
+    const int killsBefore = view.kills();
     double projectiles = 0;
     double coins = 0;
     for (auto _ : state) {
@@ -30,12 +31,12 @@ void BM_BattleFrameInCombat(benchmark::State& state) {
         bench.playerLooks();
         state.ResumeTiming();
         bench.gameFrame();
-        projectiles += static_cast<double>(battle->shooter().shotsInFlight());
-        coins += static_cast<double>(battle->coins.size());
+        projectiles += static_cast<double>(view.projectilesInFlight());
+        coins += static_cast<double>(view.coins().size());
     }
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["monsters"] = static_cast<double>(battle->liveMonsters.size());
-    state.counters["kills"] = battle->getKills() - killsBefore;
+    state.counters["monsters"] = static_cast<double>(view.liveMonsters().size());
+    state.counters["kills"] = view.kills() - killsBefore;
     state.counters["shots in flight"] = projectiles / frames;
     state.counters["coins"] = coins / frames;
 }

@@ -11,9 +11,11 @@
 
 namespace engine {
 
-// Null when root is null or nothing matches.
+// Null when root is null or nothing matches. The const forms look in a tree its reader may not change.
 Node* findByTag(Node* root, int tag);
 Node* findByName(Node* root, const std::string& name);
+const Node* findByTag(const Node* root, int tag);
+const Node* findByName(const Node* root, const std::string& name);
 
 template <class T>
 T* findByTag(Node* root, int tag) {

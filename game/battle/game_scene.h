@@ -10,6 +10,8 @@
 #include "engine/scene/touch.h"
 #include "game/battle/battle_constants.h"
 #include "game/battle/battle_run.h"
+#include "game/battle/battle_states.h"
+#include "game/battle/field_coin.h"
 #include "game/battle/fired_shot.h"
 #include "game/battle/run_result.h"
 #include "game/battle/shooter.h"
@@ -48,16 +50,7 @@ struct GUN_INFO;
 struct FLY_SCORE_INFO;
 
 
-// A run goes on until it ends (won, lost or left); nothing of the field acts after the end.
-enum class BattleState { running, ended };
-
 namespace vk {
-
-// A coin lying on the field and what it is worth.
-struct FieldCoin {
-    engine::WeakRef<engine::Node> node;
-    int value = 0;
-};
 
 // What an attack equipment item of the panel holds at the end of a run.
 struct PanelEquipCount {

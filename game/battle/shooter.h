@@ -10,6 +10,7 @@
 
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
+#include "game/battle/battle_states.h"
 #include "game/battle/fired_shot.h"
 #include "game/battle/shooter_host.h"
 #include "game/common/gun_constants.h"
@@ -27,9 +28,6 @@ enum class MovementEventType;
 }  // namespace engine
 
 class Gun;
-
-// The hero fires one burst at a time and cannot while frozen.
-enum class HeroState { idle, shooting, frozen };
 
 class Shooter {
 public:

@@ -9,6 +9,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/app/quick_start.h"
+#include "game/battle/battle_view.h"
 #include "game/battle/game_scene.h"
 #include "game/common/language.h"
 #include "game/economy/consume_scene.h"
@@ -175,7 +176,7 @@ Visit staminaDialog(Player& player, int points, std::vector<ButtonJob> buttons) 
 // The tutorial once its first wave's tip shows (a moment after the first monster).
 GameScene* tutorialWithItsFirstTip(Player& player) {
     GameScene* scene = battle(player, GAME_MODE_TEACH, 0, 0);
-    for (int waits = 0; scene && !(scene->tipsSprite && scene->tipsSprite->isVisible()) && waits < 40; ++waits) {
+    for (int waits = 0; scene && !(vk::BattleView(*scene).tipsSprite() && vk::BattleView(*scene).tipsSprite()->isVisible()) && waits < 40; ++waits) {
         player.play(0.25);
     }
     return scene;
@@ -295,7 +296,7 @@ std::vector<ScreenCase> screenTour() {
              GameScene* scene = battle(player, GAME_MODE_NORMAL, 1, 2);
              if (scene) scene->showContinueDialog();
              player.play(0.5);
-             return dialogOverBattle(scene, scene ? scene->continueDialog.get() : nullptr);
+             return dialogOverBattle(scene, scene ? vk::BattleView(*scene).continueDialog() : nullptr);
          }},
         {"won", [](Player& player) {
              GameScene* scene = battle(player, GAME_MODE_NORMAL, 1, 3);

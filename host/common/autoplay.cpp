@@ -13,7 +13,7 @@
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_view.h"
 #include "game/common/app_state.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
@@ -37,10 +37,10 @@ engine::TouchDispatcher& touches() { return engine::Director::instance().touchDi
 engine::Vec2 middleOf(const engine::Rect& box) { return {box.midX(), box.midY()}; }
 
 // The live monster on screen nearest the car, or null.
-Monster* nearestMonster(const GameScene& battle) {
+Monster* nearestMonster(const vk::BattleView& battle) {
     Monster* nearest = nullptr;
     float nearestX = std::numeric_limits<float>::max();
-    for (const engine::RefPtr<Monster>& monster : battle.liveMonsters) {
+    for (const engine::RefPtr<Monster>& monster : battle.liveMonsters()) {
         if (!isAliveAndShown(*monster)) continue;
         const engine::Armature* armature = monster->armature.get();
         const float x = armature->positionX();
@@ -53,10 +53,10 @@ Monster* nearestMonster(const GameScene& battle) {
 
 // What a player shoots at: the nearest monster, except that a boss that shows it can be hit draws the
 // fire while nothing is close to the car, since those few seconds are the only way to beat it.
-Monster* chosenTarget(const GameScene& battle) {
+Monster* chosenTarget(const vk::BattleView& battle) {
     Monster* nearest = nearestMonster(battle);
     if (!nearest || nearest->armature->positionX() < kBossWindowThreatX) return nearest;
-    for (const engine::RefPtr<Monster>& monster : battle.liveMonsters) {
+    for (const engine::RefPtr<Monster>& monster : battle.liveMonsters()) {
         if (!isAliveAndShown(*monster)) continue;
         const engine::Armature* armature = monster->armature.get();
         if (monsterInfo[static_cast<std::size_t>(monster->type)].isBoss && !monster->bossShielded &&
@@ -68,8 +68,8 @@ Monster* chosenTarget(const GameScene& battle) {
 }
 
 // A menu of the battle (the tutorial's skip button) lies under the point: a tap there would press it.
-bool onMenu(const GameScene& battle, engine::Vec2 at) {
-    for (engine::Node* child : battle.children()) {
+bool onMenu(const vk::BattleView& battle, engine::Vec2 at) {
+    for (engine::Node* child : battle.layer().children()) {
         const auto* menu = engine::nodeCast<const engine::Menu>(child);
         if (menu && menu->isVisible() && menu->itemAt(at)) return true;
     }
@@ -81,19 +81,19 @@ bool onMenu(const GameScene& battle, engine::Vec2 at) {
 void Autoplay::step() {
     if (result_.finished()) return;
     const bool wasFound = result_.found();
-    GameScene* battle = result_.watch();
+    const std::optional<vk::BattleView> battle = result_.watch();
     if (result_.finished()) {
         finish();
         return;
     }
     if (!battle) return;
     if (!wasFound) engine::log("autoplay: playing");
-    if (battle->continueDialog) {
+    if (battle->continueDialog()) {
         lift();
         dialogs::answerContinueOffer(*battle, takeContinue_);
         return;
     }
-    if (battle->paused) {
+    if (battle->paused()) {
         lift();
         // Back from the background, the player taps resume; in the background nobody taps.
         if (engine::Director::instance().isAnimating()) dialogs::answerPauseDialog(*battle);
@@ -118,7 +118,7 @@ std::string Autoplay::resultLine() const {
     return result_.line() + counts;
 }
 
-void Autoplay::aimAndFire(GameScene& battle) {
+void Autoplay::aimAndFire(const vk::BattleView& battle) {
     Monster* target = chosenTarget(battle);
     if (!target) {
         lift();
@@ -138,33 +138,33 @@ void Autoplay::aimAndFire(GameScene& battle) {
     }
 }
 
-bool Autoplay::switchEmptyGun(GameScene& battle) {
-    const auto active = static_cast<std::size_t>(battle.shooter().activeGunIndex());
-    if (battle.shooter().guns().gunButtons.size() < 2 || active >= battle.shooter().guns().clips.size()) return false;
-    if (battle.shooter().guns().clips[active]->getRemaining() > 0) return false;
+bool Autoplay::switchEmptyGun(const vk::BattleView& battle) {
+    const auto active = static_cast<std::size_t>(battle.activeGunIndex());
+    if (battle.gunButtons().size() < 2 || active >= battle.clips().size()) return false;
+    if (battle.clips()[active]->getRemaining() > 0) return false;
     // The first other gun with bullets, or the shotgun, whose shells never run out; an empty shotgun
     // reloads shell by shell unless another gun has bullets.
     std::size_t next = 0;
-    for (std::size_t k = 1; k < battle.shooter().guns().gunButtons.size() && k < battle.shooter().guns().clips.size(); ++k) {
-        if (k != active && battle.shooter().guns().clips[k]->getTotal() > 0) {
+    for (std::size_t k = 1; k < battle.gunButtons().size() && k < battle.clips().size(); ++k) {
+        if (k != active && battle.clips()[k]->getTotal() > 0) {
             next = k;
             break;
         }
     }
     if (next == active) return false;
-    Gun& button = *battle.shooter().guns().gunButtons[next];
+    Gun& button = *battle.gunButtons()[next];
     engine::log("autoplay: gun %zu is empty; taps gun %zu", active, next);
     lift();
     tapWithSecondFinger(button.convertToWorldSpace({button.contentSize().width / 2, button.contentSize().height / 2}));
     return true;
 }
 
-bool Autoplay::pickUpCoin(GameScene& battle) {
+bool Autoplay::pickUpCoin(const vk::BattleView& battle) {
     if (const Monster* nearest = nearestMonster(battle);
         nearest && nearest->armature->positionX() < kSafeCoinDistanceX) {
         return false;
     }
-    for (const vk::FieldCoin& coin : battle.coins) {
+    for (const vk::FieldCoin& coin : battle.coins()) {
         engine::Node* node = coin.node.get();
         if (!node || !node->parent()) continue;
         // One tap per coin: a coin that stays after its tap is not tapped again. Only a live record

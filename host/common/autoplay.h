@@ -16,9 +16,8 @@
 #include "engine/scene/ref.h"
 #include "host/common/autoplay_equipment.h"
 #include "host/common/autoplay_reflexes.h"
+#include "game/battle/battle_view.h"
 #include "host/common/battle_result.h"
-
-class GameScene;
 
 namespace host {
 
@@ -41,9 +40,9 @@ public:
 
 private:
     void finish();
-    void aimAndFire(GameScene& battle);
-    bool switchEmptyGun(GameScene& battle);
-    bool pickUpCoin(GameScene& battle);
+    void aimAndFire(const vk::BattleView& battle);
+    bool switchEmptyGun(const vk::BattleView& battle);
+    bool pickUpCoin(const vk::BattleView& battle);
     void press(engine::Vec2 at);
     void lift();
     void tapWithSecondFinger(engine::Vec2 at);

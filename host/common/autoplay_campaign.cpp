@@ -7,7 +7,7 @@
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_view.h"
 #include "game/monsters/level_table.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
@@ -28,7 +28,7 @@ void Campaign::step() {
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) return;
     if (home::step()) return;
-    if (GameScene* battle = engine::findFirstOfType<GameScene>(scene)) {
+    if (const std::optional<vk::BattleView> battle = vk::BattleView::in(scene)) {
         playBattle(*battle);
         return;
     }
@@ -45,15 +45,15 @@ void Campaign::step() {
     }
 }
 
-void Campaign::playBattle(GameScene& battle) {
-    if (battle_.get() != &battle) {
-        battle_ = &battle;
+void Campaign::playBattle(const vk::BattleView& battle) {
+    if (battle_.get() != &battle.layer()) {
+        battle_ = &battle.layer();
         autoplay_ = std::make_unique<Autoplay>(takeContinue_, playerSeed + static_cast<std::uint64_t>(played_));
         answered_ = false;
         waiting_ = false;
-        const std::string name = battle.mode == GAME_MODE_TEACH ? std::string("tutorial")
-                                                                 : std::to_string(GameScene::_sceneIdx + 1) + "-" +
-                                                                       std::to_string(GameScene::_levelIdx + 1);
+        const std::string name = battle.mode() == GAME_MODE_TEACH ? std::string("tutorial")
+                                                                 : std::to_string(battle.sceneIndex() + 1) + "-" +
+                                                                       std::to_string(battle.levelIndex() + 1);
         if (battleStarting) battleStarting(name);
         if (name == endsAt) {
             ended_ = true;
@@ -64,11 +64,11 @@ void Campaign::playBattle(GameScene& battle) {
         autoplay_->step();
         if (!autoplay_->finished()) return;
         ++played_;
-        lastWon_ = battle.runWon;
+        lastWon_ = battle.won();
         if (lastWon_) ++won_;
-        lastTutorial_ = battle.mode == GAME_MODE_TEACH;
-        lastChapter_ = static_cast<int>(GameScene::_sceneIdx) + 1;
-        lastLevel_ = static_cast<int>(GameScene::_levelIdx) + 1;
+        lastTutorial_ = battle.mode() == GAME_MODE_TEACH;
+        lastChapter_ = static_cast<int>(battle.sceneIndex()) + 1;
+        lastLevel_ = static_cast<int>(battle.levelIndex()) + 1;
         std::printf("%s\n", autoplay_->resultLine().c_str());
         return;
     }
@@ -78,7 +78,7 @@ void Campaign::playBattle(GameScene& battle) {
     answerResult(battle);
 }
 
-void Campaign::answerResult(GameScene& battle) {
+void Campaign::answerResult(const vk::BattleView& battle) {
     engine::Node* result = dialogs::resultDialog(battle);
     if (!result || !dialogs::hasBeenRead(result)) return;
     answered_ = true;

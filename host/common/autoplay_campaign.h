@@ -13,7 +13,12 @@
 
 #include "engine/scene/ref.h"
 
-class GameScene;
+namespace engine {
+class Node;
+}
+namespace vk {
+class BattleView;
+}
 class ShopScene;
 
 namespace host {
@@ -49,8 +54,8 @@ public:
     std::uint64_t playerSeed = 1;
 
 private:
-    void playBattle(GameScene& battle);
-    void answerResult(GameScene& battle);
+    void playBattle(const vk::BattleView& battle);
+    void answerResult(const vk::BattleView& battle);
     void chooseNext();
 
     int battles_;
@@ -60,7 +65,7 @@ private:
     bool refused_ = false;
     bool ended_ = false;
     std::unique_ptr<Autoplay> autoplay_;
-    engine::WeakRef<GameScene> battle_;
+    engine::WeakRef<const engine::Node> battle_;
     bool answered_ = false;
     // The run just played: the tutorial, or chapter and level from 1.
     bool lastTutorial_ = false;

@@ -7,7 +7,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/touch.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_view.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
@@ -45,6 +45,15 @@ void tapAt(engine::Vec2 at) {
     touches.touchesEnded({{kDialogFinger, at}});
 }
 
+// The first T among the dialogs over the battle, or null.
+template <class T>
+T* overBattle(const vk::BattleView& battle) {
+    for (engine::Node* child : battle.layer().children()) {
+        if (T* found = engine::findFirstOfType<T>(child)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool tap(const engine::Node* node) {
@@ -67,16 +76,16 @@ bool hasBeenRead(engine::Node* dialog) {
     return now < it->firstSeen || now - it->firstSeen >= kReadingMicros;
 }
 
-void answerContinueOffer(GameScene& battle, bool takeContinue) {
-    engine::Node* offer = battle.continueDialog.get();
+void answerContinueOffer(const vk::BattleView& battle, bool takeContinue) {
+    engine::Node* offer = battle.continueDialog();
     if (!offer || !hasBeenRead(offer)) return;
     const bool buy = takeContinue && vk::profile::gems() > 0;
     engine::log("autoplay: %s the continue offer", buy ? "buys" : "declines");
     tapNamed(offer, buy ? "Button_1" : "Button_2");
 }
 
-bool answerPauseDialog(GameScene& battle) {
-    PauseScene* pause = engine::findFirstOfType<PauseScene>(&battle);
+bool answerPauseDialog(const vk::BattleView& battle) {
+    PauseScene* pause = overBattle<PauseScene>(battle);
     if (!pause) return false;
     if (!hasBeenRead(pause)) return true;
     engine::log("autoplay: answers the pause dialog with \"resume\"");
@@ -84,8 +93,8 @@ bool answerPauseDialog(GameScene& battle) {
     return true;
 }
 
-bool declineRatePrompt(GameScene& battle) {
-    RateLayer* prompt = engine::findFirstOfType<RateLayer>(&battle);
+bool declineRatePrompt(const vk::BattleView& battle) {
+    RateLayer* prompt = overBattle<RateLayer>(battle);
     engine::Menu* buttons = prompt ? prompt->buttonMenu() : nullptr;
     if (!buttons || buttons->children().empty()) return false;
     engine::log("autoplay: answers the rate prompt with \"later\"");
@@ -93,7 +102,7 @@ bool declineRatePrompt(GameScene& battle) {
     return true;
 }
 
-engine::Node* resultDialog(GameScene& battle) { return engine::findFirstOfType<GameOverScene>(&battle); }
+engine::Node* resultDialog(const vk::BattleView& battle) { return overBattle<GameOverScene>(battle); }
 
 bool answerAllowanceDialogs(ConsumeScene* consume) {
     if (engine::Node* award = consume ? consume->signInDialog() : nullptr) {

@@ -9,10 +9,13 @@
 
 class ChooseScene;
 class ConsumeScene;
-class GameScene;
 
 namespace engine {
 class Node;
+}
+
+namespace vk {
+class BattleView;
 }
 
 namespace host::dialogs {
@@ -26,16 +29,16 @@ bool tapNamed(engine::Node* root, const char* name);
 // a moment after (longer than a dialog waits before it takes a press), then true.
 bool hasBeenRead(engine::Node* dialog);
 
-void answerContinueOffer(GameScene& battle, bool takeContinue);
+void answerContinueOffer(const vk::BattleView& battle, bool takeContinue);
 
 // The pause dialog over the battle, once read, is answered "resume"; false when none is open.
-bool answerPauseDialog(GameScene& battle);
+bool answerPauseDialog(const vk::BattleView& battle);
 
 // A rate prompt over the result is answered "later"; false when there is none.
-bool declineRatePrompt(GameScene& battle);
+bool declineRatePrompt(const vk::BattleView& battle);
 
 // The result dialog over a battle that has ended, or null while it is not there.
-engine::Node* resultDialog(GameScene& battle);
+engine::Node* resultDialog(const vk::BattleView& battle);
 
 // One step toward closing what an allowance layer shows: the sign-in chest of the day is opened, a notice
 // closed. False when it shows nothing.

@@ -11,7 +11,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/node_cast.h"
 #include "engine/scene/touch.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_view.h"
 #include "game/common/app_state.h"
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
@@ -45,9 +45,9 @@ engine::TouchDispatcher& touches() { return engine::Director::instance().touchDi
 using Target = EquipmentPlayer::Target;
 
 // The live monsters on screen and right of the car.
-std::vector<Target> monstersOnScreen(const GameScene& battle) {
+std::vector<Target> monstersOnScreen(const vk::BattleView& battle) {
     std::vector<Target> targets;
-    for (const engine::RefPtr<Monster>& monster : battle.liveMonsters) {
+    for (const engine::RefPtr<Monster>& monster : battle.liveMonsters()) {
         if (!isAliveAndShown(*monster)) continue;
         const engine::Armature* armature = monster->armature.get();
         const engine::Rect box = armature->boundingBox();
@@ -82,8 +82,8 @@ std::pair<engine::Vec2, int> thickestGroup(const std::vector<Target>& targets) {
 }
 
 // The first panel item of these kinds with something left.
-AttackEquip* itemOf(const GameScene& battle, std::initializer_list<int> kinds) {
-    const AttackEquipPanel* panel = battle.attackEquipPanel.get();
+AttackEquip* itemOf(const vk::BattleView& battle, std::initializer_list<int> kinds) {
+    const AttackEquipPanel* panel = battle.equipPanel();
     if (!panel) return nullptr;
     for (int kind : kinds) {
         for (const auto& item : panel->getItems()) {
@@ -99,7 +99,7 @@ engine::Vec2 centreOf(const engine::Node& node) {
 
 }  // namespace
 
-bool EquipmentPlayer::step(GameScene& battle, const std::function<void()>& liftAim) {
+bool EquipmentPlayer::step(const vk::BattleView& battle, const std::function<void()>& liftAim) {
     if (dragging_) return continueDrag();
     const std::vector<Target> targets = monstersOnScreen(battle);
     if (startDrag(battle, targets, liftAim)) return true;
@@ -120,7 +120,7 @@ bool EquipmentPlayer::continueDrag() {
     return true;
 }
 
-bool EquipmentPlayer::startDrag(GameScene& battle, const std::vector<Target>& targets,
+bool EquipmentPlayer::startDrag(const vk::BattleView& battle, const std::vector<Target>& targets,
                                 const std::function<void()>& liftAim) {
     const double now = nowSeconds();
     if (targets.empty()) return false;
@@ -168,7 +168,7 @@ bool EquipmentPlayer::startDrag(GameScene& battle, const std::vector<Target>& ta
     return true;
 }
 
-bool EquipmentPlayer::collectDrop(GameScene& battle, const std::vector<Target>& targets,
+bool EquipmentPlayer::collectDrop(const vk::BattleView& battle, const std::vector<Target>& targets,
                                   const std::function<void()>& liftAim) {
     const bool quiet = std::none_of(targets.begin(), targets.end(), [](const Target& t) { return t.at.x < kQuietX; });
     const bool low = battle.carLifeFraction() < kLowLife;
@@ -176,11 +176,11 @@ bool EquipmentPlayer::collectDrop(GameScene& battle, const std::vector<Target>& 
     // In a busy field only a pill for a low car is picked up; the scene's many children are not looked
     // through for nothing.
     if (!quiet && !low) return false;
-    for (engine::Node* child : battle.children()) {
+    for (engine::Node* child : battle.layer().children()) {
         const bool isPill = engine::nodeCast<const EquipButton>(child) != nullptr;
         if (!quiet && !isPill) continue;
         const auto* equipment = engine::nodeCast<const AttackEquip>(child);
-        const bool isGun = std::any_of(battle.shooter().guns().droppedGuns.begin(), battle.shooter().guns().droppedGuns.end(),
+        const bool isGun = std::any_of(battle.droppedGuns().begin(), battle.droppedGuns().end(),
                                        [child](const engine::WeakRef<Gun>& gun) { return gun.get() == child; });
         const bool drop = (equipment && !equipment->isInteractive()) || isPill || isGun;
         if (!drop || !(quiet || (isPill && low))) continue;

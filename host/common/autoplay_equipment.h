@@ -12,7 +12,10 @@
 #include "engine/scene/ref.h"
 
 class AttackEquip;
-class GameScene;
+
+namespace vk {
+class BattleView;
+}
 
 namespace host {
 
@@ -26,7 +29,7 @@ public:
 
     // One look at the battle; true when it used a finger this frame (the aim finger must stay up then).
     // `liftAim` lifts the firing finger before a drag or a tap.
-    bool step(GameScene& battle, const std::function<void()>& liftAim);
+    bool step(const vk::BattleView& battle, const std::function<void()>& liftAim);
     // Props thrown, placed or set off over the screen, and drops collected.
     int items() const { return items_; }
     int drops() const { return drops_; }
@@ -39,8 +42,8 @@ private:
     };
 
     bool continueDrag();
-    bool startDrag(GameScene& battle, const std::vector<Target>& targets, const std::function<void()>& liftAim);
-    bool collectDrop(GameScene& battle, const std::vector<Target>& targets, const std::function<void()>& liftAim);
+    bool startDrag(const vk::BattleView& battle, const std::vector<Target>& targets, const std::function<void()>& liftAim);
+    bool collectDrop(const vk::BattleView& battle, const std::vector<Target>& targets, const std::function<void()>& liftAim);
 
     bool dragging_ = false;
     Drag drag_;

@@ -8,7 +8,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/scene.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_view.h"
 #include "game/scenes/choose_scene.h"
 #include "game/scenes/home_scene.h"
 #include "game/scenes/loading.h"
@@ -27,7 +27,7 @@ engine::WeakRef<HomeScene> playTapped;
 // The big screen a scene shows; a loading layer over a screen counts as loading.
 std::string screenOf(engine::Scene& scene) {
     if (Loading::anyUnderWay()) return "loading";
-    if (engine::findFirstOfType<GameScene>(&scene)) return "battle";
+    if (vk::BattleView::in(&scene)) return "battle";
     if (engine::findFirstOfType<HomeScene>(&scene)) return "home";
     if (engine::findFirstOfType<ChooseScene>(&scene)) return "level selection";
     if (engine::findFirstOfType<ShopScene>(&scene)) return "shop";

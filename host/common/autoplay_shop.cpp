@@ -9,7 +9,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_view.h"
 #include "game/common/vk_menu_item_image.h"
 #include "game/economy/shop_prices.h"
 #include "game/scenes/shop_layout.h"
@@ -60,18 +60,18 @@ bool ShopAutoplay::step() {
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) return false;
     if (ShopScene* shop = engine::findFirstOfType<ShopScene>(scene)) return inShop(*shop);
-    if (GameScene* battle = engine::findFirstOfType<GameScene>(scene)) return afterBattle(*battle);
+    if (const std::optional<vk::BattleView> battle = vk::BattleView::in(scene)) return afterBattle(*battle);
     return false;
 }
 
-bool ShopAutoplay::afterBattle(GameScene& battle) {
+bool ShopAutoplay::afterBattle(const vk::BattleView& battle) {
     if (!shopping_) return false;
-    if (sentFrom_.get() == &battle) return true;   // "go" was tapped; the shop opens at the frame's end
+    if (sentFrom_.get() == &battle.layer()) return true;   // "go" was tapped; the shop opens at the frame's end
     engine::Node* result = dialogs::resultDialog(battle);
     if (!result) return false;
     if (!dialogs::hasBeenRead(result)) return true;
     engine::log("autoplay: answers the result with \"gobtn\" to shop");
-    sentFrom_ = &battle;
+    sentFrom_ = &battle.layer();
     dialogs::tapNamed(result, "gobtn");
     return true;
 }

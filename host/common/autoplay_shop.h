@@ -17,7 +17,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 
-class GameScene;
+namespace vk {
+class BattleView;
+}
 class ShopScene;
 
 namespace host {
@@ -43,14 +45,14 @@ private:
         std::string name;
     };
 
-    bool afterBattle(GameScene& battle);
+    bool afterBattle(const vk::BattleView& battle);
     bool inShop(ShopScene& shop);
     bool arm(ShopScene& shop);
     bool choose(const ShopScene& shop, Choice& choice) const;
     void count(Kind kind);
 
     bool shopping_;
-    engine::WeakRef<GameScene> sentFrom_;
+    engine::WeakRef<const engine::Node> sentFrom_;
     engine::WeakRef<ShopScene> shop_;
     // A tap made, its result read on the next frame.
     bool pending_ = false;

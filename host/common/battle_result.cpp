@@ -5,7 +5,6 @@
 #include "engine/base/clock.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "game/battle/game_scene.h"
 
 namespace host {
 namespace {
@@ -14,41 +13,36 @@ double nowSeconds() { return static_cast<double>(engine::Clock::instance().nowMi
 
 }  // namespace
 
-GameScene* findRunningBattle() {
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* battle = dynamic_cast<GameScene*>(child)) return battle;
-    }
-    return nullptr;
+std::optional<vk::BattleView> findRunningBattle() {
+    return vk::BattleView::in(engine::Director::instance().runningScene());
 }
 
-GameScene* BattleResult::watch() {
-    if (finished_) return nullptr;
-    GameScene* battle = battle_.get();
+std::optional<vk::BattleView> BattleResult::watch() {
+    if (finished_) return std::nullopt;
+    std::optional<vk::BattleView> battle = vk::BattleView::of(battle_.get());
     if (!battle) {
         battle = findRunningBattle();
-        if (!battle) return nullptr;
-        battle_ = battle;
+        if (!battle) return std::nullopt;
+        battle_ = &battle->layer();
         found_ = true;
         startSeconds_ = nowSeconds();
     }
-    if (battle->runEnded()) {
+    if (battle->ended()) {
         finished_ = true;
         record(*battle);
-        return nullptr;
+        return std::nullopt;
     }
     return battle;
 }
 
 void BattleResult::stop() {
     if (finished_) return;
-    if (const GameScene* battle = battle_.get()) record(*battle);
+    if (std::optional<vk::BattleView> battle = vk::BattleView::of(battle_.get())) record(*battle);
 }
 
-void BattleResult::record(const GameScene& battle) {
+void BattleResult::record(const vk::BattleView& battle) {
     seconds_ = nowSeconds() - startSeconds_;
-    result_ = battle.runResult();
+    result_ = battle.result();
 }
 
 std::string BattleResult::line() const {

@@ -3,22 +3,22 @@
 // life=<left> wave=<the wave reached, from 1>", with "unfinished" while the battle still runs. It only reads the battle.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/ref.h"
+#include "game/battle/battle_view.h"
 #include "game/battle/run_result.h"
-
-class GameScene;
 
 namespace host {
 
-// The battle layer of the running scene, or null.
-GameScene* findRunningBattle();
+// The battle of the running scene, or none.
+std::optional<vk::BattleView> findRunningBattle();
 
 class BattleResult {
 public:
     // One look, before each frame: finds the battle and notes its end. Returns the battle while it runs.
-    GameScene* watch();
+    std::optional<vk::BattleView> watch();
     bool found() const { return found_; }
     bool finished() const { return finished_; }
     // The run stops with the battle still going: the line reports the battle as it stands.
@@ -26,9 +26,9 @@ public:
     std::string line() const;
 
 private:
-    void record(const GameScene& battle);
+    void record(const vk::BattleView& battle);
 
-    engine::WeakRef<GameScene> battle_;
+    engine::WeakRef<const engine::Node> battle_;
     bool found_ = false;
     double startSeconds_ = 0;
     bool finished_ = false;

@@ -69,7 +69,7 @@ TEST_F(AttackTest, MeleeHitsTheCarOncePerAttackAndOffersTheContinueWhenLifeIsGon
         EXPECT_EQ(Hero::_life, c.lifeBefore) << "the first hit comes after one attack";
         step(3);
         EXPECT_EQ(Hero::_life, c.lifeAfter);
-        EXPECT_EQ(static_cast<bool>(battle->continueDialog), c.continueOffered);
+        EXPECT_EQ(static_cast<bool>(view().continueDialog()), c.continueOffered);
         if (!c.continueOffered) {
             advance(zombie->attackInterval);
             EXPECT_EQ(Hero::_life, std::max(c.lifeAfter - damage, 0));
@@ -96,18 +96,18 @@ TEST_F(AttackTest, RoadblockIsWornDownThenBrokenAndTheMonsterWalksOn) {
     const int expected[] = {100 - damage, 100 - 2 * damage};
     for (int hit = 0; hit < 2; ++hit) {
         SCOPED_TRACE(testing::Message() << "hit " << hit + 1);
-        ASSERT_TRUE(stepUntil([&] { return battle->roadblocks[0].hitPoints < (hit == 0 ? 100 : expected[hit - 1]); },
+        ASSERT_TRUE(stepUntil([&] { return view().roadblocks()[0].hitPoints < (hit == 0 ? 100 : expected[hit - 1]); },
                               20));
-        EXPECT_EQ(battle->roadblocks[0].hitPoints, expected[hit]);
+        EXPECT_EQ(view().roadblocks()[0].hitPoints, expected[hit]);
         EXPECT_EQ(zombie->getPosition().x, 460);
-        ASSERT_TRUE(battle->roadblocks[0].bloodBar);
-        EXPECT_EQ(battle->roadblocks[0].bloodBar->parent()->parent(), sign);
+        ASSERT_TRUE(view().roadblocks()[0].bloodBar);
+        EXPECT_EQ(view().roadblocks()[0].bloodBar->parent()->parent(), sign);
         // Half its hit points gone, the sign shows its damage.
         EXPECT_EQ(sign->texture() == engine::Sprite::create(DAMAGED_ROADBLOCK_PATH)->texture(), hit >= 1);
     }
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
 
-    ASSERT_TRUE(stepUntil([&] { return battle->roadblocks.empty(); }, 5));
+    ASSERT_TRUE(stepUntil([&] { return view().roadblocks().empty(); }, 5));
     EXPECT_EQ(sign->parent(), nullptr);
     EXPECT_FALSE(zombie->blockedByRoadblock);
     EXPECT_EQ(zombie->roadblockIndex, -1);
@@ -166,7 +166,7 @@ TEST_F(AttackTest, StrawAttackerHitsOnceAndDiesByIt) {
     ASSERT_TRUE(stepUntil([&] { return straw->state == MonsterState::dead; }, 5));
     EXPECT_TRUE(straw->diedAttacking);
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE - monsterInfo[MONSTER_STRAW_ATTACKER].damage);
-    EXPECT_EQ(battle->getKills(), 0) << "its own attack is no kill of the player's";
+    EXPECT_EQ(view().kills(), 0) << "its own attack is no kill of the player's";
     EXPECT_FALSE(straw->beHitExt(1000, false)) << "dead with life left, it cannot be killed again";
 
     advance(10);
@@ -252,7 +252,7 @@ TEST_F(AttackTest, StingInFlightWhenTheRunStopsNeverHitsAndGoesWithAContinue) {
     const engine::WeakRef<engine::Node> sting = bee->flyBullets[0];
     Hero::_life = 1;
     battle->showContinueDialog();
-    ASSERT_TRUE(battle->continueDialog);
+    ASSERT_TRUE(view().continueDialog());
     advance(2);
     EXPECT_EQ(Hero::_life, 1);
     ASSERT_TRUE(sting);

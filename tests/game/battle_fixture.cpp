@@ -49,7 +49,7 @@ GameScene* BattleFixture::restartBattle(unsigned sceneIdx, unsigned levelIdx, lo
 std::vector<engine::Vec2> BattleFixture::monsterPositions() const {
     std::vector<engine::Vec2> positions;
     if (!battle) return positions;
-    for (const auto& monster : battle->liveMonsters) positions.push_back(monster->armature->position());
+    for (const auto& monster : view().liveMonsters()) positions.push_back(monster->armature->position());
     return positions;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
+#include "game/battle/battle_view.h"
 #include "tests/game/app_fixture.h"
 
 class GameScene;
@@ -27,6 +28,9 @@ protected:
 
     // Where every live monster's armature stands, in list order.
     std::vector<engine::Vec2> monsterPositions() const;
+
+    // What the battle shows and holds, as a reader outside it sees it.
+    vk::BattleView view() const { return vk::BattleView(*battle); }
 
     GameScene* battle = nullptr;
 };

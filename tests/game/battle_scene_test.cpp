@@ -81,36 +81,36 @@ TEST_P(BattleModeTest, BuildsTheRunOfItsMode) {
     startBattle(c.sceneIdx, c.levelIdx);
     ASSERT_NE(battle, nullptr);
 
-    EXPECT_EQ(battle->mode, c.mode);
+    EXPECT_EQ(view().mode(), c.mode);
     EXPECT_EQ(GameScene::_sceneIdx, c.playedScene);
     EXPECT_EQ(GameScene::_levelIdx, c.playedLevel);
     EXPECT_FALSE(if_game_over);
-    EXPECT_EQ(battle->battleState, BattleState::running);
-    EXPECT_NE(battle->uiRoot, nullptr);
-    EXPECT_NE(battle->background, nullptr);
-    EXPECT_FALSE(battle->shooter().guns().gunInfos.empty());
-    EXPECT_EQ(battle->shooter().guns().gunInfos.front().type, GUN_SHOTGUN);
+    EXPECT_FALSE(view().ended());
+    EXPECT_NE(view().uiRoot(), nullptr);
+    EXPECT_NE(view().background(), nullptr);
+    EXPECT_FALSE(view().gunInfos().empty());
+    EXPECT_EQ(view().gunInfos().front().type, GUN_SHOTGUN);
 
     switch (c.mode) {
         case GAME_MODE_NORMAL:
-            EXPECT_EQ(static_cast<int>(battle->waves().waveCounts().size()),
+            EXPECT_EQ(static_cast<int>(view().waves().waveCounts().size()),
                       levelWaveInfo[levelRow(static_cast<int>(c.playedScene), static_cast<int>(c.playedLevel))].waveCount);
-            EXPECT_EQ(battle->waves().waveIndex(), 0);
+            EXPECT_EQ(view().waves().waveIndex(), 0);
             break;
         case GAME_MODE_TEACH:
-            EXPECT_EQ(battle->waves().waveCounts(), (std::vector<int>{1, 1, 10, 20, 30}));
-            EXPECT_EQ(battle->waves().waveIndex(), 0);
-            EXPECT_EQ(battle->waves().bonusMonsterLimit(), 0);
+            EXPECT_EQ(view().waves().waveCounts(), (std::vector<int>{1, 1, 10, 20, 30}));
+            EXPECT_EQ(view().waves().waveIndex(), 0);
+            EXPECT_EQ(view().waves().bonusMonsterLimit(), 0);
             break;
         case GAME_MODE_ENDLESS:
-            EXPECT_TRUE(battle->waves().waveCounts().empty());
-            EXPECT_NE(battle->clockLabel, nullptr);
+            EXPECT_TRUE(view().waves().waveCounts().empty());
+            EXPECT_NE(view().clockLabel(), nullptr);
             break;
     }
 
     // The first group of monsters is on the field within its six seconds.
     advance(6.1);
-    EXPECT_FALSE(battle->liveMonsters.empty());
+    EXPECT_FALSE(view().liveMonsters().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BattleModeTest,
@@ -133,16 +133,16 @@ TEST_F(BattleSceneTest, AfterAResizeTheSceneryStaysCentredAndTheRightHandBarsKee
     const auto fromRight = [&](const engine::Node* node) {
         return director.visibleSize().width - node->convertToWorldSpace({0, 0}).x;
     };
-    const float barBefore = fromRight(battle->progressBar);
+    const float barBefore = fromRight(view().progressBar());
     ASSERT_FALSE(battle->equipPanel()->getItems().empty());
     const engine::Node* item = battle->equipPanel()->getItems().front().get();
     const float itemBefore = fromRight(item);
     director.setFrameSize({1920, 1080});
     director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
     step();
-    EXPECT_NEAR(fromRight(battle->progressBar), barBefore, 0.5f);
+    EXPECT_NEAR(fromRight(view().progressBar()), barBefore, 0.5f);
     EXPECT_NEAR(fromRight(item), itemBefore, 0.5f);
-    const engine::Rect scenery = Utils::worldRect(battle->background);
+    const engine::Rect scenery = Utils::worldRect(view().background());
     EXPECT_NEAR(scenery.midX(), director.visibleSize().width / 2, 0.5f);
     EXPECT_LE(scenery.minX(), 0);
     EXPECT_GE(scenery.maxX(), director.visibleSize().width);
@@ -168,8 +168,8 @@ TEST_F(BattleSceneTest, MessagesChangeStateAsTheyName) {
     };
     for (const Step& s : steps) {
         post(s.message, s.payload);
-        EXPECT_EQ(battle->paused, s.paused) << s.message << " " << s.payload;
-        EXPECT_EQ(battle->shooter().shootDisabled(), s.shootDisabled) << s.message << " " << s.payload;
+        EXPECT_EQ(view().paused(), s.paused) << s.message << " " << s.payload;
+        EXPECT_EQ(view().shootDisabled(), s.shootDisabled) << s.message << " " << s.payload;
     }
     EXPECT_TRUE(log.contains("\"disableShootMsg\" with \"somethingElse\""));
     // A second "YES" while the dialog is open does not open another.
@@ -179,42 +179,42 @@ TEST_F(BattleSceneTest, MessagesChangeStateAsTheyName) {
 TEST_F(BattleSceneTest, GoingToTheBackgroundDuringTheContinueOfferOrAfterTheEndOpensNoPause) {
     startBattle(0, 0);
     battle->showContinueDialog();
-    ASSERT_TRUE(battle->continueDialog);
+    ASSERT_TRUE(view().continueDialog());
     post("PAUSE_Game", "YES");
-    EXPECT_FALSE(battle->paused);
+    EXPECT_FALSE(view().paused());
 
     post("continueGame", "NO");
-    EXPECT_FALSE(battle->continueDialog);
-    EXPECT_EQ(battle->battleState, BattleState::ended);
+    EXPECT_FALSE(view().continueDialog());
+    EXPECT_TRUE(view().ended());
     EXPECT_TRUE(if_game_over);
     post("PAUSE_Game", "YES");
-    EXPECT_FALSE(battle->paused);
+    EXPECT_FALSE(view().paused());
     EXPECT_FALSE(engine::Director::instance().isPaused());
 }
 
 TEST_F(BattleSceneTest, ContinueReplaysTheCurrentWaveAtFullLife) {
     startBattle(0, 0);
     advance(8);
-    ASSERT_FALSE(battle->liveMonsters.empty());
-    const int wave = battle->waves().waveIndex();
+    ASSERT_FALSE(view().liveMonsters().empty());
+    const int wave = view().waves().waveIndex();
     Hero::_life = 0;
     battle->updateHeroBlood(0);
 
     battle->showContinueDialog();
-    ASSERT_TRUE(battle->continueDialog);
-    EXPECT_EQ(battle->battleState, BattleState::running);
+    ASSERT_TRUE(view().continueDialog());
+    EXPECT_FALSE(view().ended());
     // Wave numbers in the log count from 1, as in every other battle line.
     EXPECT_TRUE(log.contains("battle: continue offered in wave " + std::to_string(wave + 1) + " of"));
     post("continueGame", "YES");
 
-    EXPECT_FALSE(battle->continueDialog);
+    EXPECT_FALSE(view().continueDialog());
     EXPECT_FALSE(if_game_over);
-    EXPECT_EQ(battle->waves().waveIndex(), wave);
+    EXPECT_EQ(view().waves().waveIndex(), wave);
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
-    EXPECT_TRUE(battle->liveMonsters.empty());
+    EXPECT_TRUE(view().liveMonsters().empty());
     EXPECT_TRUE(log.contains("battle: continued, wave " + std::to_string(wave + 1) + " of"));
     advance(6.1);
-    EXPECT_FALSE(battle->liveMonsters.empty());
+    EXPECT_FALSE(view().liveMonsters().empty());
 }
 
 TEST_F(BattleSceneTest, AFieldClearedUnderTheContinueOfferStartsNoWaveAndTheContinueBringsItOnce) {
@@ -222,26 +222,26 @@ TEST_F(BattleSceneTest, AFieldClearedUnderTheContinueOfferStartsNoWaveAndTheCont
     startBattle(0, 0);
     keepCarStanding();
     advance(6.1);
-    const int wave = battle->waves().waveIndex();
+    const int wave = view().waves().waveIndex();
     battle->showContinueDialog();
-    const std::vector<engine::RefPtr<Monster>> field = battle->liveMonsters;
+    const std::vector<engine::RefPtr<Monster>> field = view().liveMonsters();
     for (const engine::RefPtr<Monster>& monster : field) {
         monster->disappear();
         if (battle->eraseLiveMonster(monster.get())) battle->fieldClearedHandler();
     }
-    EXPECT_EQ(battle->waves().waveIndex(), wave);
+    EXPECT_EQ(view().waves().waveIndex(), wave);
 
     post("continueGame", "YES");
     advance(6.1);
-    EXPECT_EQ(battle->waves().waveIndex(), wave);
-    EXPECT_EQ(static_cast<int>(battle->liveMonsters.size()), battle->waves().waveCounts()[static_cast<std::size_t>(wave)]);
+    EXPECT_EQ(view().waves().waveIndex(), wave);
+    EXPECT_EQ(static_cast<int>(view().liveMonsters().size()), view().waves().waveCounts()[static_cast<std::size_t>(wave)]);
 }
 
 TEST_F(BattleSceneTest, OutsideTheCampaignTheContinueOfferEndsTheRun) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
     battle->showContinueDialog();
-    EXPECT_FALSE(battle->continueDialog);
-    EXPECT_EQ(battle->battleState, BattleState::ended);
+    EXPECT_FALSE(view().continueDialog());
+    EXPECT_TRUE(view().ended());
 }
 
 struct PauseCase {
@@ -264,24 +264,24 @@ TEST_P(BattlePauseTest, PauseFreezesEverythingAndResumeContinuesExactly) {
     restartBattle(c.sceneIdx, 0, 7);
     advance(c.before + c.after);
     const std::vector<engine::Vec2> unpaused = monsterPositions();
-    const int unpausedWave = battle->waves().waveIndex();
+    const int unpausedWave = view().waves().waveIndex();
 
     restartBattle(c.sceneIdx, 0, 7);
     advance(c.before);
     const std::vector<engine::Vec2> atPause = monsterPositions();
     ASSERT_FALSE(atPause.empty());
     battle->pauseGame();
-    ASSERT_TRUE(battle->paused);
+    ASSERT_TRUE(view().paused());
     advance(30);
     EXPECT_EQ(monsterPositions(), atPause);
     engine::Node* resume = engine::findByName(engine::findFirstOfType<PauseScene>(battle), "gobtn");
     ASSERT_NE(resume, nullptr);
     tap(resume->convertToWorldSpace({resume->contentSize().width / 2, resume->contentSize().height / 2}));
-    EXPECT_FALSE(battle->paused);
+    EXPECT_FALSE(view().paused());
     EXPECT_EQ(dialogsOn(battle), 0);
     advance(c.after);
 
-    EXPECT_EQ(battle->waves().waveIndex(), unpausedWave);
+    EXPECT_EQ(view().waves().waveIndex(), unpausedWave);
     ASSERT_EQ(monsterPositions().size(), unpaused.size());
     EXPECT_EQ(monsterPositions(), unpaused);
 }
@@ -296,7 +296,7 @@ TEST_F(BattleSceneTest, GameOverRunsOnce) {
     battle->GameOver(0);
     EXPECT_EQ(log.count("battle: run over"), 1);
     EXPECT_EQ(dialogsOn(battle), 1);
-    EXPECT_EQ(battle->battleState, BattleState::ended);
+    EXPECT_TRUE(view().ended());
     EXPECT_TRUE(if_game_over);
     EXPECT_TRUE(log.contains("gold earned"));
 }
@@ -304,7 +304,7 @@ TEST_F(BattleSceneTest, GameOverRunsOnce) {
 TEST_F(BattleSceneTest, GameOverFreezesTheField) {
     startBattle(0, 0);
     advance(8);
-    ASSERT_FALSE(battle->liveMonsters.empty());
+    ASSERT_FALSE(view().liveMonsters().empty());
     battle->GameOver();
     const std::vector<engine::Vec2> atEnd = monsterPositions();
     advance(10);
@@ -319,7 +319,7 @@ TEST_F(BattleSceneTest, FreezingTheFieldStopsThawsAndBurns) {
         keepCarStanding();
         advance(8);
         std::vector<Monster*> walkers;
-        for (const engine::RefPtr<Monster>& monster : battle->liveMonsters) {
+        for (const engine::RefPtr<Monster>& monster : view().liveMonsters()) {
             if (!monsterInfo[static_cast<std::size_t>(monster->type)].isFlying) walkers.push_back(monster.get());
         }
         ASSERT_GE(walkers.size(), 2u);
@@ -379,8 +379,8 @@ TEST_F(BattleSceneTest, TheOwnedRockAndFenceStandInFrontOfTheCar) {
         engine::Settings::instance().setInt(def_lv[0], c.rockLevel);
         engine::Settings::instance().setInt(def_lv[3], c.fenceLevel);
         startBattle(0, 0);
-        const engine::Node* rock = engine::findByTag(battle->uiRoot, GAME_UI_TAG_ROCK);
-        const engine::Node* fence = engine::findByTag(battle->uiRoot, GAME_UI_TAG_FENCE);
+        const engine::Node* rock = engine::findByTag(view().uiRoot(), GAME_UI_TAG_ROCK);
+        const engine::Node* fence = engine::findByTag(view().uiRoot(), GAME_UI_TAG_FENCE);
         ASSERT_NE(rock, nullptr);
         ASSERT_NE(fence, nullptr);
         EXPECT_EQ(rock->isVisible(), c.rockLevel > 0);
@@ -394,42 +394,42 @@ TEST_F(BattleSceneTest, ClearingTheLastWaveWinsAfterTheCoinsFly) {
     battle->waves().skipToLastWave();
     battle->fieldClearedHandler();
     advance(4.2);
-    EXPECT_EQ(battle->battleState, BattleState::running);
+    EXPECT_FALSE(view().ended());
     advance(0.2);
-    EXPECT_EQ(battle->battleState, BattleState::ended);
+    EXPECT_TRUE(view().ended());
     EXPECT_TRUE(log.contains("battle: run over, won"));
 }
 
 TEST_F(BattleSceneTest, ClearingAnEarlierWaveStartsTheNext) {
     startBattle(0, 0);
-    ASSERT_GT(battle->waves().waveCounts().size(), 1u);
+    ASSERT_GT(view().waves().waveCounts().size(), 1u);
     battle->fieldClearedHandler();
-    EXPECT_EQ(battle->waves().waveIndex(), 1);
-    EXPECT_TRUE(log.contains("battle: wave 1 of " + std::to_string(battle->waves().waveCounts().size()) + " cleared"));
+    EXPECT_EQ(view().waves().waveIndex(), 1);
+    EXPECT_TRUE(log.contains("battle: wave 1 of " + std::to_string(view().waves().waveCounts().size()) + " cleared"));
     advance(5);
-    EXPECT_EQ(battle->battleState, BattleState::running);
+    EXPECT_FALSE(view().ended());
 }
 
 TEST_F(BattleSceneTest, ATutorialWaveClearedAtOnceStillShowsItsTipAndTheNextWaveItsOwn) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
-    ASSERT_EQ(battle->waves().waveIndex(), 0);
+    ASSERT_EQ(view().waves().waveIndex(), 0);
     advance(0.5);
     battle->fieldClearedHandler();   // the first bee shot down at once
-    ASSERT_EQ(battle->waves().waveIndex(), 1);
+    ASSERT_EQ(view().waves().waveIndex(), 1);
     advance(3.7);
-    ASSERT_NE(battle->tipsSprite, nullptr) << "the first wave's tip, tap to shoot";
-    EXPECT_TRUE(battle->tipsSprite->isVisible());
-    EXPECT_EQ(battle->tipsWave, 0);
+    ASSERT_NE(view().tipsSprite(), nullptr) << "the first wave's tip, tap to shoot";
+    EXPECT_TRUE(view().tipsSprite()->isVisible());
+    EXPECT_EQ(view().tipsWave(), 0);
     advance(0.5);
-    EXPECT_EQ(battle->tipsWave, 1);
-    ASSERT_NE(battle->guideFinger, nullptr);
-    EXPECT_FALSE(battle->guideFinger->isVisible());
+    EXPECT_EQ(view().tipsWave(), 1);
+    ASSERT_NE(view().guideFinger(), nullptr);
+    EXPECT_FALSE(view().guideFinger()->isVisible());
 }
 
 TEST_F(BattleSceneTest, TheTutorialSkipButtonEndsTheRun) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
     battle->teachEnd(nullptr);
-    EXPECT_EQ(battle->battleState, BattleState::ended);
+    EXPECT_TRUE(view().ended());
 }
 
 TEST_F(BattleSceneTest, TheTutorialSkipButtonSitsOffTheFieldAndAsksOnceBeforeItEnds) {
@@ -445,18 +445,18 @@ TEST_F(BattleSceneTest, TheTutorialSkipButtonSitsOffTheFieldAndAsksOnceBeforeItE
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(engine::Director::instance().isPaused());
     tap(at);   // a second tap on skip while it asks
-    EXPECT_EQ(battle->battleState, BattleState::running);
+    EXPECT_FALSE(view().ended());
     tap(question->noPosition());
     step();
     EXPECT_EQ(engine::findFirstOfType<Question>(battle), nullptr);
     EXPECT_FALSE(engine::Director::instance().isPaused());
-    EXPECT_EQ(battle->battleState, BattleState::running);
+    EXPECT_FALSE(view().ended());
 
     tap(at);
     question = engine::findFirstOfType<Question>(battle);
     ASSERT_NE(question, nullptr);
     tap(question->yesPosition());
-    EXPECT_EQ(battle->battleState, BattleState::ended);
+    EXPECT_TRUE(view().ended());
     EXPECT_FALSE(engine::Director::instance().isPaused());
 }
 
@@ -475,12 +475,12 @@ TEST_P(BattleClockTest, TheEndlessClockSitsByTheScreenWidthAndCountsSeconds) {
     engine::Settings::instance().setInt("level_big", 2);
     startBattle(ENDLESS_LEVEL_SCENE_ID, 0);
     keepCarStanding();
-    ASSERT_NE(battle->clockLabel, nullptr);
-    EXPECT_NEAR(battle->clockLabel->positionX(), GetParam().x, 0.5f);
+    ASSERT_NE(view().clockLabel(), nullptr);
+    EXPECT_NEAR(view().clockLabel()->positionX(), GetParam().x, 0.5f);
     advance(65);
     std::string expected;
     Utils::getFormatString4Time(0, 1, 5, expected);
-    EXPECT_EQ(battle->clockLabel->string(), expected);
+    EXPECT_EQ(view().clockLabel()->string(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleClockTest,
@@ -494,7 +494,7 @@ TEST_F(BattleSceneTest, TheEndlessBackgroundOfTier2IsAnyOfTheFirstThree) {
         restartBattle(ENDLESS_LEVEL_SCENE_ID, 0, (i * 2654435761L) & 0x7fffffff);
         for (int b = 0; b < 4; ++b) {
             const std::string path = "game/bg" + std::to_string(b) + ".jpg";
-            if (battle->background->texture() == engine::TextureCache::instance().addImage(path)) seen.insert(path);
+            if (view().background()->texture() == engine::TextureCache::instance().addImage(path)) seen.insert(path);
         }
     }
     EXPECT_EQ(seen, (std::set<std::string>{"game/bg0.jpg", "game/bg1.jpg", "game/bg2.jpg"}));

@@ -29,7 +29,7 @@ protected:
     // The removal path of a dead monster: off the field and out of the list; the last one out tells the
     // battle the field is clear.
     void removeAllMonsters() {
-        const std::vector<engine::RefPtr<Monster>> field = battle->liveMonsters;
+        const std::vector<engine::RefPtr<Monster>> field = view().liveMonsters();
         for (const engine::RefPtr<Monster>& monster : field) {
             monster->disappear();
             if (battle->eraseLiveMonster(monster.get())) battle->fieldClearedHandler();
@@ -38,7 +38,7 @@ protected:
 
     // Off the field without the field-cleared hand-over, for tests that drive the waves themselves.
     void dropAllMonsters() {
-        const std::vector<engine::RefPtr<Monster>> field = battle->liveMonsters;
+        const std::vector<engine::RefPtr<Monster>> field = view().liveMonsters();
         for (const engine::RefPtr<Monster>& monster : field) {
             monster->disappear();
             battle->eraseLiveMonster(monster.get());
@@ -47,7 +47,7 @@ protected:
 
     std::vector<MONSTER_TYPE> liveKinds() const {
         std::vector<MONSTER_TYPE> kinds;
-        for (const auto& monster : battle->liveMonsters) kinds.push_back(monster->type);
+        for (const auto& monster : view().liveMonsters()) kinds.push_back(monster->type);
         return kinds;
     }
 
@@ -69,31 +69,31 @@ TEST_F(BattleWavesTest, ACampaignLevelPlaysItsWavesInOrderAndIsWonWhenTheLastIsC
     const vktest::OneGroupWavesInTheFirstLevel oneGroupWaves;
     ASSERT_NE(startBattle(0, 0), nullptr);   // 1-1: 3 waves of 3 to 5, kinds 0, 6, 9
     const std::set<MONSTER_TYPE> allowed(LevelInfos[0].begin(), LevelInfos[0].end());
-    const int waves = static_cast<int>(battle->waves().waveCounts().size());
+    const int waves = static_cast<int>(view().waves().waveCounts().size());
     ASSERT_EQ(waves, 3);
     for (int w = 0; w < waves; ++w) {
         SCOPED_TRACE(testing::Message() << "wave " << w);
-        EXPECT_EQ(battle->waves().waveIndex(), w);
+        EXPECT_EQ(view().waves().waveIndex(), w);
         advance(6.1);
-        const int entries = battle->waves().waveCounts()[static_cast<std::size_t>(w)];
-        ASSERT_EQ(static_cast<int>(battle->liveMonsters.size()), entries);
-        const int start = battle->waves().waveStartIndex();
+        const int entries = view().waves().waveCounts()[static_cast<std::size_t>(w)];
+        ASSERT_EQ(static_cast<int>(view().liveMonsters().size()), entries);
+        const int start = view().waves().waveStartIndex();
         for (int i = 0; i < entries; ++i) {
-            EXPECT_TRUE(allowed.count(battle->liveMonsters[static_cast<std::size_t>(i)]->type));
+            EXPECT_TRUE(allowed.count(view().liveMonsters()[static_cast<std::size_t>(i)]->type));
         }
-        std::multiset<MONSTER_TYPE> expected(battle->waves().waveSequence().begin() + start,
-                                             battle->waves().waveSequence().begin() + start + entries);
+        std::multiset<MONSTER_TYPE> expected(view().waves().waveSequence().begin() + start,
+                                             view().waves().waveSequence().begin() + start + entries);
         const auto kinds = liveKinds();
         EXPECT_EQ(std::multiset<MONSTER_TYPE>(kinds.begin(), kinds.end()), expected);
-        EXPECT_EQ(battle->battleState, BattleState::running);
+        EXPECT_FALSE(view().ended());
         removeAllMonsters();
     }
-    EXPECT_EQ(battle->waves().waveIndex(), waves - 1);
+    EXPECT_EQ(view().waves().waveIndex(), waves - 1);
     EXPECT_EQ(linesWith("waves: wave ").size(), 3u);
     advance(4.2);
-    EXPECT_EQ(battle->battleState, BattleState::running);
+    EXPECT_FALSE(view().ended());
     advance(0.2);
-    EXPECT_EQ(battle->battleState, BattleState::ended);
+    EXPECT_TRUE(view().ended());
     EXPECT_TRUE(log.contains("won"));
 }
 
@@ -119,11 +119,11 @@ TEST_F(BattleWavesTest, TheLastWaveIsNotWonWhileMonstersAreStillToCome) {
         battle->fieldClearedHandler();
         EXPECT_EQ(linesWith("battle: level cleared").size(), cleared);
         advance(6);
-        ASSERT_FALSE(battle->liveMonsters.empty());
-        EXPECT_EQ(battle->battleState, BattleState::running);
+        ASSERT_FALSE(view().liveMonsters().empty());
+        EXPECT_FALSE(view().ended());
         removeAllMonsters();
         advance(4.4);
-        EXPECT_EQ(battle->battleState, BattleState::ended);
+        EXPECT_TRUE(view().ended());
         EXPECT_EQ(linesWith("battle: run over, won").size(), wins + 1);
     }
 }
@@ -131,18 +131,18 @@ TEST_F(BattleWavesTest, TheLastWaveIsNotWonWhileMonstersAreStillToCome) {
 TEST_F(BattleWavesTest, ABossLevelBringsItsBossReinforcementsAndSummonsOnTheirTimers) {
     ASSERT_NE(startBattle(0, 4), nullptr);   // 1-5, the dryad's level
     keepCarStanding();
-    const int waves = static_cast<int>(battle->waves().waveCounts().size());
+    const int waves = static_cast<int>(view().waves().waveCounts().size());
     for (int w = 0; w < waves - 1; ++w) {
         advance(6);
         EXPECT_EQ(countKind(MONSTER_DRYAD_BOSS), 0);
         removeAllMonsters();
     }
-    ASSERT_EQ(battle->waves().waveIndex(), waves - 1);
+    ASSERT_EQ(view().waves().waveIndex(), waves - 1);
     log.clear();
     advance(6.0);
     ASSERT_EQ(countKind(MONSTER_DRYAD_BOSS), 1);
     Monster* boss = nullptr;
-    for (const auto& m : battle->liveMonsters) {
+    for (const auto& m : view().liveMonsters()) {
         if (m->type == MONSTER_DRYAD_BOSS) boss = m.get();
     }
     EXPECT_EQ(boss->getPosition().y, BOSS_Y);

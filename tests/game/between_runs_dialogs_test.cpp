@@ -138,28 +138,28 @@ TEST_F(BetweenRunsTest, WinningALevelInBattleOpensTheNextAndTheTutorialsWinClear
 TEST_F(BetweenRunsTest, TheContinueCountsDownFiveToZeroAndDeclinesAtTheSixthSecond) {
     startBattle(0, 0);
     battle->showContinueDialog();
-    auto* offer = dynamic_cast<ContinueScene*>(battle->continueDialog.get());
+    auto* offer = dynamic_cast<ContinueScene*>(view().continueDialog());
     ASSERT_NE(offer, nullptr);
     for (int shown = 5; shown >= 0; --shown) {
         EXPECT_EQ(offer->secondsLeft(), shown);
-        EXPECT_EQ(battle->battleState, BattleState::running);
+        EXPECT_FALSE(view().ended());
         advance(1.0);
     }
-    EXPECT_EQ(battle->battleState, BattleState::ended);
-    EXPECT_FALSE(battle->continueDialog);
+    EXPECT_TRUE(view().ended());
+    EXPECT_FALSE(view().continueDialog());
 }
 
 TEST_F(BetweenRunsTest, AContinueCostsOneGemClearsTheRoadAndIsAnsweredOnce) {
     startBattle(0, 0);
     advance(6.1);
     battle->showContinueDialog();
-    engine::Node* offer = battle->continueDialog.get();
+    engine::Node* offer = view().continueDialog();
     ASSERT_NE(offer, nullptr);
 
     vk::profile::setGems(0);
     tapWidget(offer, "Button_1");
     advance(2.0);
-    EXPECT_TRUE(battle->continueDialog);
+    EXPECT_TRUE(view().continueDialog());
     EXPECT_EQ(dynamic_cast<ContinueScene*>(offer)->secondsLeft(), 3);
 
     vk::profile::setGems(2);
@@ -169,10 +169,10 @@ TEST_F(BetweenRunsTest, AContinueCostsOneGemClearsTheRoadAndIsAnsweredOnce) {
     tapWidget(offer, "Button_1");
     tapAtOnce(offer, "Button_1");
     EXPECT_EQ(vk::profile::gems(), 1);
-    EXPECT_FALSE(battle->continueDialog);
-    EXPECT_TRUE(battle->roadblocks.empty());
+    EXPECT_FALSE(view().continueDialog());
+    EXPECT_TRUE(view().roadblocks().empty());
     EXPECT_EQ(sign->parent(), nullptr);
-    EXPECT_EQ(battle->battleState, BattleState::running);
+    EXPECT_FALSE(view().ended());
 }
 
 TEST_F(BetweenRunsTest, ADialogsButtonsTakeNoPressInItsFirstMoment) {
@@ -181,14 +181,14 @@ TEST_F(BetweenRunsTest, ADialogsButtonsTakeNoPressInItsFirstMoment) {
     PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
     ASSERT_NE(pause, nullptr);
     tapAtOnce(pause, "gobtn");
-    EXPECT_TRUE(battle->paused) << "a tap meant for the battle";
+    EXPECT_TRUE(view().paused()) << "a tap meant for the battle";
     tapWidget(pause, "gobtn");
-    EXPECT_FALSE(battle->paused);
+    EXPECT_FALSE(view().paused());
 
     // The countdown runs out under a late tap on Continue: the result that comes takes none of it.
     vk::profile::setGems(0);
     battle->showContinueDialog();
-    const engine::Vec2 continueAt = centreOf(battle->continueDialog.get(), "Button_1");
+    const engine::Vec2 continueAt = centreOf(view().continueDialog(), "Button_1");
     advance(6.0);
     GameOverScene* result = engine::findFirstOfType<GameOverScene>(battle);
     ASSERT_NE(result, nullptr);
@@ -208,7 +208,7 @@ TEST_F(BetweenRunsTest, AYesAfterANoRevivesNothing) {
     battle->showContinueDialog();
     post("continueGame", "NO");
     post("continueGame", "YES");
-    EXPECT_EQ(battle->battleState, BattleState::ended);
+    EXPECT_TRUE(view().ended());
     EXPECT_TRUE(if_game_over);
 }
 
@@ -314,15 +314,15 @@ TEST_F(BetweenRunsTest, TheBackKeyPausesABattleAndClosesWhatIsOnTopFirst) {
     vk::backKeyPressed();
     EXPECT_EQ(pause->getChildByName("settingsPanel"), nullptr);
     EXPECT_TRUE(shown(board)) << "and is back once the panel goes";
-    EXPECT_TRUE(battle->paused);
+    EXPECT_TRUE(view().paused());
     vk::backKeyPressed();
-    EXPECT_FALSE(battle->paused);
+    EXPECT_FALSE(view().paused());
     EXPECT_FALSE(engine::Director::instance().isPaused());
 
     battle->showContinueDialog();
     vk::backKeyPressed();
-    EXPECT_FALSE(battle->paused);
-    EXPECT_TRUE(battle->continueDialog);
+    EXPECT_FALSE(view().paused());
+    EXPECT_TRUE(view().continueDialog());
 }
 
 TEST_F(BetweenRunsTest, DialogsCoverAndCentreOnTheVisibleAreaAfterAResize) {
@@ -334,7 +334,7 @@ TEST_F(BetweenRunsTest, DialogsCoverAndCentreOnTheVisibleAreaAfterAResize) {
     EXPECT_FLOAT_EQ(pause->contentSize().width, 1366);
     EXPECT_FLOAT_EQ(pause->root()->positionX(), 683);
     tapWidget(pause, "gobtn");
-    EXPECT_FALSE(battle->paused);
+    EXPECT_FALSE(view().paused());
 
     battle->GameOver();
     GameOverScene* result = engine::findFirstOfType<GameOverScene>(battle);

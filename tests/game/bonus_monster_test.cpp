@@ -107,8 +107,8 @@ TEST_F(BonusInBattleTest, ARockReachingACarWith40LifeLeavesItAtZeroAndOffersTheC
     ASSERT_NE(battle->waves().releaseBonusMonster(BM_ROCK), nullptr);
     advance(2);
     EXPECT_EQ(Hero::_life, 0);
-    EXPECT_TRUE(battle->continueDialog);
-    EXPECT_TRUE(battle->waves().bonusMonsters().empty());
+    EXPECT_TRUE(view().continueDialog());
+    EXPECT_TRUE(view().waves().bonusMonsters().empty());
 }
 
 TEST_F(BonusInBattleTest, AShotMeetingABoxKillsItWithOneHit) {
@@ -119,7 +119,7 @@ TEST_F(BonusInBattleTest, AShotMeetingABoxKillsItWithOneHit) {
     const engine::Vec2 at = box->getArmature()->position();
     EXPECT_TRUE(battle->attackMonsterHandler({at.x - 5, at.y + 10, 10, 10}, 1, false));
     EXPECT_FALSE(box->isHittable());
-    EXPECT_TRUE(battle->waves().bonusMonsters().empty());
+    EXPECT_TRUE(view().waves().bonusMonsters().empty());
     EXPECT_EQ(log.count("bonus: kind 2 is shot"), 1);
 }
 

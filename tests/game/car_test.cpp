@@ -46,13 +46,13 @@ protected:
         vk::profile::setDefenceLevel(IRON_PLATE, plateLevel);
         startBattle(0, 0);
         ASSERT_NE(battle, nullptr);
-        ASSERT_NE(battle->bloodBar, nullptr);
-        ASSERT_NE(battle->carArmature, nullptr);
+        ASSERT_NE(view().bloodBar(), nullptr);
+        ASSERT_NE(view().carArmature(), nullptr);
     }
 
     void expectBar(bool red, float percent) {
-        EXPECT_EQ(battle->bloodBar->texture(), barPicture(red));
-        EXPECT_FLOAT_EQ(battle->bloodBar->percent(), percent);
+        EXPECT_EQ(view().bloodBar()->texture(), barPicture(red));
+        EXPECT_FLOAT_EQ(view().bloodBar()->percent(), percent);
     }
 };
 
@@ -76,11 +76,11 @@ TEST_P(CarDefenceTest, LifeIsTheBasePlusEachOwnedDefence) {
     if (c.plateLevel > 0) expected += PLATE_INFO[static_cast<std::size_t>(c.plateLevel - 1)];
     EXPECT_EQ(HERO_TOTAL_LIFE, expected);
     EXPECT_EQ(Hero::_life, expected);
-    EXPECT_EQ(battle->getCarLifeLeft(), expected);
-    EXPECT_EQ(battle->lifeLabel->string(), grouped(expected));
-    EXPECT_EQ(battle->ironPlateFitted, c.plateLevel > 0);
-    EXPECT_EQ(battle->carArmature->currentMovementName(), c.intactLook);
-    EXPECT_TRUE(battle->carArmature->isAnimationPaused());
+    EXPECT_EQ(view().carLifeLeft(), expected);
+    EXPECT_EQ(view().lifeLabel()->string(), grouped(expected));
+    EXPECT_EQ(view().ironPlateFitted(), c.plateLevel > 0);
+    EXPECT_EQ(view().carArmature()->currentMovementName(), c.intactLook);
+    EXPECT_TRUE(view().carArmature()->isAnimationPaused());
     expectBar(false, 100);
 }
 
@@ -130,10 +130,10 @@ TEST_P(CarLookTest, AHitShowsTheIntactLookAboveHalfLifeAndTheDamagedOneBelow) {
     battle->hurtCar(100);
 
     EXPECT_EQ(Hero::_life, left);
-    EXPECT_EQ(battle->carArmature->currentMovementName(), c.look);
-    EXPECT_FALSE(battle->carArmature->isLooping());
-    EXPECT_FALSE(battle->carArmature->isAnimationPaused());
-    EXPECT_EQ(battle->lifeLabel->string(), grouped(left));
+    EXPECT_EQ(view().carArmature()->currentMovementName(), c.look);
+    EXPECT_FALSE(view().carArmature()->isLooping());
+    EXPECT_FALSE(view().carArmature()->isAnimationPaused());
+    EXPECT_EQ(view().lifeLabel()->string(), grouped(left));
     advance(0.5);
     expectBar(false, static_cast<float>(left * 100 / HERO_TOTAL_LIFE));
 }
@@ -178,7 +178,7 @@ TEST_P(CarBarTest, EmptyAndFullAreSetAtOnceWithoutAFlash) {
     step();
     battle->updateHeroBlood(GetParam());
     expectBar(false, static_cast<float>(GetParam()));
-    EXPECT_EQ(battle->bloodBar->numberOfRunningActions(), 0u);
+    EXPECT_EQ(view().bloodBar()->numberOfRunningActions(), 0u);
     advance(0.5);
     expectBar(false, static_cast<float>(GetParam()));
 }
@@ -203,9 +203,9 @@ TEST_P(CarHealTest, HealingIsCappedAtTheFullLifeAndNeverRevivesADestroyedCar) {
     battle->increaseHeroBlood(c.heal);
     EXPECT_EQ(Hero::_life, c.healed);
     if (c.life > 0) {
-        EXPECT_EQ(battle->lifeLabel->string(), grouped(c.healed));
+        EXPECT_EQ(view().lifeLabel()->string(), grouped(c.healed));
         expectBar(false, static_cast<float>(c.healed * 100 / HERO_TOTAL_LIFE));
-        EXPECT_EQ(battle->bloodBar->numberOfRunningActions(), 0u);
+        EXPECT_EQ(view().bloodBar()->numberOfRunningActions(), 0u);
     }
 }
 
@@ -225,7 +225,7 @@ TEST_F(CarTest, HealingStopsAFlashSoTheBarKeepsTheHealedValue) {
 
 TEST_F(CarTest, HealingPillsFlyToTheLifePanel) {
     startWithDefences(0, 0);
-    engine::Node* panel = engine::findByTag(battle->uiRoot, GAME_UI_TAG_LIFE_PANEL);
+    const engine::Node* panel = engine::findByTag(view().uiRoot(), GAME_UI_TAG_LIFE_PANEL);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(battle->getBloodBarPos(), panel->position());
 }
@@ -249,8 +249,8 @@ TEST_P(CarHandOverTest, TheHitThatEmptiesTheLifeHandsOverToTheContinueOffer) {
     battle->hurtCar(20);
 
     EXPECT_EQ(Hero::_life, 0);
-    EXPECT_FLOAT_EQ(battle->bloodBar->percent(), 0);
-    EXPECT_EQ(static_cast<bool>(battle->continueDialog), c.offersContinue);
+    EXPECT_FLOAT_EQ(view().bloodBar()->percent(), 0);
+    EXPECT_EQ(static_cast<bool>(view().continueDialog()), c.offersContinue);
     EXPECT_EQ(battle->battleState, c.offersContinue ? BattleState::running : BattleState::ended);
     EXPECT_EQ(log.count("battle: the car is destroyed"), 1);
 
@@ -267,15 +267,15 @@ TEST_F(CarTest, AContinueRestoresTheFullLifeAndTheIntactCar) {
     startWithDefences(1, 1);
     Hero::_life = 10;
     battle->hurtCar(10);
-    ASSERT_TRUE(battle->continueDialog);
+    ASSERT_TRUE(view().continueDialog());
 
     engine::NotificationCenter::instance().post("continueGame", engine::TextObject::create("YES"));
 
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
     expectBar(false, 100);
-    EXPECT_EQ(battle->lifeLabel->string(), grouped(HERO_TOTAL_LIFE));
-    EXPECT_EQ(battle->carArmature->currentMovementName(), "defendcargood");
-    EXPECT_TRUE(battle->carArmature->isAnimationPaused());
+    EXPECT_EQ(view().lifeLabel()->string(), grouped(HERO_TOTAL_LIFE));
+    EXPECT_EQ(view().carArmature()->currentMovementName(), "defendcargood");
+    EXPECT_TRUE(view().carArmature()->isAnimationPaused());
 }
 
 TEST_F(CarTest, TheCarTakesNoHitOnceTheRunHasEnded) {
@@ -283,7 +283,7 @@ TEST_F(CarTest, TheCarTakesNoHitOnceTheRunHasEnded) {
     battle->GameOver();
     battle->hurtCar(HERO_TOTAL_LIFE);
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
-    EXPECT_FALSE(battle->continueDialog);
+    EXPECT_FALSE(view().continueDialog());
 }
 
 }  // namespace vktest

@@ -1,6 +1,7 @@
 // The level selection as a player taps it: cards, levels, the stamina price, the mode button and popups.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/base/settings.h"
@@ -8,7 +9,7 @@
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_view.h"
 #include "game/common/utils.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
@@ -47,10 +48,10 @@ protected:
         return selection();
     }
     ChooseScene* selection() const { return engine::findFirstOfType<ChooseScene>(engine::Director::instance().runningScene()); }
-    GameScene* battleRunning() const { return engine::findFirstOfType<GameScene>(engine::Director::instance().runningScene()); }
+    std::optional<vk::BattleView> battleRunning() const { return vk::BattleView::in(engine::Director::instance().runningScene()); }
     // A battle starts through the loading screen: its loads, then two one-second ticks.
-    GameScene* waitForBattle() {
-        runUntil([this] { return battleRunning() != nullptr; }, 600);
+    std::optional<vk::BattleView> waitForBattle() {
+        runUntil([this] { return battleRunning().has_value(); }, 600);
         return battleRunning();
     }
     void tapIn(ChooseScene* s, engine::Vec2 local) { tap(s->convertToWorldSpace(local)); }
@@ -116,15 +117,16 @@ TEST_F(ChooseSceneTest, AnOpenLevelStartsForOneStaminaAndALockedOneOnlyClosesThe
     ASSERT_TRUE(s->isCardOpen(2));
     tapIn(s, s->levelCentre(2, 4));
     advance(1.5);
-    EXPECT_EQ(battleRunning(), nullptr);
+    EXPECT_FALSE(battleRunning());
     EXPECT_FALSE(s->isCardOpen(2));
     EXPECT_EQ(vk::profile::stamina(), 6);
 
     openCard(s, 2);
     tapIn(s, s->levelCentre(2, 3));
-    ASSERT_NE(waitForBattle(), nullptr);
-    EXPECT_EQ(GameScene::_sceneIdx, 1u);
-    EXPECT_EQ(GameScene::_levelIdx, 2u);
+    const std::optional<vk::BattleView> started = waitForBattle();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->sceneIndex(), 1u);
+    EXPECT_EQ(started->levelIndex(), 2u);
     EXPECT_EQ(vk::profile::stamina(), 5);
 }
 
@@ -134,13 +136,13 @@ TEST_F(ChooseSceneTest, WithoutStaminaALevelOpensTheStaminaDialogAndCostsNothing
     openCard(s, 1);
     tapIn(s, s->levelCentre(1, 2));
     step();
-    EXPECT_EQ(battleRunning(), nullptr);
+    EXPECT_FALSE(battleRunning());
     EXPECT_NE(s->consume()->dialog(), nullptr);
     EXPECT_EQ(vk::profile::stamina(), 0);
     // Any tap closes the popup before anything else happens.
     tapIn(s, s->levelCentre(1, 1));
     EXPECT_EQ(s->consume()->dialog(), nullptr);
-    EXPECT_EQ(battleRunning(), nullptr);
+    EXPECT_FALSE(battleRunning());
 }
 
 TEST_F(ChooseSceneTest, ANewProfileCanOnlyStartTheTutorialAndItCostsNoStamina) {
@@ -150,8 +152,8 @@ TEST_F(ChooseSceneTest, ANewProfileCanOnlyStartTheTutorialAndItCostsNoStamina) {
     engine::Node* tutorial = engine::findByName(s, "tutorial");
     ASSERT_NE(tutorial, nullptr);
     tap(tutorial->convertToWorldSpace({tutorial->contentSize().width / 2, tutorial->contentSize().height / 2}));
-    ASSERT_NE(waitForBattle(), nullptr);
-    EXPECT_EQ(battleRunning()->mode, GAME_MODE_TEACH);
+    ASSERT_TRUE(waitForBattle());
+    EXPECT_EQ(battleRunning()->mode(), GAME_MODE_TEACH);
     EXPECT_EQ(vk::profile::stamina(), 6);
 }
 
@@ -178,9 +180,9 @@ TEST_F(ChooseSceneTest, TheEndlessButtonAsksForRunsLeftStaminaAndAnOpenMode) {
         } else {
             step();
         }
-        EXPECT_EQ(battleRunning() != nullptr, c.starts) << c.name;
+        EXPECT_EQ(battleRunning().has_value(), c.starts) << c.name;
         if (c.starts) {
-            EXPECT_EQ(battleRunning()->mode, GAME_MODE_ENDLESS);
+            EXPECT_EQ(battleRunning()->mode(), GAME_MODE_ENDLESS);
             EXPECT_EQ(vk::profile::stamina(), c.stamina - 1);
             EXPECT_EQ(vk::profile::endlessRunsLeft(), c.runs - 1);
             continue;

@@ -45,7 +45,7 @@ protected:
     // The coin dropped last, held so that it can be looked at after the battle removed it.
     engine::RefPtr<engine::Node> dropCoin(engine::Vec2 at, int value) {
         battle->genCoin(at, value);
-        return battle->coins.empty() ? nullptr : battle->coins.back().node.get();
+        return view().coins().empty() ? nullptr : view().coins().back().node.get();
     }
 };
 
@@ -74,7 +74,7 @@ TEST_P(CoinDropTest, ACoinAboveTheBackLaneFallsToTheGroundBeforeBouncing) {
     } else {
         EXPECT_FLOAT_EQ(coin->positionY(), c.y);
     }
-    ASSERT_EQ(battle->coins.size(), 1u);
+    ASSERT_EQ(view().coins().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, CoinDropTest,
@@ -85,12 +85,12 @@ TEST_F(CoinsTest, AnUncollectedCoinIsGoneAbout12SecondsAfterLanding) {
     const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 10);
     ASSERT_TRUE(coin);
     advance(12.0);
-    EXPECT_EQ(battle->coins.size(), 1u);
+    EXPECT_EQ(view().coins().size(), 1u);
     EXPECT_LT(coin->opacity(), 255);
     advance(0.2);
-    EXPECT_TRUE(battle->coins.empty());
+    EXPECT_TRUE(view().coins().empty());
     EXPECT_EQ(coin->parent(), nullptr);
-    EXPECT_EQ(battle->score, 0);
+    EXPECT_EQ(view().score(), 0);
 }
 
 TEST_F(CoinsTest, OneTouchCollectsTheFirstOfTwoOverlappingCoinsAndTheNextTouchTheOther) {
@@ -100,18 +100,18 @@ TEST_F(CoinsTest, OneTouchCollectsTheFirstOfTwoOverlappingCoinsAndTheNextTouchTh
     const engine::Vec2 at = centreOf(first.get());
 
     EXPECT_TRUE(battle->coinClickHandler(at));
-    ASSERT_EQ(battle->coins.size(), 1u);
-    EXPECT_EQ(battle->coins.front().node.get(), second.get());
+    ASSERT_EQ(view().coins().size(), 1u);
+    EXPECT_EQ(view().coins().front().node.get(), second.get());
     EXPECT_TRUE(battle->coinClickHandler(at));
-    EXPECT_TRUE(battle->coins.empty());
+    EXPECT_TRUE(view().coins().empty());
     EXPECT_FALSE(battle->coinClickHandler(at));
 
-    EXPECT_EQ(battle->score, 0);
+    EXPECT_EQ(view().score(), 0);
     advance(0.85);
-    EXPECT_EQ(battle->score, 30);
+    EXPECT_EQ(view().score(), 30);
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(second->parent(), nullptr);
-    EXPECT_TRUE(battle->flyingCoins.empty());
+    EXPECT_TRUE(view().flyingCoinCount() == 0);
 }
 
 TEST_F(CoinsTest, ACoinCaughtWhileFallingOrBouncingFliesAndCountsOnce) {
@@ -124,29 +124,29 @@ TEST_F(CoinsTest, ACoinCaughtWhileFallingOrBouncingFliesAndCountsOnce) {
     advance(0.2);
     EXPECT_TRUE(battle->coinClickHandler(centreOf(bouncing.get())));
     advance(1);
-    EXPECT_EQ(battle->score, 30);
+    EXPECT_EQ(view().score(), 30);
     advance(13);
-    EXPECT_EQ(battle->score, 30);
-    EXPECT_TRUE(battle->coins.empty());
-    EXPECT_TRUE(battle->flyingCoins.empty());
+    EXPECT_EQ(view().score(), 30);
+    EXPECT_TRUE(view().coins().empty());
+    EXPECT_TRUE(view().flyingCoinCount() == 0);
 }
 
 TEST_F(CoinsTest, ATouchBesideEveryCoinCollectsNothing) {
     const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 10);
     ASSERT_TRUE(coin);
     EXPECT_FALSE(battle->coinClickHandler({900, 600}));
-    EXPECT_EQ(battle->coins.size(), 1u);
+    EXPECT_EQ(view().coins().size(), 1u);
 }
 
 TEST_F(CoinsTest, ACoinCaughtWhileFadingOutStillCounts) {
     const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 10);
     ASSERT_TRUE(coin);
     advance(11.6);
-    ASSERT_EQ(battle->coins.size(), 1u);
+    ASSERT_EQ(view().coins().size(), 1u);
     EXPECT_TRUE(battle->coinClickHandler(centreOf(coin.get())));
     EXPECT_EQ(coin->opacity(), 255);
     advance(1);
-    EXPECT_EQ(battle->score, 10);
+    EXPECT_EQ(view().score(), 10);
 }
 
 TEST_F(CoinsTest, ACoinFlyingWhenTheRunEndsCountsOnceInTheSettlement) {
@@ -157,13 +157,13 @@ TEST_F(CoinsTest, ACoinFlyingWhenTheRunEndsCountsOnceInTheSettlement) {
     advance(0.4);
 
     battle->GameOver();
-    EXPECT_EQ(battle->score, 15);
+    EXPECT_EQ(view().score(), 15);
     EXPECT_EQ(vk::profile::gold(), 5 + 30);
-    EXPECT_EQ(battle->getGoldEarned(), 30);
+    EXPECT_EQ(view().goldEarned(), 30);
 
     advance(1);
     EXPECT_EQ(coin->parent(), nullptr);
-    EXPECT_EQ(battle->score, 15);
+    EXPECT_EQ(view().score(), 15);
     EXPECT_EQ(vk::profile::gold(), 5 + 30);
 }
 
@@ -172,9 +172,9 @@ TEST_F(CoinsTest, AfterTheEndATouchCollectsNothingAndLyingCoinsAreNotPaid) {
     ASSERT_TRUE(coin);
     battle->GameOver();
     EXPECT_FALSE(battle->coinClickHandler(centreOf(coin.get())));
-    EXPECT_EQ(battle->coins.size(), 1u);
+    EXPECT_EQ(view().coins().size(), 1u);
     advance(13);
-    EXPECT_EQ(battle->score, 0);
+    EXPECT_EQ(view().score(), 0);
     EXPECT_EQ(vk::profile::gold(), 0);
 }
 
@@ -186,25 +186,25 @@ TEST_F(CoinsTest, AWonLevelPicksUpEveryCoinBeforeTheResult) {
     battle->fieldClearedHandler();
 
     advance(1.4);
-    EXPECT_EQ(battle->coins.size(), 2u);
+    EXPECT_EQ(view().coins().size(), 2u);
     advance(0.2);
-    EXPECT_TRUE(battle->coins.empty());
-    EXPECT_EQ(battle->flyingCoins.size(), 2u);
+    EXPECT_TRUE(view().coins().empty());
+    EXPECT_EQ(view().flyingCoinCount(), 2u);
     advance(0.8);
-    EXPECT_EQ(battle->score, 30);
+    EXPECT_EQ(view().score(), 30);
     advance(2);
-    ASSERT_EQ(battle->battleState, BattleState::ended);
+    ASSERT_TRUE(view().ended());
     EXPECT_EQ(vk::profile::gold(), 60);
 }
 
 TEST_F(CoinsTest, ScoreStopsGrowingOnceTheRunHasEnded) {
     battle->updateScore(40);
-    EXPECT_EQ(battle->score, 40);
-    EXPECT_EQ(battle->scoreLabel->string(), "40");
+    EXPECT_EQ(view().score(), 40);
+    EXPECT_EQ(view().scoreLabel()->string(), "40");
     battle->GameOver();
     battle->updateScore(25);
-    EXPECT_EQ(battle->score, 40);
-    EXPECT_EQ(battle->scoreLabel->string(), "40");
+    EXPECT_EQ(view().score(), 40);
+    EXPECT_EQ(view().scoreLabel()->string(), "40");
 }
 
 TEST_F(CoinsTest, AFloatingScoreOfZeroShowsNothing) {

@@ -31,7 +31,7 @@ protected:
     GameScene* startQuietBattle(unsigned sceneIdx = 0, unsigned levelIdx = 0) {
         if (!startBattle(sceneIdx, levelIdx)) return nullptr;
         battle->stopAllActions();
-        for (const auto& monster : battle->liveMonsters) monster->disappear();
+        for (const auto& monster : view().liveMonsters()) monster->disappear();
         battle->liveMonsters.clear();
         battle->unschedule("addNewWaveMonsters");
         return battle;

@@ -174,16 +174,16 @@ TEST_F(DamageTest, MonsterKilledTwiceInOneFrameDiesOnce) {
     EXPECT_TRUE(zombie->beHitExt(50, false));
     EXPECT_FALSE(zombie->beHitExt(50, true));
     EXPECT_FALSE(zombie->onFire);
-    EXPECT_EQ(battle->getKills(), 1);
+    EXPECT_EQ(view().kills(), 1);
     EXPECT_EQ(log.count("monster: kind 19 dies"), 1);
 
     // The death movement plays and fades, then the monster leaves the field once.
     advance(5);
-    EXPECT_EQ(battle->liveMonsters.size(), 1u);
-    EXPECT_EQ(battle->liveMonsters[0].get(), other);
+    EXPECT_EQ(view().liveMonsters().size(), 1u);
+    EXPECT_EQ(view().liveMonsters()[0].get(), other);
     EXPECT_EQ(zombie->parent(), nullptr);
     EXPECT_EQ(zombie->armature->parent(), nullptr);
-    EXPECT_EQ(battle->getKills(), 1);
+    EXPECT_EQ(view().kills(), 1);
 }
 
 TEST_F(DamageTest, LastMonsterKilledTwiceClearsItsWaveOnce) {
@@ -240,15 +240,15 @@ TEST_F(DamageTest, OnlyGroundMonstersDropCoinsWorthTheirScore) {
         ASSERT_NE(bee, nullptr);
         bee->beHitExt(1000, false);
     }
-    EXPECT_TRUE(battle->coins.empty());
+    EXPECT_TRUE(view().coins().empty());
 
     for (int i = 0; i < 30; ++i) {
         Monster* zombie = place(MONSTER_ZOMBIE_A, 700, 110);
         ASSERT_NE(zombie, nullptr);
         zombie->beHitExt(1000, false);
     }
-    ASSERT_FALSE(battle->coins.empty()) << "a tenth of ground deaths drop a coin";
-    for (const vk::FieldCoin& coin : battle->coins) EXPECT_EQ(coin.value, monsterInfo[MONSTER_ZOMBIE_A].score);
+    ASSERT_FALSE(view().coins().empty()) << "a tenth of ground deaths drop a coin";
+    for (const vk::FieldCoin& coin : view().coins()) EXPECT_EQ(coin.value, monsterInfo[MONSTER_ZOMBIE_A].score);
 }
 
 struct DropCase {

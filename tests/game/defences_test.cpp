@@ -48,22 +48,22 @@ protected:
 
 TEST_F(DefencesTest, MinesGoOffOneAtATimeInLayingOrderAndTheNextWaitsThreeSecondsAfterABlast) {
     ASSERT_NE(battleWith(DEFENCE_MINE, 2), nullptr);
-    ASSERT_EQ(battle->mines.size(), 2u);
+    ASSERT_EQ(view().laidMineCount(), 2u);
     // Flying monsters pass over the mines.
     place(MONSTER_BEE, 300, 120)->life = 1 << 30;
     advance(1);
-    EXPECT_FALSE(battle->landMinePending);
+    EXPECT_FALSE(view().landMinePending());
     // One zombie has reached both mines: the first laid goes off.
     place(MONSTER_ZOMBIE_A, 350, 120)->life = 1 << 30;
-    const double triggered = secondsUntil([&] { return battle->landMinePending; }, 1);
+    const double triggered = secondsUntil([&] { return view().landMinePending(); }, 1);
     ASSERT_GE(triggered, 0);
     EXPECT_EQ(log.count("a mine at (459, 122) is set off"), 1);
-    const double blast = secondsUntil([&] { return battle->mines.size() == 1; }, 3);
+    const double blast = secondsUntil([&] { return view().laidMineCount() == 1; }, 3);
     EXPECT_NEAR(blast, 1.88, 0.05);
     const double next = secondsUntil([&] { return log.count("a mine at (376, 168) is set off") == 1; }, 5);
     EXPECT_NEAR(next, 3.0, 0.25);
     advance(5);
-    EXPECT_TRUE(battle->mines.empty());
+    EXPECT_EQ(view().laidMineCount(), 0u);
     EXPECT_FALSE(battle->isScheduled(LAND_MINE_TIMER_KEY));
 }
 
@@ -72,7 +72,7 @@ TEST_F(DefencesTest, AWildBoarPassesOverAMineButItsBlastHurtsTheBoar) {
     Monster* boar = place(MONSTER_WILD_BOAR, 440, 120);
     const int boarLife = boar->life = 1 << 20;
     advance(1);
-    EXPECT_FALSE(battle->landMinePending);
+    EXPECT_FALSE(view().landMinePending());
     place(MONSTER_ZOMBIE_A, 440, 120)->life = 1 << 30;
     advance(3);
     EXPECT_EQ(log.count("a mine blasts"), 1);
@@ -81,7 +81,7 @@ TEST_F(DefencesTest, AWildBoarPassesOverAMineButItsBlastHurtsTheBoar) {
 
 TEST_F(DefencesTest, TheTurretFiresAtTheFlyingMonsterNearestTheCarOnceOneIsWithin800) {
     ASSERT_NE(battleWith(DEFENCE_MISSILE, 1), nullptr);
-    ASSERT_TRUE(battle->missileTurret);
+    ASSERT_TRUE(view().missileTurret());
     Monster* far = place(MONSTER_BEE, 850, 450);
     far->life = 1 << 30;
     advance(2.1);
@@ -92,7 +92,7 @@ TEST_F(DefencesTest, TheTurretFiresAtTheFlyingMonsterNearestTheCarOnceOneIsWithi
     advance(2);
     EXPECT_EQ(log.count("a missile is launched at kind"), 1);
     EXPECT_EQ(log.count("a missile is launched at kind 0 at (700,"), 1);
-    EXPECT_EQ(battle->missileTurret->currentMovementName(), "attack2");
+    EXPECT_EQ(view().missileTurret()->currentMovementName(), "attack2");
 }
 
 struct FlightCase {
@@ -113,8 +113,8 @@ TEST_P(MissileFlightTest, AMissileWaitsItsLaunchDelayThenFliesForAShareOfTheWayT
     target->life = 1 << 30;
     const double launched = secondsUntil([&] { return log.count("a missile is launched") == 1; }, 2.5);
     ASSERT_GE(launched, 0);
-    EXPECT_EQ(battle->missileTurret->currentMovementName(), c.movement);
-    const engine::Armature* turret = battle->missileTurret.get();
+    EXPECT_EQ(view().missileTurret()->currentMovementName(), c.movement);
+    const engine::Armature* turret = view().missileTurret();
     const float turretX = battle->convertToNodeSpace(turret->parent()->convertToWorldSpace(turret->position())).x;
     const double flight = (c.targetX - turretX) * 0.3 / (800 - turretX);
     const double burst = secondsUntil([&] { return log.count("a missile bursts") == 1; }, 3);
@@ -193,9 +193,10 @@ TEST_F(DefencesTest, ACampaignRunWritesThePanelAndAddsWhatWasCollected) {
     GUN_INFO picked;
     Gun::initOneGunInfo(picked, GUN_AK47, 1, 30);
     picked.collectedInRun = true;
-    battle->shooter().guns().gunInfos.push_back(picked);
-    Gun::addOneClip(&battle->shooter().guns(), battle->shooter().guns().gunInfos.back(), battle->shooter().guns().clips);
-    const int left = static_cast<int>(battle->shooter().guns().clips.back()->getTotal());
+    GunRack& rack = battle->shooter().guns();
+    rack.gunInfos.push_back(picked);
+    Gun::addOneClip(&rack, rack.gunInfos.back(), rack.clips);
+    const int left = static_cast<int>(view().clips().back()->getTotal());
     battle->GameOver();
     EXPECT_EQ(vk::profile::propCount(EQUIP_EXPLODER), 2);
     EXPECT_EQ(vk::profile::propCount(EQUIP_ICE), 7);

@@ -22,7 +22,7 @@ protected:
         engine::Settings::instance().setInt(vk::key::first_line, 12);
         engine::Settings::instance().setInt(now_bullet[GUN_AK47], bullets);
         startBattle(0, 0);
-        ASSERT_EQ(battle->shooter().guns().gunInfos.size(), 2u);
+        ASSERT_EQ(view().gunInfos().size(), 2u);
     }
 
     Gun* drop(GUN_TYPE type, int bullets, engine::Vec2 at) {
@@ -39,7 +39,7 @@ protected:
 TEST_F(GunDropTest, AnUncollectedGunBouncesThenTimesOut) {
     startWithAk47(50);
     engine::WeakRef<Gun> gun = drop(GUN_MP5, 30, {700, 120});
-    ASSERT_EQ(battle->shooter().guns().droppedGuns.size(), 1u);
+    ASSERT_EQ(view().droppedGuns().size(), 1u);
     EXPECT_TRUE(gun->isDropped());
     EXPECT_FALSE(gun->isActive());
     EXPECT_EQ(gun->localZOrder(), 4);
@@ -48,7 +48,7 @@ TEST_F(GunDropTest, AnUncollectedGunBouncesThenTimesOut) {
     EXPECT_EQ(gun->position(), (engine::Vec2{700, 120}));
     advance(0.2);
     EXPECT_FALSE(gun) << "timed out and removed";
-    EXPECT_TRUE(battle->shooter().guns().droppedGuns.empty());
+    EXPECT_TRUE(view().droppedGuns().empty());
 }
 
 TEST_F(GunDropTest, AGunDroppedAboveTheBackLaneFallsToTheGroundFirst) {
@@ -69,11 +69,11 @@ TEST_F(GunDropTest, CollectingACarriedKindFillsItsMagazine) {
     tapGun(gun.get());
     advance(GUN_FLY_TO_PANEL_TIME + 0.05);
     EXPECT_FALSE(gun);
-    EXPECT_TRUE(battle->shooter().guns().droppedGuns.empty());
-    EXPECT_EQ(battle->shooter().guns().clips[1]->getTotal(), 240u) << "capped at the ak47's maximum";
-    EXPECT_EQ(battle->shooter().guns().gunButtons[1]->getBullets(), 240);
-    EXPECT_EQ(battle->shooter().guns().gunButtons[1]->getNumberLabel()->string(), "240");
-    EXPECT_EQ(battle->shooter().guns().gunInfos.size(), 2u);
+    EXPECT_TRUE(view().droppedGuns().empty());
+    EXPECT_EQ(view().clips()[1]->getTotal(), 240u) << "capped at the ak47's maximum";
+    EXPECT_EQ(view().gunButtons()[1]->getBullets(), 240);
+    EXPECT_EQ(view().gunButtons()[1]->getNumberLabel()->string(), "240");
+    EXPECT_EQ(view().gunInfos().size(), 2u);
 }
 
 TEST_F(GunDropTest, CollectingANewKindAddsAGunToTheRun) {
@@ -86,34 +86,34 @@ TEST_F(GunDropTest, CollectingANewKindAddsAGunToTheRun) {
     tapGun(gun.get());   // a second press during the flight collects nothing more
     advance(GUN_FLY_TO_PANEL_TIME);
     EXPECT_FALSE(gun);
-    ASSERT_EQ(battle->shooter().guns().gunInfos.size(), 3u);
-    const GUN_INFO& info = battle->shooter().guns().gunInfos[2];
+    ASSERT_EQ(view().gunInfos().size(), 3u);
+    const GUN_INFO& info = view().gunInfos()[2];
     EXPECT_EQ(info.type, GUN_CROSSBOW);
     EXPECT_EQ(info.bullets, 3);
     EXPECT_EQ(info.damage, gunDamageRangeInfos[GUN_CROSSBOW][3].damage);
-    ASSERT_EQ(battle->shooter().guns().clips.size(), 3u);
-    EXPECT_EQ(battle->shooter().guns().clips[2]->getRemaining(), 3u);
-    EXPECT_FALSE(battle->shooter().guns().clips[2]->isVisible());
-    ASSERT_EQ(battle->shooter().guns().gunButtons.size(), 3u);
-    EXPECT_EQ(battle->shooter().guns().gunButtons[2]->tag(), 2);
-    EXPECT_EQ(battle->shooter().guns().gunButtons[2]->position(), Gun::getNextGunPos(2));
-    EXPECT_FALSE(battle->shooter().guns().gunButtons[2]->isActive());
+    ASSERT_EQ(view().clips().size(), 3u);
+    EXPECT_EQ(view().clips()[2]->getRemaining(), 3u);
+    EXPECT_FALSE(view().clips()[2]->isVisible());
+    ASSERT_EQ(view().gunButtons().size(), 3u);
+    EXPECT_EQ(view().gunButtons()[2]->tag(), 2);
+    EXPECT_EQ(view().gunButtons()[2]->position(), Gun::getNextGunPos(2));
+    EXPECT_FALSE(view().gunButtons()[2]->isActive());
 }
 
 TEST_F(GunDropTest, TheOnlyGunGetsAButtonWhenASecondIsCollected) {
     startBattle(0, 0);
-    ASSERT_TRUE(battle->shooter().guns().gunButtons.empty());
+    ASSERT_TRUE(view().gunButtons().empty());
     engine::WeakRef<Gun> gun = drop(GUN_MP5, 30, {600, 120});
     tapGun(gun.get());
     advance(GUN_FLY_TO_PANEL_TIME + 0.05);
-    ASSERT_EQ(battle->shooter().guns().gunButtons.size(), 2u);
-    EXPECT_EQ(battle->shooter().guns().gunButtons[0]->getType(), GUN_SHOTGUN);
-    EXPECT_TRUE(battle->shooter().guns().gunButtons[0]->isActive());
-    EXPECT_EQ(battle->shooter().guns().activeGunButton, battle->shooter().guns().gunButtons[0].get());
-    EXPECT_EQ(battle->shooter().guns().gunButtons[1]->getType(), GUN_MP5);
-    EXPECT_EQ(battle->shooter().guns().gunButtons[1]->tag(), 1);
-    EXPECT_TRUE(battle->shooter().switchActiveGun(battle->shooter().guns().gunButtons[1].get()));
-    EXPECT_EQ(battle->shooter().activeGunType(), GUN_MP5);
+    ASSERT_EQ(view().gunButtons().size(), 2u);
+    EXPECT_EQ(view().gunButtons()[0]->getType(), GUN_SHOTGUN);
+    EXPECT_TRUE(view().gunButtons()[0]->isActive());
+    EXPECT_EQ(view().activeGunButton(), view().gunButtons()[0].get());
+    EXPECT_EQ(view().gunButtons()[1]->getType(), GUN_MP5);
+    EXPECT_EQ(view().gunButtons()[1]->tag(), 1);
+    EXPECT_TRUE(battle->shooter().switchActiveGun(view().gunButtons()[1].get()));
+    EXPECT_EQ(view().activeGunType(), GUN_MP5);
 }
 
 TEST_F(GunDropTest, ABadKindDropsNothing) {
@@ -121,7 +121,7 @@ TEST_F(GunDropTest, ABadKindDropsNothing) {
     engine::Vec2 at{600, 120};
     EXPECT_EQ(Gun::addOneDroppedGunBtn(&battle->shooter().guns(), static_cast<GUN_TYPE>(6), 10, at), nullptr);
     EXPECT_TRUE(log.contains("kind 6 is outside 0..5; no gun button made"));
-    EXPECT_TRUE(battle->shooter().guns().droppedGuns.empty());
+    EXPECT_TRUE(view().droppedGuns().empty());
 }
 
 }  // namespace

@@ -38,11 +38,11 @@ struct ModeCase {
 class GunSlotsTest : public vktest::BattleFixture {
 protected:
     void expectCarries(const std::vector<CarriedGun>& expected) {
-        ASSERT_EQ(battle->shooter().guns().gunInfos.size(), expected.size());
-        ASSERT_EQ(battle->shooter().guns().clips.size(), expected.size());
+        ASSERT_EQ(view().gunInfos().size(), expected.size());
+        ASSERT_EQ(view().clips().size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "gun " << i);
-            const GUN_INFO& info = battle->shooter().guns().gunInfos[i];
+            const GUN_INFO& info = view().gunInfos()[i];
             const GUN_LEVEL_INFO& level =
                 gunDamageRangeInfos[expected[i].type][static_cast<std::size_t>(expected[i].levelIndex)];
             EXPECT_EQ(info.type, expected[i].type);
@@ -51,7 +51,7 @@ protected:
             EXPECT_EQ(info.spread, level.spread);
             EXPECT_FLOAT_EQ(info.fireInterval, level.fireInterval);
             EXPECT_EQ(info.startedEmpty, expected[i].bullets == 0);
-            const Clip& clip = *battle->shooter().guns().clips[i];
+            const Clip& clip = *view().clips()[i];
             EXPECT_EQ(clip.getGunType(), expected[i].type);
             EXPECT_EQ(clip.getCapacity(), expected[i].clipCapacity);
             EXPECT_EQ(clip.getTotal(), static_cast<unsigned>(expected[i].bullets));
@@ -59,19 +59,19 @@ protected:
             EXPECT_EQ(clip.position(), CLIP_POS);
         }
         if (expected.size() == 1) {
-            EXPECT_TRUE(battle->shooter().guns().gunButtons.empty());
+            EXPECT_TRUE(view().gunButtons().empty());
             return;
         }
-        ASSERT_EQ(battle->shooter().guns().gunButtons.size(), expected.size());
+        ASSERT_EQ(view().gunButtons().size(), expected.size());
         for (std::size_t k = 0; k < expected.size(); ++k) {
-            const Gun& button = *battle->shooter().guns().gunButtons[k];
+            const Gun& button = *view().gunButtons()[k];
             EXPECT_EQ(button.getType(), expected[k].type);
             EXPECT_EQ(button.tag(), static_cast<int>(k));
             EXPECT_EQ(button.position(), Gun::getNextGunPos(static_cast<int>(k)));
             EXPECT_EQ(button.isActive(), k == 0);
             EXPECT_EQ(button.getNumberLabel() != nullptr, expected[k].type != GUN_SHOTGUN);
         }
-        EXPECT_EQ(battle->shooter().guns().activeGunButton, battle->shooter().guns().gunButtons[0].get());
+        EXPECT_EQ(view().activeGunButton(), view().gunButtons()[0].get());
     }
 };
 
@@ -108,8 +108,8 @@ TEST_F(GunSlotsTest, EachModeCarriesItsGuns) {
         startBattle(c.sceneIdx, 0);
         ASSERT_NE(battle, nullptr);
         expectCarries(c.guns);
-        EXPECT_EQ(battle->shooter().activeGunIndex(), 0);
-        EXPECT_EQ(battle->shooter().activeGunType(), GUN_SHOTGUN);
+        EXPECT_EQ(view().activeGunIndex(), 0);
+        EXPECT_EQ(view().activeGunType(), GUN_SHOTGUN);
         for (const auto& entry : c.profile) store().remove(entry.first);
     }
 }
@@ -117,10 +117,10 @@ TEST_F(GunSlotsTest, EachModeCarriesItsGuns) {
 TEST_F(GunSlotsTest, TwoGunsShowTwoButtonsUpTheColumn) {
     store().setInt(vk::key::first_line, 12);
     startBattle(0, 0);
-    ASSERT_EQ(battle->shooter().guns().gunButtons.size(), 2u);
-    EXPECT_EQ(battle->shooter().guns().gunButtons[0]->position(), (engine::Vec2{55, 420}));
-    EXPECT_EQ(battle->shooter().guns().gunButtons[1]->position(), (engine::Vec2{55, 510}));
-    EXPECT_EQ(battle->shooter().guns().gunButtons[1]->getNumberLabel()->string(), "6");
+    ASSERT_EQ(view().gunButtons().size(), 2u);
+    EXPECT_EQ(view().gunButtons()[0]->position(), (engine::Vec2{55, 420}));
+    EXPECT_EQ(view().gunButtons()[1]->position(), (engine::Vec2{55, 510}));
+    EXPECT_EQ(view().gunButtons()[1]->getNumberLabel()->string(), "6");
 }
 
 TEST_F(GunSlotsTest, ButtonPositionsFillAColumnOfThreeThenTheNext) {
@@ -157,10 +157,10 @@ TEST_F(GunSlotsTest, EndlessBattleArmsAtThePlayersLevels) {
     for (GUN_TYPE gun : OTHER_GUN_TYPES) store().setInt(weapon_up[gun], priceOfLevel(gun, 4));
     GameScene::endlessTierOverride = 1;
     startBattle(ENDLESS_LEVEL_SCENE_ID, 0);
-    ASSERT_EQ(battle->shooter().guns().gunInfos.size(), 3u);
-    ASSERT_EQ(battle->shooter().guns().gunButtons.size(), 3u);
+    ASSERT_EQ(view().gunInfos().size(), 3u);
+    ASSERT_EQ(view().gunButtons().size(), 3u);
     for (std::size_t i = 1; i < 3; ++i) {
-        const GUN_INFO& info = battle->shooter().guns().gunInfos[i];
+        const GUN_INFO& info = view().gunInfos()[i];
         EXPECT_EQ(info.damage, gunDamageRangeInfos[info.type][3].damage);
         EXPECT_EQ(info.bullets, wea_bullet_num_max[info.type - 1] / 2);
     }

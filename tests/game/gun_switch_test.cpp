@@ -28,36 +28,36 @@ protected:
     }
 
     void tapButton(std::size_t k) {
-        tap(battle->shooter().guns().gunButtons.at(k)->convertToWorldSpace(
-            {battle->shooter().guns().gunButtons[k]->contentSize().width / 2, battle->shooter().guns().gunButtons[k]->contentSize().height / 2}));
+        tap(view().gunButtons().at(k)->convertToWorldSpace(
+            {view().gunButtons()[k]->contentSize().width / 2, view().gunButtons()[k]->contentSize().height / 2}));
         step();
     }
 
     int played(const char* path) const { return audio->count(engine::AudioOp::playEffect, path); }
 
-    Clip& clip(std::size_t i) const { return *battle->shooter().guns().clips.at(i); }
+    Clip& clip(std::size_t i) const { return *view().clips().at(i); }
 };
 
 TEST_F(GunSwitchTest, TappingAButtonMakesItsGunActive) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
-    ASSERT_EQ(battle->shooter().guns().gunButtons.size(), 3u);
+    ASSERT_EQ(view().gunButtons().size(), 3u);
     tapButton(1);
-    EXPECT_EQ(battle->shooter().activeGunIndex(), 1);
-    EXPECT_EQ(battle->shooter().activeGunType(), GUN_FLAME);
-    EXPECT_EQ(battle->shooter().guns().activeGunButton, battle->shooter().guns().gunButtons[1].get());
-    EXPECT_TRUE(battle->shooter().guns().gunButtons[1]->isActive());
-    EXPECT_FALSE(battle->shooter().guns().gunButtons[0]->isActive());
+    EXPECT_EQ(view().activeGunIndex(), 1);
+    EXPECT_EQ(view().activeGunType(), GUN_FLAME);
+    EXPECT_EQ(view().activeGunButton(), view().gunButtons()[1].get());
+    EXPECT_TRUE(view().gunButtons()[1]->isActive());
+    EXPECT_FALSE(view().gunButtons()[0]->isActive());
     EXPECT_FALSE(clip(0).isVisible());
     EXPECT_TRUE(clip(1).isVisible());
-    EXPECT_EQ(battle->shooter().hitDamage(), battle->shooter().guns().gunInfos[1].damage);   // a 1024-wide screen scales by 1
+    EXPECT_EQ(view().hitDamage(), view().gunInfos()[1].damage);   // a 1024-wide screen scales by 1
     EXPECT_EQ(played(SWITCH_SOUND), 1);
 
     tapButton(1);   // already active
     EXPECT_EQ(played(UNAVAILABLE_SOUND), 1);
-    EXPECT_EQ(battle->shooter().activeGunIndex(), 1);
+    EXPECT_EQ(view().activeGunIndex(), 1);
 
     tapButton(0);   // the shotgun is always allowed
-    EXPECT_EQ(battle->shooter().activeGunIndex(), 0);
+    EXPECT_EQ(view().activeGunIndex(), 0);
     EXPECT_TRUE(clip(0).isVisible());
     EXPECT_FALSE(clip(1).isVisible());
     EXPECT_EQ(played(SWITCH_SOUND), 2);
@@ -67,11 +67,11 @@ TEST_F(GunSwitchTest, AGunWithoutBulletsIsRefused) {
     engine::Settings::instance().setInt(vk::key::first_line, 13);
     engine::Settings::instance().setInt(now_bullet[GUN_CROSSBOW], 0);
     startBattle(0, 0);
-    ASSERT_EQ(battle->shooter().guns().gunButtons.size(), 2u);
+    ASSERT_EQ(view().gunButtons().size(), 2u);
     tapButton(1);
-    EXPECT_EQ(battle->shooter().activeGunIndex(), 0);
-    EXPECT_TRUE(battle->shooter().guns().gunButtons[0]->isActive());
-    EXPECT_FALSE(battle->shooter().guns().gunButtons[1]->isActive());
+    EXPECT_EQ(view().activeGunIndex(), 0);
+    EXPECT_TRUE(view().gunButtons()[0]->isActive());
+    EXPECT_FALSE(view().gunButtons()[1]->isActive());
     EXPECT_EQ(played(UNAVAILABLE_SOUND), 1);
     EXPECT_EQ(played(SWITCH_SOUND), 0);
     // It says why, and where bullets are bought, in the profile's language.
@@ -90,7 +90,7 @@ TEST_F(GunSwitchTest, AGunWithoutBulletsIsRefused) {
 
 TEST_F(GunSwitchTest, PressScalesTheButtonAndReleaseScalesItBack) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
-    Gun& button = *battle->shooter().guns().gunButtons[2];
+    Gun& button = *view().gunButtons()[2];
     const engine::Vec2 at = button.convertToWorldSpace({button.contentSize().width / 2, button.contentSize().height / 2});
     touchDown(at);
     advance(0.1);
@@ -98,7 +98,7 @@ TEST_F(GunSwitchTest, PressScalesTheButtonAndReleaseScalesItBack) {
     touchUp(at);
     advance(0.1);
     EXPECT_FLOAT_EQ(button.scale(), 1.0f);
-    EXPECT_EQ(battle->shooter().activeGunType(), GUN_M42);
+    EXPECT_EQ(view().activeGunType(), GUN_M42);
 }
 
 TEST_F(GunSwitchTest, SwitchingToAPartlyEmptyMagazineReloadsIt) {
@@ -112,8 +112,8 @@ TEST_F(GunSwitchTest, SwitchingToAPartlyEmptyMagazineReloadsIt) {
 
 TEST_F(GunSwitchTest, ShotgunReloadsShellByShellInTheReloadMovementsTime) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
-    ASSERT_NE(battle->heroArmature, nullptr);
-    const engine::MovementData* reload = battle->heroArmature->movementData("gun1reload");
+    ASSERT_NE(view().heroArmature(), nullptr);
+    const engine::MovementData* reload = view().heroArmature()->movementData("gun1reload");
     ASSERT_NE(reload, nullptr);
     const int shellSteps = static_cast<int>(reload->duration / vktest::kStep + 0.5);
     tapButton(1);
@@ -131,19 +131,19 @@ TEST_F(GunSwitchTest, ShotgunReloadsShellByShellInTheReloadMovementsTime) {
     }
     step(shellSteps * 2);
     EXPECT_EQ(clip(0).getRemaining(), 12u);
-    EXPECT_EQ(battle->heroArmature->currentMovementName(), "gun1wait");
+    EXPECT_EQ(view().heroArmature()->currentMovementName(), "gun1wait");
 }
 
 TEST_F(GunSwitchTest, ReleasingAButtonHidesTheTutorialTipDuringTheThirdWave) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
     battle->showTeachLevelTips(0);
-    ASSERT_NE(battle->tipsSprite, nullptr);
+    ASSERT_NE(view().tipsSprite(), nullptr);
     battle->showTeachLevelTips(1);
     tapButton(1);
-    EXPECT_TRUE(battle->tipsSprite->isVisible()) << "only the third wave's tip is about the gun buttons";
+    EXPECT_TRUE(view().tipsSprite()->isVisible()) << "only the third wave's tip is about the gun buttons";
     battle->showTeachLevelTips(2);
     tapButton(2);
-    EXPECT_FALSE(battle->tipsSprite->isVisible());
+    EXPECT_FALSE(view().tipsSprite()->isVisible());
 }
 
 TEST_F(GunSwitchTest, HitDamageIsScaledToTheVisibleWidth) {
@@ -151,11 +151,11 @@ TEST_F(GunSwitchTest, HitDamageIsScaledToTheVisibleWidth) {
     engine::Director::instance().setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
     const float width = engine::Director::instance().visibleSize().width;
-    const int damage = battle->shooter().guns().gunInfos[0].damage;
-    EXPECT_EQ(battle->shooter().hitDamage(), static_cast<int>(static_cast<float>(damage) * 1024 / width + 0.5f));
-    EXPECT_LT(battle->shooter().hitDamage(), damage);
+    const int damage = view().gunInfos()[0].damage;
+    EXPECT_EQ(view().hitDamage(), static_cast<int>(static_cast<float>(damage) * 1024 / width + 0.5f));
+    EXPECT_LT(view().hitDamage(), damage);
     tapButton(1);
-    EXPECT_EQ(battle->shooter().hitDamage(), static_cast<int>(static_cast<float>(battle->shooter().guns().gunInfos[1].damage) * 1024 / width + 0.5f));
+    EXPECT_EQ(view().hitDamage(), static_cast<int>(static_cast<float>(view().gunInfos()[1].damage) * 1024 / width + 0.5f));
 }
 
 }  // namespace

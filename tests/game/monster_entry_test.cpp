@@ -350,7 +350,7 @@ TEST_F(MonsterEntryTest, MonstersRemovedWithPendingTimersAndActionsLeaveNothingB
     for (int round = 0; round < 2; ++round) {
         for (MONSTER_TYPE kind : kinds) {
             battle->addOneMonster2Scene(kind, 110);
-            Monster* monster = battle->liveMonsters.back().get();
+            Monster* monster = view().liveMonsters().back().get();
             if (kind == MONSTER_ZOMBIE_MINION) monster->summonMonsterEnter();
             gone.emplace_back(monster);
             armatures.emplace_back(monster->armature.get());
@@ -369,7 +369,7 @@ TEST_F(MonsterEntryTest, MonstersRemovedWithPendingTimersAndActionsLeaveNothingB
         }
         battle->eraseLiveMonster(monster);
     }
-    EXPECT_TRUE(battle->liveMonsters.empty());
+    EXPECT_TRUE(view().liveMonsters().empty());
     log.clear();
     advance(40);
     for (const auto& monster : gone) EXPECT_TRUE(monster.expired());

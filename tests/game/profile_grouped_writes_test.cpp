@@ -62,8 +62,8 @@ TEST_F(GroupedWritesTest, ARunsGoldAndBulletsAreOneCommit) {
     vk::profile::setSpareBullets(GUN_MP5, 150);
     startBattle(0, 0);
     battle->updateScore(50);
-    battle->shooter().guns().clips[1]->updateMagazine(true);
-    const int left = static_cast<int>(battle->shooter().guns().clips[1]->getTotal());
+    view().clips()[1]->updateMagazine(true);
+    const int left = static_cast<int>(view().clips()[1]->getTotal());
     disk.fillAfterCommits(1);
     battle->GameOver();
     restartAfterOneCommit();

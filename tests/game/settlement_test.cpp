@@ -39,12 +39,12 @@ TEST_P(SettlementEndTest, EachCountIsWrittenOnceHoweverOftenTheEndIsReached) {
     ASSERT_NE(battle, nullptr);
 
     battle->updateScore(123);
-    for (const engine::RefPtr<Clip>& clip : battle->shooter().guns().clips) {
+    for (const engine::RefPtr<Clip>& clip : view().clips()) {
         for (int shot = 0; shot < 3; ++shot) clip->updateMagazine(true);
     }
     // Each gun's bullets left in the run, and what the profile held before.
     std::vector<std::tuple<GUN_TYPE, int, int>> guns;
-    for (const engine::RefPtr<Clip>& clip : battle->shooter().guns().clips) {
+    for (const engine::RefPtr<Clip>& clip : view().clips()) {
         if (clip->getGunType() == GUN_SHOTGUN) continue;
         guns.emplace_back(clip->getGunType(), static_cast<int>(clip->getTotal()),
                           vk::profile::spareBullets(clip->getGunType()));
@@ -56,7 +56,7 @@ TEST_P(SettlementEndTest, EachCountIsWrittenOnceHoweverOftenTheEndIsReached) {
     if (c.ends > 3) battle->updateGunsAndEquipsData();
 
     EXPECT_EQ(vk::profile::gold(), 10 + 246);
-    EXPECT_EQ(battle->getGoldEarned(), 246);
+    EXPECT_EQ(view().goldEarned(), 246);
     EXPECT_EQ(log.count("battle: settled"), 1);
     for (const auto& [gun, total, before] : guns) {
         EXPECT_EQ(vk::profile::spareBullets(gun), c.writesBullets ? total : before) << gun;
@@ -73,9 +73,9 @@ TEST_F(SettlementTest, ACampaignRunCarriesTheArmedGunsMagazineIntoTheProfile) {
     vk::profile::setArmedSlotGun(0, GUN_MP5);
     vk::profile::setSpareBullets(GUN_MP5, 150);
     startBattle(0, 0);
-    ASSERT_EQ(battle->shooter().guns().clips.size(), 2u);
-    battle->shooter().guns().clips[1]->updateMagazine(true);
-    const int left = static_cast<int>(battle->shooter().guns().clips[1]->getTotal());
+    ASSERT_EQ(view().clips().size(), 2u);
+    view().clips()[1]->updateMagazine(true);
+    const int left = static_cast<int>(view().clips()[1]->getTotal());
     ASSERT_LT(left, 150);
     battle->GameOver();
     EXPECT_EQ(vk::profile::spareBullets(GUN_MP5), left);
@@ -85,18 +85,18 @@ TEST_F(SettlementTest, TheRunResultIsTheRunAsItStandsThenAsItEnded) {
     startBattle(0, 0);
     ASSERT_NE(battle, nullptr);
     battle->updateScore(123);
-    const vk::RunResult running = battle->runResult();
+    const vk::RunResult running = view().result();
     EXPECT_EQ(running.outcome, vk::RunResult::Outcome::running);
     EXPECT_EQ(running.score, 123);
     EXPECT_EQ(running.gold, battle->goldSoFar());
-    EXPECT_EQ(running.wave, battle->waves().waveIndex() + 1);
-    EXPECT_EQ(running.life, battle->getCarLifeLeft());
+    EXPECT_EQ(running.wave, view().waves().waveIndex() + 1);
+    EXPECT_EQ(running.life, view().carLifeLeft());
 
     battle->GameOver();   // the first wave of several: lost
-    const vk::RunResult ended = battle->runResult();
+    const vk::RunResult ended = view().result();
     EXPECT_EQ(ended.outcome, vk::RunResult::Outcome::lost);
-    EXPECT_EQ(ended.gold, battle->getGoldEarned());
-    EXPECT_EQ(ended.kills, battle->getKills());
+    EXPECT_EQ(ended.gold, view().goldEarned());
+    EXPECT_EQ(ended.kills, view().kills());
 }
 
 struct PayCase {

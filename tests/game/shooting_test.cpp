@@ -41,8 +41,8 @@ protected:
         ASSERT_NE(startBattle(0, 0), nullptr);
         clearField();
         if (extra > 0) {
-            ASSERT_EQ(battle->shooter().guns().gunButtons.size(), 2u);
-            ASSERT_TRUE(battle->shooter().switchActiveGun(battle->shooter().guns().gunButtons[1].get()));
+            ASSERT_EQ(view().gunButtons().size(), 2u);
+            ASSERT_TRUE(battle->shooter().switchActiveGun(view().gunButtons()[1].get()));
             step();
         }
     }
@@ -50,7 +50,7 @@ protected:
     // The level's own waves stay out of the way of the monsters under test.
     void clearField() {
         battle->stopAllActions();
-        for (const auto& monster : battle->liveMonsters) monster->disappear();
+        for (const auto& monster : view().liveMonsters()) monster->disappear();
         battle->liveMonsters.clear();
         battle->unschedule("addNewWaveMonsters");
     }
@@ -66,12 +66,12 @@ protected:
         return monster;
     }
 
-    Clip& activeClip() const { return *battle->shooter().guns().clips.at(static_cast<std::size_t>(battle->shooter().activeGunIndex())); }
+    Clip& activeClip() const { return *view().clips().at(static_cast<std::size_t>(view().activeGunIndex())); }
     unsigned loaded() const { return activeClip().getRemaining(); }
 
     // Steps until no projectile is in flight (at most two seconds).
     void landAll() {
-        for (int i = 0; i < 120 && battle->shooter().shotsInFlight() > 0; ++i) step();
+        for (int i = 0; i < 120 && !view().projectilesInFlight() == 0; ++i) step();
     }
 };
 
@@ -85,7 +85,7 @@ TEST_F(ShootingTest, ATapOnTheFieldFiresOnceAndOnlyRightOfTheCar) {
         const unsigned before = loaded();
         tap({c.x, 300});
         EXPECT_EQ(loaded(), c.fires ? before - 1 : before) << "x " << c.x;
-        EXPECT_EQ(battle->shooter().shotsInFlight(), c.fires ? 1u : 0u) << "x " << c.x;
+        EXPECT_EQ(view().projectilesInFlight(), c.fires ? 1u : 0u) << "x " << c.x;
         landAll();
     }
 }
@@ -175,11 +175,11 @@ TEST_F(ShootingTest, AProjectileInFlightKeepsANewTapFromFiring) {
 TEST_F(ShootingTest, AHeldFingerKeepsFiringOnceTheLastProjectileHasLanded) {
     // Far from the car, so the empty gun's last bullet is still flying when the shotgun takes over.
     startWithGun(GUN_MP5, 3);
-    const unsigned shells = battle->shooter().guns().clips[0]->getRemaining();
+    const unsigned shells = view().clips()[0]->getRemaining();
     touchDown(FIELD_POINT);
     advance(5);
-    EXPECT_EQ(battle->shooter().activeGunType(), GUN_SHOTGUN);
-    const Clip& shotgun = *battle->shooter().guns().clips[0];
+    EXPECT_EQ(view().activeGunType(), GUN_SHOTGUN);
+    const Clip& shotgun = *view().clips()[0];
     EXPECT_GE(shells - shotgun.getRemaining() + (shotgun.getTotal() - shells), 2u)
         << "the shotgun fires on under the held finger";
     EXPECT_GT(shells, shotgun.getRemaining());
@@ -198,7 +198,7 @@ TEST_F(ShootingTest, AHeldFingerKeepsFiringOnceTheLastProjectileHasLanded) {
         startWithGun(c.gun, c.bullets);
         tap(far);
         step(c.pressFrame);
-        ASSERT_GT(battle->shooter().shotsInFlight(), 0u) << "gun " << c.gun;
+        ASSERT_FALSE(view().projectilesInFlight() == 0) << "gun " << c.gun;
         const unsigned before = loaded();
         touchDown(far);
         advance(2);
@@ -214,10 +214,10 @@ TEST_F(ShootingTest, AProjectileStrikesWithTheGunThatFiredItAfterASwitch) {
         Monster* zombie = place(MONSTER_ZOMBIE_A, 700, 130);
         const engine::Rect box = zombie->armature->boundingBox();
         const int life = zombie->life;
-        const int damage = battle->shooter().hitDamage();
+        const int damage = view().hitDamage();
         tap({box.midX(), box.midY()});
-        ASSERT_TRUE(battle->shooter().switchActiveGun(battle->shooter().guns().gunButtons[0].get()));
-        ASSERT_NE(battle->shooter().hitDamage(), damage);
+        ASSERT_TRUE(battle->shooter().switchActiveGun(view().gunButtons()[0].get()));
+        ASSERT_NE(view().hitDamage(), damage);
         step(70);   // fireballs land after 1.1 s, bullets sooner
         EXPECT_EQ(life - zombie->life, damage) << "gun " << gun;
         EXPECT_EQ(zombie->onFire, gun == GUN_FLAME) << "gun " << gun;
@@ -238,14 +238,14 @@ TEST_F(ShootingTest, NoShotWhileEquipmentIsDraggedOrADialogIsOpen) {
     tap(FIELD_POINT);
     step();
     EXPECT_EQ(loaded(), before);
-    EXPECT_EQ(battle->shooter().shotsInFlight(), 0u);
+    EXPECT_EQ(view().projectilesInFlight(), 0u);
     center.post("continueGame", engine::TextObject::create("YES"));
     step(90);
 
     battle->pauseGame();
     tap(FIELD_POINT);
     EXPECT_EQ(loaded(), activeClip().getCapacity());
-    EXPECT_EQ(battle->shooter().shotsInFlight(), 0u);
+    EXPECT_EQ(view().projectilesInFlight(), 0u);
 }
 
 struct HitCase {
@@ -304,7 +304,7 @@ TEST_F(ShootingTest, AShotLandsWhereTheFingerIsWithTheGunsDamage) {
     const int life = zombie->life;
     tap({box.midX(), box.midY()});
     landAll();
-    EXPECT_EQ(life - zombie->life, battle->shooter().hitDamage());
+    EXPECT_EQ(life - zombie->life, view().hitDamage());
 }
 
 struct ScaleCase {
@@ -329,7 +329,7 @@ TEST_F(ShootingTest, DamageIsScaledToTheVisibleWidth) {
         startWithGun();
         battle->shooter().guns().gunInfos[0].damage = c.gunDamage;
         battle->shooter().initActiveGunData();
-        EXPECT_EQ(battle->shooter().hitDamage(), c.expected) << c.frame.width << "x" << c.frame.height;
+        EXPECT_EQ(view().hitDamage(), c.expected) << c.frame.width << "x" << c.frame.height;
     }
     engine::Director::instance().setFrameSize({1024, 768});
 }
@@ -352,7 +352,7 @@ TEST_F(ShootingTest, TheFirstShotOfABurstHitsTheFingerAndLaterShotsScatterWithin
     ASSERT_GE(landings.size(), 5u);
     EXPECT_EQ(landings[0].x, FIELD_POINT.x);
     EXPECT_EQ(landings[0].y, FIELD_POINT.y);
-    const float muzzleX = battle->heroNode->positionX() + GUN_MUZZLE_OFFSET[GUN_MP5].x;
+    const float muzzleX = view().heroNode()->positionX() + GUN_MUZZLE_OFFSET[GUN_MP5].x;
     const int reach = static_cast<int>((FIELD_POINT.x - muzzleX) / (1024 - muzzleX) * 40);
     bool scattered = false;
     for (std::size_t k = 1; k < landings.size(); ++k) {
@@ -384,14 +384,14 @@ TEST_F(ShootingTest, AnArrowStrikesEachMonsterItPassesOnce) {
     const int full = monsters[0]->life;
     const engine::Rect box = monsters[0]->armature->boundingBox();
     tap({box.midX(), box.midY()});
-    EXPECT_EQ(battle->shooter().shotsInFlight(), 1u);
+    EXPECT_EQ(view().projectilesInFlight(), 1u);
     landAll();
-    for (Monster* m : monsters) EXPECT_EQ(full - m->life, battle->shooter().hitDamage());
+    for (Monster* m : monsters) EXPECT_EQ(full - m->life, view().hitDamage());
 }
 
 TEST_F(ShootingTest, AFastArrowStrikesEveryMonsterOnItsLineWhateverTheFrameRate) {
     startWithGun(GUN_CROSSBOW, 10);
-    const engine::Vec2 muzzle = battle->heroNode->position() + GUN_MUZZLE_OFFSET[GUN_CROSSBOW];
+    const engine::Vec2 muzzle = view().heroNode()->position() + GUN_MUZZLE_OFFSET[GUN_CROSSBOW];
     std::vector<Monster*> monsters;
     for (int i = 0; i < 31; ++i) {
         Monster* zombie = place(MONSTER_ZOMBIE_A, 400 + 20 * i, 0);
@@ -405,7 +405,7 @@ TEST_F(ShootingTest, AFastArrowStrikesEveryMonsterOnItsLineWhateverTheFrameRate)
     tap({muzzle.x + 60, muzzle.y});
     landAll();
     for (std::size_t i = 0; i < monsters.size(); ++i) {
-        EXPECT_EQ(full - monsters[i]->life, battle->shooter().hitDamage()) << "zombie at x " << 400 + 20 * i;
+        EXPECT_EQ(full - monsters[i]->life, view().hitDamage()) << "zombie at x " << 400 + 20 * i;
     }
 }
 
@@ -417,7 +417,7 @@ TEST_F(ShootingTest, TwoKillsByOneHitScoreTheirKindsScorePlusFiveEach) {
     const engine::Rect area{box.minX(), 0, box.size.width, 768};
     const int kindScore = monsterInfo[MONSTER_TEACH_WOLF].score;
     EXPECT_TRUE(battle->attackMonsterHandler(area, 10000, false));
-    EXPECT_EQ(battle->score, 2 * (kindScore + MULTI_KILL_BONUS));
+    EXPECT_EQ(view().score(), 2 * (kindScore + MULTI_KILL_BONUS));
     int effects = 0;
     for (engine::Node* child : battle->children()) {
         auto* armature = dynamic_cast<engine::Armature*>(child);
@@ -425,7 +425,7 @@ TEST_F(ShootingTest, TwoKillsByOneHitScoreTheirKindsScorePlusFiveEach) {
     }
     EXPECT_EQ(effects, 2);
     EXPECT_FALSE(battle->attackMonsterHandler(area, 10000, false)) << "the dead are not struck again";
-    EXPECT_EQ(battle->score, 2 * (kindScore + MULTI_KILL_BONUS));
+    EXPECT_EQ(view().score(), 2 * (kindScore + MULTI_KILL_BONUS));
     (void)b;
 }
 
@@ -437,7 +437,7 @@ TEST_F(ShootingTest, AHugeTableScoreWithTheMultiKillBonusStaysTheLargestScore) {
     place(MONSTER_TEACH_WOLF, 600, 110);
     const engine::Rect box = a->armature->boundingBox();
     EXPECT_TRUE(battle->attackMonsterHandler({box.minX(), 0, box.size.width, 768}, 10000, false));
-    EXPECT_EQ(battle->score, INT_MAX);
+    EXPECT_EQ(view().score(), INT_MAX);
     monsterInfo[MONSTER_TEACH_WOLF].score = kindScore;
 }
 
@@ -465,12 +465,12 @@ TEST_F(ShootingTest, ASwitchDuringABurstEndsTheOldGunsFireAndItsLoopSound) {
     audio->clear();
     touchDown(FIELD_POINT);
     step(30);
-    const Gun& shotgun = *battle->shooter().guns().gunButtons[0];
+    const Gun& shotgun = *view().gunButtons()[0];
     tap(shotgun.convertToWorldSpace({shotgun.contentSize().width / 2, shotgun.contentSize().height / 2}), 1);
-    EXPECT_EQ(battle->shooter().activeGunIndex(), 0);
+    EXPECT_EQ(view().activeGunIndex(), 0);
     EXPECT_EQ(audio->count(engine::AudioOp::stopEffect, "sfx/04_Guns/Minigun.mp3"), 1);
     // The held finger fires on with the shotgun, at the shotgun's interval and not the machine gun's.
-    const Clip& shells = *battle->shooter().guns().clips[0];
+    const Clip& shells = *view().clips()[0];
     step(30);
     EXPECT_GE(shells.getRemaining(), shells.getCapacity() - 1);
     step(60);
@@ -483,8 +483,8 @@ TEST_F(ShootingTest, TheRunEndingWithProjectilesInFlightDropsThem) {
     touchDown(FIELD_POINT);
     step(20);
     battle->GameOver();
-    EXPECT_EQ(battle->shooter().shotsInFlight(), 0u);
-    EXPECT_EQ(battle->shooter().heroState(), HeroState::idle);
+    EXPECT_EQ(view().projectilesInFlight(), 0u);
+    EXPECT_EQ(view().heroState(), HeroState::idle);
     EXPECT_EQ(battle->getChildByName("flameBall"), nullptr);
     touchUp(FIELD_POINT);
     step(120);

@@ -248,15 +248,15 @@ TEST_F(ShopBattleTest, TheNextBattleCarriesWhatWasBought) {
     shop.rearrange([](vk::ShopStock& s) { return vk::movePropSlot(s, 1, 0); });
 
     ASSERT_NE(startBattle(0, 0), nullptr);
-    ASSERT_EQ(battle->shooter().guns().gunInfos.size(), 3u);
-    EXPECT_EQ(battle->shooter().guns().gunInfos[0].type, GUN_SHOTGUN);
-    EXPECT_EQ(battle->shooter().guns().gunInfos[0].bullets, 8);
-    EXPECT_EQ(battle->shooter().guns().gunInfos[1].type, GUN_CROSSBOW);
-    EXPECT_EQ(battle->shooter().guns().gunInfos[1].bullets, 1);
-    EXPECT_EQ(battle->shooter().guns().gunInfos[2].type, GUN_MP5);
-    EXPECT_EQ(battle->shooter().guns().gunInfos[2].bullets, 90);
-    EXPECT_EQ(battle->shooter().guns().gunInfos[2].damage, gunDamageRangeInfos[GUN_MP5][1].damage);
-    EXPECT_TRUE(battle->ironPlateFitted);
+    ASSERT_EQ(view().gunInfos().size(), 3u);
+    EXPECT_EQ(view().gunInfos()[0].type, GUN_SHOTGUN);
+    EXPECT_EQ(view().gunInfos()[0].bullets, 8);
+    EXPECT_EQ(view().gunInfos()[1].type, GUN_CROSSBOW);
+    EXPECT_EQ(view().gunInfos()[1].bullets, 1);
+    EXPECT_EQ(view().gunInfos()[2].type, GUN_MP5);
+    EXPECT_EQ(view().gunInfos()[2].bullets, 90);
+    EXPECT_EQ(view().gunInfos()[2].damage, gunDamageRangeInfos[GUN_MP5][1].damage);
+    EXPECT_TRUE(view().ironPlateFitted());
     ASSERT_NE(battle->equipPanel(), nullptr);
     const auto& items = battle->equipPanel()->getItems();
     ASSERT_EQ(items.size(), 2u);

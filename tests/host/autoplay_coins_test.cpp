@@ -24,7 +24,7 @@ protected:
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             player.step();
             advance(1.0 / 60);
-            const bool onField = std::any_of(battle->coins.begin(), battle->coins.end(),
+            const bool onField = std::any_of(view().coins().begin(), view().coins().end(),
                                              [coin](const vk::FieldCoin& c) { return c.node.get() == coin; });
             if (!onField) return true;
         }
@@ -39,8 +39,8 @@ TEST_F(AutoplayCoinsTest, EachCoinIsTappedEvenWhereAnEarlierCoinLay) {
     // come and go one by one, so a new one is often given the memory of the one before.
     for (int round = 0; round < 12; ++round) {
         battle->genCoin({500, 300}, 10);
-        ASSERT_FALSE(battle->coins.empty());
-        const engine::Node* coin = battle->coins.back().node.get();
+        ASSERT_FALSE(view().coins().empty());
+        const engine::Node* coin = view().coins().back().node.get();
         EXPECT_TRUE(playUntilCollected(coin, 2)) << "coin " << round << " was left on the field";
         advance(1.5);   // the coin's flight ends and its node is freed
     }

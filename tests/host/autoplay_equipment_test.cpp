@@ -26,7 +26,7 @@ protected:
     }
 
     void clearField() {
-        for (const auto& monster : battle->liveMonsters) monster->disappear();
+        for (const auto& monster : view().liveMonsters()) monster->disappear();
         battle->liveMonsters.clear();
     }
 

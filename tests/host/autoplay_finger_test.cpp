@@ -23,7 +23,7 @@ protected:
         startBattle(0, 0);
         ASSERT_NE(battle, nullptr);
         battle->stopAllActions();
-        for (const auto& monster : battle->liveMonsters) monster->disappear();
+        for (const auto& monster : view().liveMonsters()) monster->disappear();
         battle->liveMonsters.clear();
     }
 
@@ -50,9 +50,9 @@ TEST_F(AutoplayFingerTest, AMonsterAtTheCarIsShotWithTheFingerHeldRightOfTheCar)
         zombie->armature->setPositionX(std::max(endX, zombie->armature->positionX() - 0.5f));
         player.step();
         step();
-        if (battle->shooter().fingerDown() && firstHeld < 0) firstHeld = frame;
-        if (battle->shooter().fingerDown()) ++framesHeld;
-        if (battle->shooter().heroState() == HeroState::shooting) ++framesFiring;
+        if (view().fingerDown() && firstHeld < 0) firstHeld = frame;
+        if (view().fingerDown()) ++framesHeld;
+        if (view().heroState() == HeroState::shooting) ++framesFiring;
     }
     ASSERT_GE(firstHeld, 0);
     EXPECT_LE(firstHeld, 30) << "the player reacts within half a second";

@@ -121,6 +121,8 @@ TEST_F(UiLayoutTest, LookupsSearchTheWholeTreeAndReturnTheFirstInDrawingOrder) {
     EXPECT_EQ(engine::findByTag(root, 5)->name(), "nobtn");
     // "okbtn" names the button inside the holder (z 3) and a later image at z 0: the image draws first.
     EXPECT_EQ(engine::findByName(root, "okbtn")->tag(), 10);
+    const Node* seen = root;
+    EXPECT_EQ(engine::findByName(seen, "okbtn"), engine::findByName(root, "okbtn"));
     EXPECT_EQ(engine::findByName<Button>(root, "okbtn"), nullptr);
     EXPECT_EQ(engine::findByName<Button>(engine::findByTag(root, 2), "okbtn")->tag(), 4);
     EXPECT_EQ(engine::findByTag(root, 2)->name(), "holder");
@@ -130,7 +132,7 @@ TEST_F(UiLayoutTest, LookupsSearchTheWholeTreeAndReturnTheFirstInDrawingOrder) {
     EXPECT_EQ(engine::findByTag(root, 404), nullptr);
     EXPECT_EQ(engine::findByTag(root, Node::kInvalidTag), nullptr);
     EXPECT_EQ(engine::findByName(root, ""), nullptr);
-    EXPECT_EQ(engine::findByName(nullptr, "okbtn"), nullptr);
+    EXPECT_EQ(engine::findByName(static_cast<Node*>(nullptr), "okbtn"), nullptr);
     EXPECT_EQ(engine::findFirstOfType<engine::Armature>(root)->tag(), 9);
     EXPECT_EQ(engine::findFirstOfType<UiPanel>(root), root);
 }
