@@ -98,7 +98,7 @@ bool GameScene::init() {
     }
 
     shooter_.attachHero(heroNode, heroArmature);
-    Gun::initGuns(&shooter_.guns(), mode);
+    Gun::initGuns(&shooter_.guns(), mode, runLoadout);
     shooter_.playIdleAnim();
     initShooting();
 
