@@ -12,7 +12,7 @@ void GameScene::initEquipPanel() {
     if (mode == GAME_MODE_TEACH) {
         AttackEquipPanel::initTeachAttackEquipInfo(loadout);
     } else if (mode == GAME_MODE_ENDLESS) {
-        AttackEquipPanel::initEndlessAttackEquipInfo(static_cast<int>(_sceneIdx), loadout);
+        AttackEquipPanel::initEndlessAttackEquipInfo(static_cast<int>(run_.sceneIdx), loadout);
     } else {
         AttackEquipPanel::initNormalAttackEquipInfo(loadout);
     }
