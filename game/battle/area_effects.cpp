@@ -8,9 +8,9 @@
 #include "engine/media/sprite.h"
 #include "game/common/sound_catalogue.h"
 #include "game/common/utils.h"
-#include "game/economy/profile.h"
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
+#include "game/equipment/prop_catalogue.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_damage.h"
 
@@ -35,8 +35,8 @@ int laneDepthOf(float y) {
 void GameScene::bulletForgasCylinderDetect(const engine::Rect& area) {
     AttackEquipPanel* panel = attackEquipPanel.get();
     if (!panel || runEnded()) return;
-    const int level = std::clamp(vk::profile::propLevel(EQUIP_GAS_CYLINDER), 1, GAS_CYLINDER_LV_CNT);
-    const EQUIP_AREA_INFO& gas = GAS_CYLINDER_INFO[static_cast<std::size_t>(level - 1)];
+    const vk::EquipRow& gas =
+        vk::propCatalogue().rowOfLevel(EQUIP_GAS_CYLINDER, std::max(runLoadout.propLevel(EQUIP_GAS_CYLINDER), 1));
     // A blast may kill the last monster and end the wave; the items stay, so walk a copy of each list.
     const std::vector<engine::RefPtr<AttackEquip>> items = panel->getItems();
     for (const engine::RefPtr<AttackEquip>& item : items) {
@@ -60,7 +60,7 @@ void GameScene::bulletForgasCylinderDetect(const engine::Rect& area) {
                 });
                 blast->play("Animation1", 0);
             }
-            const engine::Rect blastArea = Utils::centredArea(at, gas.width, gas.height);
+            const engine::Rect blastArea = Utils::centredArea(at, static_cast<float>(gas.sizes[0]), static_cast<float>(gas.sizes[1]));
             engine::log("battle: a gas cylinder blows up at (%.0f, %.0f)", at.x, at.y);
             attackMonsterHandler(blastArea, gas.value, true);
         }

@@ -9,7 +9,6 @@
 #include "game/battle/hero.h"
 #include "game/common/sound_catalogue.h"
 #include "game/common/utils.h"
-#include "game/economy/profile.h"
 #include "game/equipment/equip_tables.h"
 
 #include <utility>
@@ -32,7 +31,7 @@ const char* carLook(bool plate, bool intact) {
 void GameScene::showOwnedDefences() {
     // The rock and the fence stand in front of the car in the layout, hidden until owned.
     for (const auto& [defence, tag] : {std::pair{DEFENCE_ROCK, GAME_UI_TAG_ROCK}, std::pair{DEFENCE_FENCE, GAME_UI_TAG_FENCE}}) {
-        if (vk::profile::defenceLevel(defence) <= 0) continue;
+        if (runLoadout.defenceLevel(defence) <= 0) continue;
         if (engine::Node* node = engine::findByTag(uiRoot, tag)) {
             node->setVisible(true);
         } else {
@@ -41,13 +40,13 @@ void GameScene::showOwnedDefences() {
     }
 }
 
-int GameScene::rubbleEquippedHanlder() {
-    const int level = vk::profile::defenceLevel(DEFENCE_ROCK);
+int GameScene::rubbleEquippedHanlder() const {
+    const int level = runLoadout.defenceLevel(DEFENCE_ROCK);
     return level > 0 ? ROCK_INFO[static_cast<std::size_t>(level - 1)] : 0;
 }
 
 int GameScene::IronPlateHanlder() {
-    const int level = vk::profile::defenceLevel(DEFENCE_IRON_PLATE);
+    const int level = runLoadout.defenceLevel(DEFENCE_IRON_PLATE);
     ironPlateFitted = level > 0;
     return ironPlateFitted ? PLATE_INFO[static_cast<std::size_t>(level - 1)] : 0;
 }

@@ -59,6 +59,7 @@ GameScene::~GameScene() {
 
 bool GameScene::init() {
     if (!Layer::init()) return false;
+    runLoadout = vk::RunLoadout::fromProfile();
     engine::ArmatureDataCache::instance().addArmatureFile(MISSILE_EFFECT_FILE);
     engine::ArmatureDataCache::instance().addArmatureFile(MINE_EFFECT_FILE);
 

@@ -22,6 +22,7 @@
 #include "game/common/gun_constants.h"
 #include "game/common/monster_type.h"
 #include "game/common/run_over_flag.h"
+#include "game/economy/run_loadout.h"
 #include "game/equipment/battle_services.h"
 #include "game/equipment/equip_tables.h"
 #include "game/guns/gun_rack.h"
@@ -165,7 +166,7 @@ public:
     void hurtCar(int damage) override;
     void beenAttackedHandler();
     // Extra life of the owned rock and iron plate; the plate also sets ironPlateFitted.
-    static int rubbleEquippedHanlder();
+    int rubbleEquippedHanlder() const;
     int IronPlateHanlder();
     // The owned rock and fence, shown in front of the car.
     void showOwnedDefences();
@@ -198,6 +199,8 @@ public:
     // --- Equipment panel, mines, missiles and area effects (game/battle/game_scene_equipment.cpp,
     // land_mines.cpp, missile_turret.cpp, area_effects.cpp) ---
     void initEquipPanel();
+    // What the run took from the profile as it started; nothing of the battle reads the profile after.
+    const vk::RunLoadout& loadout() const override { return runLoadout; }
     void clearGroundCylinders();
     void initDefences();
     // The defences' checks stop while the run is frozen and start again on a continue.
@@ -329,6 +332,7 @@ public:
     int missileEffectId = -1;
     bool landMinePending = false;
     engine::WeakRef<AttackEquipPanel> attackEquipPanel;
+    vk::RunLoadout runLoadout;
     // A laid mine, in laying order.
     struct LandMine {
         engine::WeakRef<engine::Armature> armature;

@@ -8,23 +8,23 @@
 #include "game/equipment/attack_equip_panel.h"
 
 void GameScene::initEquipPanel() {
-    std::vector<ATTACK_EQUIP_ICON_INFO> loadout;
+    std::vector<ATTACK_EQUIP_ICON_INFO> items;
     if (mode == GAME_MODE_TEACH) {
-        AttackEquipPanel::initTeachAttackEquipInfo(loadout);
+        AttackEquipPanel::initTeachAttackEquipInfo(items);
     } else if (mode == GAME_MODE_ENDLESS) {
-        AttackEquipPanel::initEndlessAttackEquipInfo(static_cast<int>(run_.sceneIdx), loadout);
+        AttackEquipPanel::initEndlessAttackEquipInfo(static_cast<int>(run_.sceneIdx), runLoadout, items);
     } else {
-        AttackEquipPanel::initNormalAttackEquipInfo(loadout);
+        AttackEquipPanel::initNormalAttackEquipInfo(runLoadout, items);
     }
-    AttackEquipPanel* panel = AttackEquipPanel::create(loadout, this);
+    AttackEquipPanel* panel = AttackEquipPanel::create(items, this);
     if (!panel) return;
     addChild(panel, Z_ORDER_GAME_UI);
     attackEquipPanel = panel;
     std::string kinds;
-    for (const ATTACK_EQUIP_ICON_INFO& entry : loadout) {
+    for (const ATTACK_EQUIP_ICON_INFO& entry : items) {
         kinds += (kinds.empty() ? "" : ", ") + std::to_string(entry.type) + "×" + std::to_string(entry.count);
     }
-    engine::log("battle: equipment panel with %zu items (%s)", loadout.size(), kinds.c_str());
+    engine::log("battle: equipment panel with %zu items (%s)", items.size(), kinds.c_str());
 }
 
 std::vector<vk::PanelEquipCount> GameScene::equipPanelCounts() const {

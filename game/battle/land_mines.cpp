@@ -85,7 +85,7 @@ void GameScene::enableLandMine(float) {
 
 void GameScene::initDefences() {
     std::vector<DEFENSE_EQUIP_INFO> owned;
-    AttackEquipPanel::initdefenseEquipInfo(owned);
+    AttackEquipPanel::initdefenseEquipInfo(runLoadout, owned);
     for (const DEFENSE_EQUIP_INFO& defence : owned) {
         if (defence.type != DEFENCE_MINE) continue;
         const int level = std::clamp(defence.level, 1, MINE_LV_CNT);

@@ -37,13 +37,10 @@ inline constexpr std::array<const char*, GUN_TYPE_COUNT - 1> equipVisit_n = {
     "equip_mp5", "equip_ak47", "equip_crossbow", "equip_flame", "equip_m42",
 };
 
-// Indexed by prop index.
-inline constexpr std::array<const char*, vk::PROP_KIND_COUNT> prop_lv = {
-    "prop_lv_1", "prop_lv_2", "prop_lv_3", "prop_lv_4", "prop_lv_5", "prop_lv_6", "prop_lv_7",
-};
-inline constexpr std::array<const char*, vk::PROP_KIND_COUNT> prop_num_name = {
-    "boom_num", "burn_num", "pitch_num", "gas_num", "acid_num", "signs_num", "lightning_num",
-};
+// Indexed by prop index; each kind's keys are named in its record (prop_kinds.h).
+inline constexpr std::array<const char*, vk::PROP_KIND_COUNT> prop_lv = vk::eachPropKind(&vk::PropKindRecord::levelKey);
+inline constexpr std::array<const char*, vk::PROP_KIND_COUNT> prop_num_name =
+    vk::eachPropKind(&vk::PropKindRecord::countKey);
 // Indexed by prop slot.
 inline constexpr std::array<const char*, vk::PROP_SLOT_COUNT> prop_num_menu_string = {
     "first_prop", "two_prop", "three_prop", "four_prop",

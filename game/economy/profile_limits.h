@@ -4,12 +4,12 @@
 #pragma once
 
 #include "game/common/gun_constants.h"
+#include "game/economy/prop_kinds.h"
 
 #include <array>
 
 namespace vk {
 
-inline constexpr int PROP_KIND_COUNT = 7;
 inline constexpr int DEFENCE_KIND_COUNT = 5;
 inline constexpr int PROP_SLOT_COUNT = 4;
 inline constexpr int ARMED_SLOT_COUNT = 2;
@@ -21,16 +21,8 @@ inline constexpr std::array<int, 3> SHOTGUN_MAGAZINE_PRICES = {500, 2000, 5000};
 
 }  // namespace vk
 
-// Levels of each gun, prop and defence kind: the rows each kind has in its table.
+// Levels of each gun and defence kind: the rows each kind has in its table (a prop kind's are its record's).
 inline constexpr int GUN_LEVEL_COUNT = 6;
-inline constexpr int EXPLODER_LV_CNT = 5;
-inline constexpr int MOLOTOV_LV_CNT = 5;
-inline constexpr int ICE_LV_CNT = 4;
-inline constexpr int GAS_CYLINDER_LV_CNT = 5;
-inline constexpr int ARROW_RAIN_LV_CNT = 2;
-inline constexpr int STOP_SIGN_LV_CNT = 3;
-inline constexpr int LIGHTING_LV_CNT = 1;
-
 inline constexpr int ROCK_LV_CNT = 4;
 inline constexpr int PLATE_LV_CNT = 4;
 inline constexpr int MISSILE_LV_CNT = 4;
@@ -49,11 +41,8 @@ inline constexpr std::array<int, GUN_TYPE_COUNT * GUN_LEVEL_COUNT> wea_up = {
 };
 
 // A level's row in the equipment tables is level - 1, so the maxima are those tables' level counts.
-inline constexpr std::array<int, vk::PROP_KIND_COUNT> prop_max_up = {
-    EXPLODER_LV_CNT, MOLOTOV_LV_CNT, ICE_LV_CNT, GAS_CYLINDER_LV_CNT, ARROW_RAIN_LV_CNT, STOP_SIGN_LV_CNT,
-    LIGHTING_LV_CNT,
-};
-inline constexpr std::array<int, vk::PROP_KIND_COUNT> prop_num_max_n = {20, 20, 20, 20, 10, 20, 2};
+inline constexpr std::array<int, vk::PROP_KIND_COUNT> prop_max_up = vk::eachPropKind(&vk::PropKindRecord::levels);
+inline constexpr std::array<int, vk::PROP_KIND_COUNT> prop_num_max_n = vk::eachPropKind(&vk::PropKindRecord::mostCount);
 inline constexpr std::array<int, vk::DEFENCE_KIND_COUNT> def_max_up = {
     ROCK_LV_CNT, PLATE_LV_CNT, MISSILE_LV_CNT, FENCE_LV_CNT, MINE_LV_CNT,
 };

@@ -10,24 +10,13 @@
 #include "engine/scene/notification_center.h"
 #include "game/common/sound_catalogue.h"
 #include "game/common/utils.h"
-#include "game/economy/profile_limits.h"
 #include "game/equipment/battle_services.h"
+#include "game/equipment/prop_catalogue.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-constexpr std::array<const char*, vk::PROP_KIND_COUNT> ICON_PATHS = {
-    "game/equip/exploder_icon.png", "game/equip/molotov_icon.png", "game/equip/bing.png",
-    "game/equip/gas_cylinder_icon.png", "game/equip/jianyu.png", "game/equip/stop_sign_icon.png",
-    "game/equip/lighting_icon.png",
-};
-constexpr std::array<const char*, vk::PROP_KIND_COUNT> PROP_PATHS = {
-    "game/equip/prop/grenades.png", "game/equip/prop/firebottle.png", "game/equip/prop/littleprop.png",
-    "game/equip/prop/gasbottle.png", "game/equip/jianyu.png", "game/equip/prop/triangle.png",
-    "game/equip/lighting_icon.png",
-};
 constexpr std::uint8_t DRAGGED_PROP_OPACITY = 204;
 constexpr int DRAGGED_PROP_Z = 30;
 constexpr int COUNT_GLYPHS = 10;
@@ -37,12 +26,18 @@ engine::Rect panelZone() {
     return {engine::Director::instance().visibleSize().width / 2 + 75, 620, 500, 200};
 }
 
-bool validType(int type) { return type >= 0 && type < vk::PROP_KIND_COUNT; }
+bool validType(int type) { return vk::propCatalogue().kind(type) != nullptr; }
 
 }  // namespace
 
-const char* AttackEquip::iconPath(int type) { return validType(type) ? ICON_PATHS[static_cast<std::size_t>(type)] : ""; }
-const char* AttackEquip::propPath(int type) { return validType(type) ? PROP_PATHS[static_cast<std::size_t>(type)] : ""; }
+const char* AttackEquip::iconPath(int type) {
+    const vk::PropKind* kind = vk::propCatalogue().kind(type);
+    return kind ? kind->iconPath : "";
+}
+const char* AttackEquip::propPath(int type) {
+    const vk::PropKind* kind = vk::propCatalogue().kind(type);
+    return kind ? kind->propPath : "";
+}
 
 AttackEquip* AttackEquip::create(const ATTACK_EQUIP_ICON_INFO& info, vk::BattleServices* scene, bool interactive) {
     return engine::createObject<AttackEquip>(info, scene, interactive);
@@ -87,7 +82,7 @@ void AttackEquip::updateNum(int n) {
 }
 
 void AttackEquip::addNum(int n) {
-    const int most = prop_num_max_n[static_cast<std::size_t>(type)];
+    const int most = vk::propCatalogue().kind(type)->record->mostCount;
     updateNum(std::min(count + std::max(n, 0), std::max(most, count)));
 }
 

@@ -22,8 +22,10 @@ class Sprite;
 
 namespace vk {
 class BattleServices;
+enum class AfterLanding;
 }
 
+// The game's prop kinds, numbered in the order of the prop catalogue (prop_catalogue.cpp).
 enum ATTACK_EQUIP_KIND : int {
     EQUIP_EXPLODER = 0,
     EQUIP_MOLOTOV = 1,
@@ -47,7 +49,7 @@ public:
     AttackEquip(const ATTACK_EQUIP_ICON_INFO& info, vk::BattleServices* scene, bool interactive);
     bool init() override;
 
-    // The icon and the prop picture of a kind.
+    // The icon and the prop picture of a kind ("" for a number that is no kind of the catalogue).
     static const char* iconPath(int type);
     static const char* propPath(int type);
 
@@ -73,7 +75,7 @@ public:
     void cancelDrag();
     bool isDragging() const { return dragging; }
 
-    // --- Placing, throwing and landing (game/equipment/attack_equip_landing.cpp) ---
+    // --- Placing, throwing and landing (game/equipment/attack_equip_landing.cpp), by the kind's effect ---
     void throwAttackEquip(engine::Vec2 target);
     void placeOnLane(engine::Sprite* prop, engine::Vec2 touch);
     // The lane a placed prop lands on from the touch's height: its drawing order and landing height.
@@ -83,13 +85,10 @@ public:
     };
     static Lane landingLane(int type, float touchY);
     void equipDrop2GroundHandler(engine::Sprite* prop);
-    void stopSignDrop2Ground(engine::Sprite* prop);
-    void boomCrash(engine::Vec2 at);
-    void molotovCrash(engine::Vec2 at);
-    void fullFree();
-    void arrowCrash();
-    void thorCrash();
-    void textureSprite(engine::Sprite* prop);
+    // An effect shows an armature on the battle layer: for `lifetime` seconds, or one play when 0.
+    engine::Armature* addEffect(const char* name, const char* movement, engine::Vec2 at, float lifetime);
+    // A landed prop is no longer the item's to remove: it stays on the field for the effect or the battle.
+    void letGo(engine::Sprite* prop);
     // Gas cylinders of this item lying on the ground, oldest first.
     std::vector<engine::RefPtr<engine::Sprite>>& groundCylinders() { return cylinders; }
 
@@ -108,7 +107,8 @@ private:
     void releaseProp(engine::Vec2 at);
     void removeProp(engine::Sprite* prop);
     engine::Sprite* newestProp() const;
-    engine::Armature* addEffect(const char* name, const char* movement, engine::Vec2 at, float lifetime);
+    // The kind's effect acts where a prop (null for a whole-screen kind) has landed.
+    vk::AfterLanding land(engine::Sprite* prop, engine::Vec2 at);
 
     int type;
     int count;

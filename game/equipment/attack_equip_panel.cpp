@@ -5,8 +5,8 @@
 #include "engine/base/random.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
-#include "game/economy/profile.h"
 #include "game/economy/profile_limits.h"
+#include "game/economy/run_loadout.h"
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/battle_services.h"
 #include "game/guns/gun.h"
@@ -27,21 +27,21 @@ constexpr int ENDLESS_TOP_TIER = 2;
 constexpr int TEACH_COUNT = 5;
 constexpr std::array<int, 4> TEACH_KINDS = {EQUIP_EXPLODER, EQUIP_GAS_CYLINDER, EQUIP_ARROW_RAIN, EQUIP_STOP_SIGN};
 
-int levelRowOf(int type) { return std::max(vk::profile::propLevel(type) - 1, 0); }
+int levelRowOf(const vk::RunLoadout& run, int type) { return std::max(run.propLevel(type) - 1, 0); }
 
 }  // namespace
 
-void AttackEquipPanel::initNormalAttackEquipInfo(std::vector<ATTACK_EQUIP_ICON_INFO>& list) {
+void AttackEquipPanel::initNormalAttackEquipInfo(const vk::RunLoadout& run, std::vector<ATTACK_EQUIP_ICON_INFO>& list) {
     for (int slot = 0; slot < vk::PROP_SLOT_COUNT; ++slot) {
-        const int type = vk::profile::propSlot(slot);
+        const int type = run.propSlots[static_cast<std::size_t>(slot)];
         if (type < 0) continue;
         // Two slots naming one kind would bring its stored count twice and write it back twice.
         if (std::any_of(list.begin(), list.end(), [type](const ATTACK_EQUIP_ICON_INFO& e) { return e.type == type; })) {
             engine::log("equipment: prop slot %d names kind %d a second time; it comes once", slot + 1, type);
             continue;
         }
-        const auto count = static_cast<unsigned>(vk::profile::propCount(type));
-        list.push_back({type, count, levelRowOf(type), count == 0});
+        const auto count = static_cast<unsigned>(run.propCount(type));
+        list.push_back({type, count, levelRowOf(run, type), count == 0});
     }
 }
 
@@ -49,7 +49,8 @@ void AttackEquipPanel::initTeachAttackEquipInfo(std::vector<ATTACK_EQUIP_ICON_IN
     for (int type : TEACH_KINDS) list.push_back({type, TEACH_COUNT, 0, false});
 }
 
-void AttackEquipPanel::initEndlessAttackEquipInfo(int difficulty, std::vector<ATTACK_EQUIP_ICON_INFO>& list) {
+void AttackEquipPanel::initEndlessAttackEquipInfo(int difficulty, const vk::RunLoadout& run,
+                                                  std::vector<ATTACK_EQUIP_ICON_INFO>& list) {
     const int tier = std::clamp(difficulty, 0, static_cast<int>(endlessEquipsCapacity.size()) - 1);
     const float share = endlessEquipsCapacity[static_cast<std::size_t>(tier)];
     std::vector<ATTACK_EQUIP_ICON_INFO> entries;
@@ -62,14 +63,14 @@ void AttackEquipPanel::initEndlessAttackEquipInfo(int difficulty, std::vector<AT
     for (int k = 0; k < ENDLESS_KINDS_DROPPED; ++k) {
         entries.erase(entries.begin() + engine::Random::below(static_cast<int>(entries.size())));
     }
-    for (ATTACK_EQUIP_ICON_INFO& entry : entries) entry.level = levelRowOf(entry.type);
+    for (ATTACK_EQUIP_ICON_INFO& entry : entries) entry.level = levelRowOf(run, entry.type);
     list.insert(list.end(), entries.begin(), entries.end());
 }
 
-bool AttackEquipPanel::initdefenseEquipInfo(std::vector<DEFENSE_EQUIP_INFO>& list) {
+bool AttackEquipPanel::initdefenseEquipInfo(const vk::RunLoadout& run, std::vector<DEFENSE_EQUIP_INFO>& list) {
     bool plate = false;
     for (int type = 0; type < vk::DEFENCE_KIND_COUNT; ++type) {
-        const int level = vk::profile::defenceLevel(type);
+        const int level = run.defenceLevel(type);
         if (level <= 0) continue;
         list.push_back({type, level});
         plate = plate || type == 1;

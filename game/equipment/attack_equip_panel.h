@@ -19,6 +19,7 @@ class AttackEquip;
 
 namespace vk {
 class BattleServices;
+struct RunLoadout;
 }
 
 // A dropped crossbow comes with this many arrows (other guns with WEA_BULLET_NEW_NUM).
@@ -35,13 +36,14 @@ public:
     static std::unique_ptr<CSVFile> loadDefenseEquipsFromFile();
     static std::unique_ptr<CSVFile> loadDropRateFromFile();
 
-    // --- Starting loadouts ---
-    // The kinds in the profile's prop slots, in slot order; a kind named by two slots comes once.
-    static void initNormalAttackEquipInfo(std::vector<ATTACK_EQUIP_ICON_INFO>& list);
+    // --- Starting loadouts, from the run's loadout (read from the profile as the battle starts) ---
+    // The kinds in the prop slots, in slot order; a kind named by two slots comes once.
+    static void initNormalAttackEquipInfo(const vk::RunLoadout& run, std::vector<ATTACK_EQUIP_ICON_INFO>& list);
     static void initTeachAttackEquipInfo(std::vector<ATTACK_EQUIP_ICON_INFO>& list);
-    static void initEndlessAttackEquipInfo(int difficulty, std::vector<ATTACK_EQUIP_ICON_INFO>& list);
+    static void initEndlessAttackEquipInfo(int difficulty, const vk::RunLoadout& run,
+                                           std::vector<ATTACK_EQUIP_ICON_INFO>& list);
     // The owned defences; true when the iron plate is among them.
-    static bool initdefenseEquipInfo(std::vector<DEFENSE_EQUIP_INFO>& list);
+    static bool initdefenseEquipInfo(const vk::RunLoadout& run, std::vector<DEFENSE_EQUIP_INFO>& list);
 
     static AttackEquipPanel* create(const std::vector<ATTACK_EQUIP_ICON_INFO>& list, vk::BattleServices* scene);
     AttackEquipPanel(std::vector<ATTACK_EQUIP_ICON_INFO> list, vk::BattleServices* scene);

@@ -23,6 +23,8 @@ class Monster;
 
 namespace vk {
 
+struct RunLoadout;
+
 // Where the monsters' projectiles land: the front of the car, and the hero behind it.
 inline constexpr engine::Vec2 CAR_POS{300, 150};
 inline constexpr engine::Vec2 HERO_POS{130, 320};
@@ -34,6 +36,8 @@ public:
     virtual GAME_MODE runMode() const = 0;
     // The run has ended: nothing lands, ticks or counts any more.
     virtual bool runEnded() const = 0;
+    // The levels and counts the run took from the profile as it started.
+    virtual const RunLoadout& loadout() const = 0;
 
     // --- Areas ---
     // Full damage inside `inner`, less inside `outer` (an empty outer area: `inner` alone).

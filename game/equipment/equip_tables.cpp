@@ -3,16 +3,9 @@
 #include "engine/base/log.h"
 #include "game/common/table_check.h"
 #include "game/equipment/attack_equip_panel.h"
+#include "game/equipment/prop_catalogue.h"
 
 #include <cstdlib>
-
-std::array<EQUIP_INFO, EXPLODER_LV_CNT> EXPLODER_INFO;
-std::array<EQUIP_AREA_INFO, MOLOTOV_LV_CNT> MOLOTOVE_INFO;
-std::array<EQUIP_AREA_INFO, ICE_LV_CNT> ICE_INFO;
-std::array<EQUIP_AREA_INFO, GAS_CYLINDER_LV_CNT> GAS_CYLINDER_INFO;
-std::array<int, ARROW_RAIN_LV_CNT> ARROW_RAIN_INFO;
-std::array<int, STOP_SIGN_LV_CNT> STOP_SIGN_INFO;
-std::array<int, LIGHTING_LV_CNT> LIGHTING_INFO;
 
 std::array<int, ROCK_LV_CNT> ROCK_INFO;
 std::array<int, PLATE_LV_CNT> PLATE_INFO;
@@ -30,14 +23,6 @@ public:
     template <std::size_t N>
     void values(std::array<int, N>& table) {
         for (int& value : table) value = next(0).value;
-    }
-
-    template <std::size_t N>
-    void areas(std::array<EQUIP_AREA_INFO, N>& table) {
-        for (EQUIP_AREA_INFO& info : table) {
-            const vk::EquipRow row = next(2);
-            info = {row.value, static_cast<float>(row.sizes[0]), static_cast<float>(row.sizes[1])};
-        }
     }
 
     template <std::size_t N>
@@ -80,15 +65,9 @@ std::unique_ptr<CSVFile> openLevelFile(const char* path, int expected) {
 }  // namespace
 
 std::unique_ptr<CSVFile> AttackEquipPanel::loadAttackEquipsFromFile() {
-    std::unique_ptr<CSVFile> csv = openLevelFile(AttackEquipsDataPath, ATTACK_EQUIP_ROWS);
-    LevelRows rows(*csv, AttackEquipsDataPath);
-    rows.damageAreas(EXPLODER_INFO);
-    rows.areas(MOLOTOVE_INFO);
-    rows.areas(ICE_INFO);
-    rows.areas(GAS_CYLINDER_INFO);
-    rows.values(ARROW_RAIN_INFO);
-    rows.values(STOP_SIGN_INFO);
-    rows.values(LIGHTING_INFO);
+    auto csv = std::make_unique<CSVFile>(",");
+    csv->openFile(AttackEquipsDataPath);
+    vk::propCatalogue().readRows(vk::TableCheck(*csv, AttackEquipsDataPath));
     return csv;
 }
 

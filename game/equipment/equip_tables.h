@@ -1,6 +1,7 @@
-// Equipment records and the per-level tables of the attack equipment (Data/AttackEquips.csv) and of
-// the defences (Data/DefenceEquips.csv). Filled once per process by the AttackEquipPanel loaders; the
-// level row of a table is the profile level - 1.
+// Equipment records, the per-level tables of the defences (Data/DefenceEquips.csv) and the row reader both
+// equipment tables share; the attack equipment's rows (Data/AttackEquips.csv) are the prop catalogue's
+// (prop_catalogue.h). Filled once per process by the AttackEquipPanel loaders; the level row of a table
+// is the profile level - 1.
 #pragma once
 
 #include "engine/scene/geometry.h"
@@ -39,16 +40,6 @@ struct EQUIP_INFO {
     engine::Size outer;
 };
 
-// One area of the molotov, the ice and the gas cylinder: damage, freeze seconds or blast value.
-struct EQUIP_AREA_INFO {
-    int value = 0;
-    float width = 0.0f;
-    float height = 0.0f;
-};
-
-inline constexpr int ATTACK_EQUIP_ROWS = EXPLODER_LV_CNT + MOLOTOV_LV_CNT + ICE_LV_CNT + GAS_CYLINDER_LV_CNT +
-                                         ARROW_RAIN_LV_CNT + STOP_SIGN_LV_CNT + LIGHTING_LV_CNT;
-
 inline constexpr int DEFENSE_EQUIP_ROWS = ROCK_LV_CNT + PLATE_LV_CNT + MISSILE_LV_CNT + FENCE_LV_CNT + MINE_LV_CNT;
 
 // Columns of both equipment files (0 name and 1 level are not read): the value, then the inner area
@@ -58,14 +49,6 @@ inline constexpr int EQUIP_COL_WIDTH = 3;
 inline constexpr int EQUIP_COL_HEIGHT = 4;
 inline constexpr int EQUIP_COL_OUTER_WIDTH = 5;
 inline constexpr int EQUIP_COL_OUTER_HEIGHT = 6;
-
-extern std::array<EQUIP_INFO, EXPLODER_LV_CNT> EXPLODER_INFO;
-extern std::array<EQUIP_AREA_INFO, MOLOTOV_LV_CNT> MOLOTOVE_INFO;
-extern std::array<EQUIP_AREA_INFO, ICE_LV_CNT> ICE_INFO;
-extern std::array<EQUIP_AREA_INFO, GAS_CYLINDER_LV_CNT> GAS_CYLINDER_INFO;
-extern std::array<int, ARROW_RAIN_LV_CNT> ARROW_RAIN_INFO;   // damage of the whole rain
-extern std::array<int, STOP_SIGN_LV_CNT> STOP_SIGN_INFO;     // a roadblock's full hit points
-extern std::array<int, LIGHTING_LV_CNT> LIGHTING_INFO;       // damage
 
 extern std::array<int, ROCK_LV_CNT> ROCK_INFO;
 extern std::array<int, PLATE_LV_CNT> PLATE_INFO;

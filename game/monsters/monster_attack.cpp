@@ -6,9 +6,10 @@
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
-#include "game/economy/profile.h"
+#include "game/economy/run_loadout.h"
 #include "game/equipment/battle_services.h"
 #include "game/equipment/equip_tables.h"
+#include "game/equipment/prop_catalogue.h"
 #include "game/monsters/monster_callbacks.h"
 #include "game/monsters/monster_damage.h"
 
@@ -61,7 +62,8 @@ void Monster::meleeAttack() {
         schedule([this](float dt) { attack(dt); }, interval, vk::MONSTER_MELEE_TIMER);
     }
     if (blockedByRoadblock || type == MONSTER_EAGLE) return;
-    const int fenceLevel = vk::profile::defenceLevel(DEFENCE_INDEX_FENCE);
+    const vk::BattleServices* layer = battle();
+    const int fenceLevel = layer ? layer->loadout().defenceLevel(DEFENCE_INDEX_FENCE) : 0;
     if (fenceLevel <= 0) return;
     fenceDamage = tableEntryOfLevel(FENCE_INFO, fenceLevel);
     schedule([this](float dt) { attackedByFence(dt); }, FENCE_TICK_SECONDS, vk::MONSTER_FENCE_TIMER);
@@ -105,7 +107,8 @@ void Monster::hitRoadblock(vk::BattleServices& layer, int damage) {
         return;
     }
     record.hitPoints -= damage;
-    const int full = tableEntryOfLevel(STOP_SIGN_INFO, vk::profile::propLevel(PROP_INDEX_STOP_SIGN));
+    const int full =
+        vk::propCatalogue().rowOfLevel(PROP_INDEX_STOP_SIGN, layer.loadout().propLevel(PROP_INDEX_STOP_SIGN)).value;
     engine::Node* sign = record.node.get();
     if (!sign || full <= 0) return;
     showBloodBarExt(sign, record.bloodBar, ROADBLOCK_BLOOD_BAR_POS,

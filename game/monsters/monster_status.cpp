@@ -8,7 +8,7 @@
 #include "game/common/run_over_flag.h"
 #include "game/common/sound_catalogue.h"
 #include "game/common/utils.h"
-#include "game/economy/profile.h"
+#include "game/economy/run_loadout.h"
 #include "game/equipment/battle_services.h"
 #include "game/monsters/monster_damage.h"
 
@@ -81,7 +81,8 @@ void Monster::flickerRedWhenHit(float) {
 void Monster::freeze(float seconds) {
     const MONSTER_INFO& info = infoOf(type);
     if (state == MonsterState::dead || info.isFlying || info.isBoss) return;
-    const int level = std::clamp(vk::profile::propLevel(PROP_INDEX_ICE), 1, ICE_MAX_LEVEL);
+    const vk::BattleServices* layer = battle();
+    const int level = std::clamp(layer ? layer->loadout().propLevel(PROP_INDEX_ICE) : 0, 1, ICE_MAX_LEVEL);
     if (engine::Armature* effect = addEffect(armature.get(), SNOW_EFFECT_ARMATURE_NAME, {0, 0}, SNOW_EFFECT_Z)) {
         char movement[32];
         std::snprintf(movement, sizeof movement, "effect_%ds", level + 2);

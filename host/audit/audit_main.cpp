@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "engine/base/files.h"
-#include "engine/base/settings.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/software_renderer.h"
 #include "engine/scene/director.h"
@@ -19,6 +18,7 @@
 #include "game/common/language.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/profile_store.h"
 #include "game/platform/host_bridge.h"
 #include "host/audit/picture_words.h"
 #include "host/audit/screen_checks.h"
@@ -212,7 +212,7 @@ int runAudit(const std::vector<std::string>& args) {
     Audit audit(words, outDir);
     for (const bool chinese : {false, true}) {
         if_china = chinese;
-        engine::Settings::instance().setBool(vk::key::china, chinese);
+        vk::profileStore().setBool(vk::key::china, chinese);
         for (const ScreenCase& screenCase : tour) {
             for (const ScreenSize& size : kSizes) audit.runCase(screenCase, chinese, size, nullptr);
             for (std::size_t i = 0; i < kSizes.size(); ++i) {

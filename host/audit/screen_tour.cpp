@@ -1,7 +1,6 @@
 #include "host/audit/screen_tour.h"
 
 #include "engine/base/files.h"
-#include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/media/ui_lookup.h"
@@ -15,6 +14,7 @@
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/profile_store.h"
 #include "game/economy/shop_rules.h"
 #include "game/economy/shop_stock_store.h"
 #include "game/monsters/level_table.h"
@@ -78,9 +78,9 @@ vk::ShopStock stockOf(Stock which) {
 // A new profile's state, then the given progress.
 void progress(int chapter, int level, bool tutorialPlayed) {
     vk::profile::setFurthestLevel({chapter, level});
-    engine::Settings::instance().setBool(vk::key::teach_level, !tutorialPlayed);
+    vk::profileStore().setBool(vk::key::teach_level, !tutorialPlayed);
     // The news that the endless mode is open has a case of its own.
-    engine::Settings::instance().setBool(vk::key::Endless, chapter >= 2);
+    vk::profileStore().setBool(vk::key::Endless, chapter >= 2);
     vk::profile::setStamina(ConsumeScene::MAX_STAMINA);
     vk::profile::setEndlessRunsLeft(ConsumeScene::ENDLESS_RUNS_PER_DAY);
     vk::commitShopStock(stockOf(Stock::Fresh));
@@ -196,7 +196,7 @@ ShopScene* shop(Player& player, int page, Stock stock) {
 
 void installPromotedApps() {
     auto& files = engine::Files::instance();
-    auto& store = engine::Settings::instance();
+    vk::ProfileStore& store = vk::profileStore();
     const auto icon = files.readAll(files.fullPathFor("MoreGame/more.png"));
     static const char* kApps[] = {"com.example.puzzle~0~http://127.0.0.1/icon1.png~Puzzle~拼图",
                                   "com.example.racer~0~http://127.0.0.1/icon2.png~Racer~赛车",
@@ -346,7 +346,7 @@ std::vector<ScreenCase> screenTour() {
          }},
         {"endless unlocked", [](Player& player) {
              progress(2, 1, true);
-             engine::Settings::instance().setBool(vk::key::Endless, false);
+             vk::profileStore().setBool(vk::key::Endless, false);
              show(player, ChooseScene::createScene());
              ChooseScene* selection = find<ChooseScene>();
              return dialogOf(selection ? selection->popup() : nullptr);

@@ -2,7 +2,6 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-#include "engine/base/settings.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/director.h"
 #include "engine/scene/menu.h"
@@ -11,6 +10,7 @@
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/profile_store.h"
 #include "game/scenes/choose_scene.h"
 #include "game/scenes/dialog_parts.h"
 #include "game/scenes/game_over_scene.h"
@@ -123,7 +123,7 @@ bool stepTowardLevel(ChooseScene& selection, int chapter, int level) {
         tapNamed(popup, "close");
         return true;
     }
-    if (engine::Settings::instance().getBool(vk::key::teach_level)) {
+    if (vk::profileStore().getBool(vk::key::teach_level)) {
         tap(engine::findByName(&selection, "tutorial"));
         return true;
     }

@@ -5,7 +5,7 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
-#include "game/economy/profile_limits.h"
+#include "game/equipment/prop_catalogue.h"
 #include "tests/game/equipment_fixture.h"
 
 #include <gtest/gtest.h>
@@ -141,11 +141,11 @@ TEST_P(LaneTest, APlacedPropFallsOntoTheLaneOfTheTouchAndNeverLeftOfX265) {
     if (c.type == EQUIP_ICE) {
         ASSERT_EQ(battle.freezes.size(), 1u);
         at = {battle.freezes[0].first.midX(), battle.freezes[0].first.midY()};
-        EXPECT_FLOAT_EQ(battle.freezes[0].second, static_cast<float>(ICE_INFO[0].value));
+        EXPECT_FLOAT_EQ(battle.freezes[0].second, static_cast<float>(vk::propCatalogue().row(EQUIP_ICE, 0).value));
     } else if (c.type == EQUIP_STOP_SIGN) {
         ASSERT_EQ(battle.roadblocks.size(), 1u);
         at = battle.roadblocks[0].first->position();
-        EXPECT_EQ(battle.roadblocks[0].second, STOP_SIGN_INFO[0]);
+        EXPECT_EQ(battle.roadblocks[0].second, vk::propCatalogue().row(EQUIP_STOP_SIGN, 0).value);
         EXPECT_EQ(battle.roadblocks[0].first->localZOrder(), c.zOrder);
     } else {
         ASSERT_EQ(item.groundCylinders().size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(AttackEquipTest, TwoArrowRainsStartedApartEachTickTenTimes) {
     advance(5);
     ASSERT_EQ(battle.strikes.size(), 20u);
     for (const RecordingBattle::Strike& strike : battle.strikes) {
-        EXPECT_EQ(strike.damage, ARROW_RAIN_INFO[0] / 10);
+        EXPECT_EQ(strike.damage, vk::propCatalogue().row(EQUIP_ARROW_RAIN, 0).value / 10);
         EXPECT_FLOAT_EQ(strike.inner.size.width, 1024);
     }
     EXPECT_TRUE(battle.panel->arrowRainsInProgress().empty());
@@ -214,9 +214,10 @@ TEST_F(AttackEquipTest, AThrownExploderBurstsWithBothAreasWhereItLands) {
     advance(2);
     ASSERT_EQ(battle.strikes.size(), 1u);
     const RecordingBattle::Strike& boom = battle.strikes[0];
-    EXPECT_EQ(boom.damage, EXPLODER_INFO[0].damage);
-    EXPECT_FLOAT_EQ(boom.inner.size.width, EXPLODER_INFO[0].inner.size.width);
-    EXPECT_FLOAT_EQ(boom.outer.size.width, EXPLODER_INFO[0].outer.width);
+    const vk::EquipRow& row = vk::propCatalogue().row(EQUIP_EXPLODER, 0);
+    EXPECT_EQ(boom.damage, row.value);
+    EXPECT_FLOAT_EQ(boom.inner.size.width, static_cast<float>(row.sizes[0]));
+    EXPECT_FLOAT_EQ(boom.outer.size.width, static_cast<float>(row.sizes[2]));
     EXPECT_NEAR(boom.inner.midY(), boom.outer.midY(), 1);
 }
 
@@ -243,7 +244,7 @@ TEST_P(CollectTest, ADroppedItemOfAKindOnThePanelAddsUpToTheKindsMost) {
     tap(iconCentre(*dropped));   // a second tap during the flight collects nothing more
     advance(1);
     ASSERT_EQ(battle.panel->getItems().size(), 1u);
-    const int most = prop_num_max_n[static_cast<std::size_t>(c.type)];
+    const int most = vk::PROP_KINDS[static_cast<std::size_t>(c.type)].mostCount;
     EXPECT_EQ(battle.panel->getItems()[0]->getCount(), std::min(c.onPanel + c.dropped, most));
     EXPECT_FALSE(battle.panel->getItems()[0]->isNewItem());
 }

@@ -2,10 +2,13 @@
 // gone, a roadblock worn down and broken (the others plan their way again), the fence, the eagle's
 // timing, the straw attacker's and the wild boars' single hits, fire balls, the ice that freezes the
 // hero, stings whose thrower died in flight or whose run ended, and the monkey's bananas.
+#include "engine/base/files.h"
 #include "engine/media/sprite.h"
 #include "game/economy/profile.h"
 #include "game/equipment/equip_tables.h"
 #include "game/monsters/monster_damage.h"
+#include "game/equipment/attack_equip_panel.h"
+#include "tests/game/csv_fixture_files.h"
 #include "tests/game/damage_fixture.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +81,12 @@ TEST_F(AttackTest, MeleeHitsTheCarOncePerAttackAndOffersTheContinueWhenLifeIsGon
 }
 
 TEST_F(AttackTest, RoadblockIsWornDownThenBrokenAndTheMonsterWalksOn) {
-    const int savedFull = STOP_SIGN_INFO[0];
-    STOP_SIGN_INFO[0] = 100;
-    vk::profile::setPropLevel(PROP_INDEX_STOP_SIGN, 1);
+    // A stop sign of the first level has 100 hit points.
+    std::string table = engine::Files::instance().readAll(AttackEquipsDataPath).value_or("");
+    const std::size_t row = table.find("stop_sign,1,");
+    table.replace(row, table.find('\n', row) - row, "stop_sign,1,100");
+    vktest::writeDataFile(dataDir, AttackEquipsDataPath, table);
+    const auto rows = AttackEquipPanel::loadAttackEquipsFromFile();
     engine::Sprite* sign = placeRoadblock(400, 100);
     const engine::RefPtr<engine::Sprite> keepSign(sign);
     Monster* zombie = place(MONSTER_ZOMBIE_A, 600, 110);
@@ -117,7 +123,6 @@ TEST_F(AttackTest, RoadblockIsWornDownThenBrokenAndTheMonsterWalksOn) {
     advance(1);
     EXPECT_LT(zombie->getPosition().x, 460);
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
-    STOP_SIGN_INFO[0] = savedFull;
 }
 
 struct FenceCase {
@@ -131,7 +136,9 @@ TEST_F(AttackTest, FenceHurtsMonstersAttackingTheCarEverySecond) {
         {0, false, 0}, {1, false, FENCE_INFO[0]}, {3, false, FENCE_INFO[2]}, {1, true, 0}};
     for (const FenceCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "fence level " << c.fenceLevel << (c.atRoadblock ? " at a roadblock" : ""));
+        // The battle takes the fence's level as it starts.
         vk::profile::setDefenceLevel(DEFENCE_INDEX_FENCE, c.fenceLevel);
+        ASSERT_NE(startQuietBattle(), nullptr);
         Monster* zombie = place(MONSTER_ZOMBIE_A, MONSTER_MIN_X, 110);
         ASSERT_NE(zombie, nullptr);
         zombie->blockedByRoadblock = c.atRoadblock;

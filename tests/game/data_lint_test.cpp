@@ -224,6 +224,8 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
         {"missing equipment row",
          [](DataLintTest& t) { t.editTable("Data/AttackEquips.csv", [](auto& rows) { rows.pop_back(); }); },
          "Data/AttackEquips.csv:25:0:"},
+        {"equipment row of no prop kind", [](DataLintTest& t) { t.setCell("Data/AttackEquips.csv", 3, 0, "exploderr"); },
+         "Data/AttackEquips.csv:3:0: no prop kind is named \"exploderr\""},
         {"rate above 1", [](DataLintTest& t) { t.setCell("Data/probability.csv", 4, 1, "1.5"); },
          "Data/probability.csv:4:1:"},
         {"endless step of 0 seconds", [](DataLintTest& t) { t.setCell("Data/probability.csv", 20, 3, "0"); },

@@ -6,6 +6,7 @@
 #include "engine/base/settings.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/run_loadout.h"
 #include "game/equipment/drop_rate_table.h"
 #include "game/equipment/equip_button.h"
 #include "tests/game/equipment_fixture.h"
@@ -37,7 +38,7 @@ TEST_F(EquipPanelTest, TheCampaignLoadoutTakesTheProfilesSlotsInOrderEachKindOnc
     vk::profile::setPropLevel(2, 3);
     vk::profile::setPropCount(0, 0);
     std::vector<ATTACK_EQUIP_ICON_INFO> loadout;
-    AttackEquipPanel::initNormalAttackEquipInfo(loadout);
+    AttackEquipPanel::initNormalAttackEquipInfo(vk::RunLoadout::fromProfile(), loadout);
     ASSERT_EQ(loadout.size(), 2u);
     EXPECT_EQ(loadout[0].type, 2);
     EXPECT_EQ(loadout[0].count, 7u);
@@ -53,7 +54,7 @@ TEST_F(EquipPanelTest, AnEasyEndlessLoadoutHoldsFourOfSixKindsWithAQuarterOfThei
     for (long seed : {1L, 2L, 3L, 4L}) {
         engine::Random::seed(seed);
         std::vector<ATTACK_EQUIP_ICON_INFO> loadout;
-        AttackEquipPanel::initEndlessAttackEquipInfo(0, loadout);
+        AttackEquipPanel::initEndlessAttackEquipInfo(0, vk::RunLoadout::fromProfile(), loadout);
         ASSERT_EQ(loadout.size(), 4u);
         for (const ATTACK_EQUIP_ICON_INFO& entry : loadout) {
             EXPECT_NE(entry.type, EQUIP_STOP_SIGN);
@@ -64,7 +65,7 @@ TEST_F(EquipPanelTest, AnEasyEndlessLoadoutHoldsFourOfSixKindsWithAQuarterOfThei
                                    [](const auto& a, const auto& b) { return a.type < b.type; }));
     }
     std::vector<ATTACK_EQUIP_ICON_INFO> hard;
-    AttackEquipPanel::initEndlessAttackEquipInfo(2, hard);
+    AttackEquipPanel::initEndlessAttackEquipInfo(2, vk::RunLoadout::fromProfile(), hard);
     for (const ATTACK_EQUIP_ICON_INFO& entry : hard) {
         if (entry.type == EQUIP_LIGHTNING) {
             EXPECT_EQ(entry.count, 2u);

@@ -2,10 +2,14 @@
 #include "game/equipment/equip_tables.h"
 
 #include "engine/base/files.h"
+#include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
+#include "game/equipment/prop_catalogue.h"
+#include "game/equipment/prop_effect.h"
 #include "tests/game/csv_fixture_files.h"
 #include "tests/support/engine_fixture.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -33,9 +37,6 @@ std::vector<int> layout(const std::vector<std::pair<int, int>>& blocks) {
     for (const auto& [rows, columns] : blocks) sizes.insert(sizes.end(), static_cast<std::size_t>(rows), columns);
     return sizes;
 }
-const std::vector<int> kAttackLayout = layout({{EXPLODER_LV_CNT, 4}, {MOLOTOV_LV_CNT, 2}, {ICE_LV_CNT, 2},
-                                               {GAS_CYLINDER_LV_CNT, 2}, {ARROW_RAIN_LV_CNT, 0},
-                                               {STOP_SIGN_LV_CNT, 0}, {LIGHTING_LV_CNT, 0}});
 const std::vector<int> kDefenceLayout = layout({{ROCK_LV_CNT, 0}, {PLATE_LV_CNT, 0}, {MISSILE_LV_CNT, 4},
                                                 {FENCE_LV_CNT, 0}, {MINE_LV_CNT, 4}});
 
@@ -53,22 +54,57 @@ std::string levelFile(const std::vector<int>& sizes, std::size_t rows) {
 }
 std::string levelFile(const std::vector<int>& sizes) { return levelFile(sizes, sizes.size()); }
 
-TEST_F(EquipTableTest, AttackEquipRowsFillTheirTablesInOrder) {
-    vktest::writeDataFile(dataDir, AttackEquipsDataPath, levelFile(kAttackLayout));
+// Every prop kind's level rows under its name, kind after kind, each row as levelFile() writes them; the
+// rows of the kinds in `last` come after all the others.
+std::string propFile(const std::vector<int>& last = {}) {
+    std::vector<std::string> rows, after;
+    int i = 0;
+    for (int kind = 0; kind < vk::propCatalogue().count(); ++kind) {
+        const vk::PropKind& k = *vk::propCatalogue().kind(kind);
+        for (int level = 1; level <= k.record->levels; ++level) {
+            ++i;
+            std::string row = std::string(k.record->name) + "," + std::to_string(level) + "," + std::to_string(100 + i);
+            for (int c = 0; c < k.effect->areaColumns(); ++c) row += "," + std::to_string(10 * (c + 1) + i);
+            (std::count(last.begin(), last.end(), kind) ? after : rows).push_back(row + "\n");
+        }
+    }
+    std::string text = "equip,level,value,w,h,ow,oh\n";
+    for (const auto& row : rows) text += row;
+    for (const auto& row : after) text += row;
+    return text;
+}
+
+TEST_F(EquipTableTest, EachPropKindTakesTheRowsOfItsNameWhereverTheyStand) {
+    for (const std::vector<int>& last : {std::vector<int>{}, {EQUIP_EXPLODER, EQUIP_ICE}}) {
+        vktest::writeDataFile(dataDir, AttackEquipsDataPath, propFile(last));
+        csv = AttackEquipPanel::loadAttackEquipsFromFile();
+        const vk::PropCatalogue& kinds = vk::propCatalogue();
+        EXPECT_EQ(kinds.row(EQUIP_EXPLODER, 0).value, 101);
+        EXPECT_EQ(kinds.row(EQUIP_EXPLODER, 4).sizes, (std::array<int, 4>{15, 25, 35, 45}));
+        EXPECT_EQ(kinds.row(EQUIP_MOLOTOV, 0).value, 106);
+        EXPECT_EQ(kinds.row(EQUIP_MOLOTOV, 0).sizes, (std::array<int, 4>{16, 26, 0, 0}));
+        EXPECT_EQ(kinds.row(EQUIP_ICE, 3).value, 114);
+        EXPECT_EQ(kinds.row(EQUIP_GAS_CYLINDER, 0).value, 115);
+        EXPECT_EQ(kinds.row(EQUIP_ARROW_RAIN, 1).value, 121);
+        EXPECT_EQ(kinds.row(EQUIP_STOP_SIGN, 0).value, 122);
+        EXPECT_EQ(kinds.rowOfLevel(EQUIP_STOP_SIGN, 3).value, 124);
+        // A level beyond the rows reads the last one.
+        EXPECT_EQ(kinds.rowOfLevel(EQUIP_LIGHTNING, 2).value, 125);
+        EXPECT_FALSE(log.contains(AttackEquipsDataPath));
+    }
+}
+
+TEST_F(EquipTableTest, PropRowsOfNoKindOrBeyondAKindsLevelsAreIgnoredAndMissingLevelsReadZero) {
+    std::string text = propFile();
+    text.replace(text.find("ice,4,"), 6, "icy,4,");                 // ice loses its level 4
+    text += "lightning,2,999\n";                                    // lightning has one level
+    vktest::writeDataFile(dataDir, AttackEquipsDataPath, text);
     csv = AttackEquipPanel::loadAttackEquipsFromFile();
-    EXPECT_EQ(EXPLODER_INFO[0].damage, 101);
-    EXPECT_EQ(EXPLODER_INFO[4].inner, engine::Rect(0, 0, 15, 25));
-    EXPECT_EQ(EXPLODER_INFO[4].outer, engine::Size(35, 45));
-    EXPECT_EQ(MOLOTOVE_INFO[0].value, 106);
-    EXPECT_FLOAT_EQ(MOLOTOVE_INFO[0].width, 16);
-    EXPECT_FLOAT_EQ(MOLOTOVE_INFO[0].height, 26);
-    EXPECT_EQ(ICE_INFO[3].value, 114);
-    EXPECT_EQ(GAS_CYLINDER_INFO[0].value, 115);
-    EXPECT_EQ(ARROW_RAIN_INFO[1], 121);
-    EXPECT_EQ(STOP_SIGN_INFO[0], 122);
-    EXPECT_EQ(STOP_SIGN_INFO[2], 124);
-    EXPECT_EQ(LIGHTING_INFO[0], 125);
-    EXPECT_FALSE(log.contains(AttackEquipsDataPath));
+    EXPECT_TRUE(log.contains("Data/AttackEquips.csv:14:0: no prop kind is named \"icy\"; the row is ignored"));
+    EXPECT_TRUE(log.contains("Data/AttackEquips.csv:26:0: lightning: a row beyond its 1 levels; ignored"));
+    EXPECT_TRUE(log.contains("ice: 3 level rows, 4 expected; the missing levels read 0"));
+    EXPECT_EQ(vk::propCatalogue().row(EQUIP_ICE, 3).value, 0);
+    EXPECT_EQ(vk::propCatalogue().row(EQUIP_LIGHTNING, 0).value, 125);
 }
 
 TEST_F(EquipTableTest, DefenceRowsFillTheirTablesInOrder) {
@@ -191,7 +227,7 @@ TEST_F(EquipTableTest, ShippedDropsAreRareButPresent) {
         EXPECT_LE(chance, 0.1f);
     }
     EXPECT_GT(EQUIPS_DROP_PERCENT_ENDLESS_MIN, 0.0f);
-    EXPECT_GT(LIGHTING_INFO[0], 0);
+    EXPECT_GT(vk::propCatalogue().row(EQUIP_LIGHTNING, 0).value, 0);
     EXPECT_GT(MINE_INFO[2].outer.width, MINE_INFO[2].inner.size.width);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/economy/run_loadout.h"
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/equipment/battle_services.h"
@@ -26,6 +27,7 @@ public:
     engine::Node* battleLayer() override { return layer; }
     GAME_MODE runMode() const override { return mode; }
     bool runEnded() const override { return ended; }
+    const vk::RunLoadout& loadout() const override { return runLoadout; }
     bool strikeArea(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire) override {
         strikes.push_back({inner, outer, damage, fire});
         return true;
@@ -72,6 +74,7 @@ public:
     AttackEquipPanel* panel = nullptr;
     GAME_MODE mode = GAME_MODE_NORMAL;
     bool ended = false;
+    vk::RunLoadout runLoadout;
     int life = 1000;
     std::int64_t lastPill = 0;
     int throws = 0;

@@ -1,8 +1,9 @@
 // Arrows only down: the folders of game/ are stacked in one written order (game/README.md draws it), and
 // every file's whole include closure stays in its own folder or below it; engine/ knows nothing of game/,
 // game/ nothing of host/; no include circle anywhere; the settings store is reached from the profile's
-// folder only. The includes are read from the files themselves, so
-// an include that only reaches an upper folder through another header is caught too.
+// folder only (and by the host where it opens the store file while setting the engine up). The includes
+// are read from the files themselves, so an include that only reaches an upper folder through another
+// header is caught too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,10 +185,17 @@ TEST(Layering, NoIncludeCircle) {
     EXPECT_TRUE(circles(repository()).empty()) << joined(circles(repository()));
 }
 
+// Outside the engine the settings store is the profile's: game/ and host/ reach it through game/economy/,
+// except where the host sets the engine up and opens or closes the store file for it.
+bool mayUseTheSettingsStore(const std::string& file) {
+    if (file.compare(0, 5, "game/") != 0 && file.compare(0, 5, "host/") != 0) return true;
+    return file.rfind("game/economy/", 0) == 0 || file.rfind("host/common/engine_setup.", 0) == 0;
+}
+
 TEST(Layering, OnlyTheProfileReachesTheSettingsStore) {
     std::vector<std::string> outside;
     for (const auto& [file, includes] : repository()) {
-        if (file.compare(0, 5, "game/") != 0 || file.compare(0, 13, "game/economy/") == 0) continue;
+        if (mayUseTheSettingsStore(file)) continue;
         std::ifstream in(std::filesystem::path(VK_SOURCE_DIR) / file);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (std::count(includes.begin(), includes.end(), "engine/base/settings.h") > 0 ||
@@ -195,7 +203,8 @@ TEST(Layering, OnlyTheProfileReachesTheSettingsStore) {
             outside.push_back(file);
         }
     }
-    EXPECT_TRUE(outside.empty()) << "files outside game/economy/ that use the settings store (use vk::profileStore()):"
+    EXPECT_TRUE(outside.empty()) << "files of game/ or host/ outside game/economy/ that use the settings store "
+                                    "(use vk::profileStore()):"
                                  << joined(outside);
 }
 

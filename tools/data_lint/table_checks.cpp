@@ -5,6 +5,7 @@
 #include "game/common/table_check.h"
 #include "game/equipment/drop_rate_table.h"
 #include "game/equipment/equip_tables.h"
+#include "game/equipment/prop_catalogue.h"
 #include "game/guns/gun_table.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster_constants.h"
@@ -319,6 +320,14 @@ void checkEquipFile(const std::string& assetsDir, const char* file, const std::v
     }
 }
 
+// Each prop kind's rows by its name, as the game reads them, into a copy of the game's catalogue.
+void checkPropRows(const std::string& assetsDir, LintReport& report) {
+    TableLint t(assetsDir, AttackEquipsDataPath, report);
+    if (!t.loaded()) return;
+    PropCatalogue kinds = propCatalogue();
+    kinds.readRows(t.check());
+}
+
 void checkDropRates(const std::string& assetsDir, LintReport& report) {
     TableLint t(assetsDir, DropRatePath, report);
     if (!t.loaded()) return;
@@ -332,15 +341,7 @@ void lintTables(const std::string& assetsDir, LintReport& report) {
     checkMonsterPositions(assetsDir, kinds, report);
     checkLevels(assetsDir, kinds, report);
     checkGuns(assetsDir, report);
-    checkEquipFile(assetsDir, AttackEquipsDataPath,
-                   {{EXPLODER_LV_CNT, 4},
-                    {MOLOTOV_LV_CNT, 2},
-                    {ICE_LV_CNT, 2},
-                    {GAS_CYLINDER_LV_CNT, 2},
-                    {ARROW_RAIN_LV_CNT, 0},
-                    {STOP_SIGN_LV_CNT, 0},
-                    {LIGHTING_LV_CNT, 0}},
-                   report);
+    checkPropRows(assetsDir, report);
     checkEquipFile(assetsDir, DefenseEquipsDataPath,
                    {{ROCK_LV_CNT, 0}, {PLATE_LV_CNT, 0}, {MISSILE_LV_CNT, 4}, {FENCE_LV_CNT, 0},
                     {MINE_LV_CNT, 4}},

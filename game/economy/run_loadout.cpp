@@ -1,0 +1,33 @@
+#include "game/economy/run_loadout.h"
+
+#include "game/economy/profile.h"
+
+namespace vk {
+
+namespace {
+
+template <std::size_t N>
+int entryOf(const std::array<int, N>& table, int index) {
+    return index >= 0 && index < static_cast<int>(N) ? table[static_cast<std::size_t>(index)] : 0;
+}
+
+}  // namespace
+
+int RunLoadout::propLevel(int kind) const { return entryOf(propLevels, kind); }
+int RunLoadout::propCount(int kind) const { return entryOf(propCounts, kind); }
+int RunLoadout::defenceLevel(int defence) const { return entryOf(defenceLevels, defence); }
+
+RunLoadout RunLoadout::fromProfile() {
+    RunLoadout loadout;
+    for (int slot = 0; slot < PROP_SLOT_COUNT; ++slot) loadout.propSlots[static_cast<std::size_t>(slot)] = profile::propSlot(slot);
+    for (int kind = 0; kind < PROP_KIND_COUNT; ++kind) {
+        loadout.propLevels[static_cast<std::size_t>(kind)] = profile::propLevel(kind);
+        loadout.propCounts[static_cast<std::size_t>(kind)] = profile::propCount(kind);
+    }
+    for (int defence = 0; defence < DEFENCE_KIND_COUNT; ++defence) {
+        loadout.defenceLevels[static_cast<std::size_t>(defence)] = profile::defenceLevel(defence);
+    }
+    return loadout;
+}
+
+}  // namespace vk
