@@ -73,7 +73,7 @@ void BenchBattle::stopWaves() {
     if (!battle_) return;
     // Campaign waves run as actions of the layer, the endless ones and the bonus monsters on its timers.
     battle_->stopAllActions();
-    for (const char* key : {ENDLESS_WAVE_TIMER_KEY, ENDLESS_BOSS_TIMER_KEY, vk::BONUS_MONSTER_TIMER_KEY,
+    for (const char* key : {vk::ENDLESS_WAVE_TIMER_KEY, vk::ENDLESS_BOSS_TIMER_KEY, vk::BONUS_MONSTER_TIMER_KEY,
                             vk::BOSS_REINFORCEMENT_TIMER_KEY}) {
         battle_->unschedule(key);
     }

@@ -82,7 +82,7 @@ bool GameScene::init() {
                     GAME_UI_TAG_PAUSE_PANEL);
     }
 
-    Gun::initGuns(this, mode);
+    Gun::initGuns(this, mode, runLoadout);
     playIdleAnim();
     initShooting();
 

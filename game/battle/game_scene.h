@@ -332,7 +332,6 @@ public:
     int missileEffectId = -1;
     bool landMinePending = false;
     engine::WeakRef<AttackEquipPanel> attackEquipPanel;
-    vk::RunLoadout runLoadout;
     // A laid mine, in laying order.
     struct LandMine {
         engine::WeakRef<engine::Armature> armature;
@@ -382,6 +381,8 @@ private:
     void pauseBtnTouchEvent(engine::Widget* sender, engine::TouchEventType event);
     void progressIndicatorAnimHandler();
     void showEndDialog(bool won);
+    // What the run took from the profile as it started: its props', defences' and guns' levels and counts.
+    vk::RunLoadout runLoadout;
 
     // What the waves ask of the field (game/battle/game_scene_waves.cpp).
     void queueMonster(MONSTER_TYPE kind, float delay, int y) override;

@@ -47,7 +47,7 @@ bool GameScene::onBackKey() {
 void GameScene::pauseAllElements() {
     if (mode == GAME_MODE_ENDLESS) {
         unschedule(GAME_TIME_TIMER_KEY);
-        unschedule(ENDLESS_WAVE_TIMER_KEY);
+        unschedule(vk::ENDLESS_WAVE_TIMER_KEY);
     }
     unschedule(RELOAD_TIMER_KEY);
     pauseDefences();

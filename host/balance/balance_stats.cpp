@@ -1,6 +1,7 @@
 #include "host/balance/balance_stats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -16,6 +17,14 @@ double quantile(std::vector<double> values, double q) {
 }
 
 double median(std::vector<double> values) { return quantile(std::move(values), 0.5); }
+
+RateInterval winRateInterval(int wins, int runs, double z) {
+    if (runs <= 0) return {};
+    const double n = runs, p = wins / n, z2 = z * z;
+    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+    return {100 * std::max(0.0, centre - half), 100 * std::min(1.0, centre + half)};
+}
 
 namespace {
 

@@ -38,6 +38,13 @@ struct CaseStats {
 std::vector<CaseStats> summarise(const std::vector<PlannedRun>& runs,
                                  const std::vector<std::optional<RunResult>>& results, bool pooled = false);
 
+// Where the true win rate of `runs` runs with `wins` won lies, in %, allowing for how few runs there are:
+// the Wilson score interval at `z` standard errors (it stays inside 0-100 and is not empty at 0 or all wins).
+struct RateInterval {
+    double low = 0, high = 100;
+};
+RateInterval winRateInterval(int wins, int runs, double z);
+
 double median(std::vector<double> values);
 // The value below which the fraction `q` of the values lie, between neighbours as a spreadsheet does.
 double quantile(std::vector<double> values, double q);

@@ -60,14 +60,26 @@ double targetFloor(const BalanceCase& c) {
 
 double targetCeiling(const BalanceCase& c) { return c.chapter == 1 && c.level <= 2 ? 100 : kFreePass; }
 
+Verdict verdictOf(const BalanceCase& c, int wins, int runs) {
+    if (!c.chapter || runs <= 0) return Verdict::None;
+    const RateInterval interval = winRateInterval(wins, runs, kFlagStandardErrors);
+    if (interval.high < kWall) return Verdict::Wall;
+    if (interval.low > targetCeiling(c)) return Verdict::FreePass;
+    return Verdict::None;
+}
+
 std::string flagOf(const StageRow& row) {
-    if (!row.balanceCase->chapter) return {};
     std::string walls, passes;
-    for (const CaseStats* s : row.paths) {
-        const std::string where = format("path %d (%.0f %%)", s->path, s->winRate());
-        if (s->winRate() < kWall) walls += (walls.empty() ? "" : ", ") + where;
-        if (s->winRate() > targetCeiling(*row.balanceCase)) passes += (passes.empty() ? "" : ", ") + where;
-    }
+    const auto judge = [&](const CaseStats& s, const std::string& where) {
+        const int runs = s.runs - s.broken;
+        const Verdict verdict = verdictOf(*row.balanceCase, s.wins, runs);
+        if (verdict == Verdict::None) return;
+        std::string& list = verdict == Verdict::Wall ? walls : passes;
+        list += (list.empty() ? "" : ", ") + format("%s (%d of %d, %.0f %%)", where.c_str(), s.wins, runs, s.winRate());
+    };
+    for (const CaseStats* s : row.paths) judge(*s, format("path %d", s->path));
+    // Paths that each show too little may together show enough.
+    if (row.paths.size() > 1 && row.pooled) judge(*row.pooled, "all paths together");
     std::string flag;
     if (!walls.empty()) flag = "a wall on " + walls;
     if (!passes.empty()) flag += (flag.empty() ? "" : "; ") + std::string("a free pass on ") + passes;

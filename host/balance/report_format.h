@@ -32,8 +32,14 @@ std::vector<StageRow> rowsOfStage(const ReportInput& input, Stage stage, bool en
 double targetFloor(const BalanceCase& c);
 double targetCeiling(const BalanceCase& c);
 inline constexpr double kWall = 30, kFreePass = 97;
-// "a wall on path 2 (20 %)", "a free pass on path 1 (100 %)", joined; empty when the level is neither
-// on any path.
+// A few seeds prove little (at one standard error 2 wins of 10 leave 10-35 %, 10 of 10 leave 91-100 %), so a
+// level is a wall or a free pass only when its win rate's interval of this many standard errors lies wholly
+// beyond the line.
+inline constexpr double kFlagStandardErrors = 1;
+enum class Verdict { None, Wall, FreePass };
+Verdict verdictOf(const BalanceCase& c, int wins, int runs);
+// "a wall on path 2 (1 of 10, 10 %)", "a free pass over all paths (50 of 50, 100 %)", joined; empty when
+// the runs show the level to be neither on any path nor over all paths together.
 std::string flagOf(const StageRow& row);
 // The stages' endless tiers whose median survival exceeds an easier tier's: "tier 3 outlasts tier 2".
 std::string tierOrderFlag(const std::vector<StageRow>& tiers);

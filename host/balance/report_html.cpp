@@ -132,7 +132,7 @@ std::string htmlReport(const ReportInput& input) {
         "<h1>Balance report</h1>\n";
     for (const auto& paragraph : introduction(input)) out += "<p>" + escapeHtml(paragraph) + "</p>\n";
     if (!rowsOfStage(input, Stage::Reached, false).empty()) {
-        out += "<h2>Flags</h2>\n<p>" + escapeHtml(flagRule()) + "</p>\n";
+        out += "<h2>Flags</h2>\n<p>" + escapeHtml(flagRule(input)) + "</p>\n";
         const auto flags = flagLines(input);
         if (flags.empty()) out += "<p>No level is flagged.</p>\n";
         else {

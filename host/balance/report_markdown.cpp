@@ -29,7 +29,7 @@ std::string markdownReport(const ReportInput& input) {
     std::string md = "# Balance report\n";
     for (const auto& paragraph : introduction(input)) md += "\n" + paragraph + "\n";
     if (!rowsOfStage(input, Stage::Reached, false).empty()) {
-        md += "\n## Flags\n\n" + flagRule() + "\n\n";
+        md += "\n## Flags\n\n" + flagRule(input) + "\n\n";
         const auto flags = flagLines(input);
         for (const auto& f : flags) md += "- " + f + "\n";
         if (flags.empty()) md += "No level is flagged.\n";

@@ -104,9 +104,35 @@ Table tierTable(const ReportInput& input, Stage stage) {
     return table;
 }
 
-std::string flagRule() {
-    return format("A campaign level is flagged when on any reached path it is a wall (below %.0f %%) or a free "
-                  "pass (above %.0f %%; 1-1 and 1-2 excepted).", kWall, kFreePass);
+namespace {
+
+// What `runs` runs of a level judged against 30-97 % must show to be flagged, in words.
+std::string evidenceNeeded(int runs, const char* who) {
+    BalanceCase level{"", {}, 1, 3, 0};
+    int wall = -1, pass = -1;
+    for (int wins = 0; wins <= runs; ++wins) {
+        if (verdictOf(level, wins, runs) == Verdict::Wall) wall = wins;
+        if (pass < 0 && verdictOf(level, wins, runs) == Verdict::FreePass) pass = wins;
+    }
+    std::string text = format("%s is flagged a wall ", who);
+    text += wall < 0 ? std::string("at no count") : format("at %d win%s of %d or fewer", wall, wall == 1 ? "" : "s", runs);
+    text += pass < 0 ? std::string(" and cannot show a free pass") : format(" and a free pass at %d of %d or more", pass, runs);
+    return text;
+}
+
+}  // namespace
+
+std::string flagRule(const ReportInput& input) {
+    std::string rule = format(
+        "A campaign level is flagged as a wall (below %.0f %%) or a free pass (above %.0f %%; 1-1 and 1-2 excepted) "
+        "only when its reached runs show it: when the interval of its win rate at %g standard error%s (Wilson "
+        "score), on a path or over all paths together, lies wholly below or above the line; the win rates are "
+        "shown as they are. With %d seeds, ",
+        kWall, kFreePass, kFlagStandardErrors, kFlagStandardErrors == 1 ? "" : "s", input.seeds);
+    rule += evidenceNeeded(input.seeds, "a path");
+    if (input.paths > 1)
+        rule += "; " + evidenceNeeded(input.seeds * input.paths, format("all %d paths together", input.paths).c_str());
+    return rule + ".";
 }
 
 std::vector<std::string> flagLines(const ReportInput& input) {

@@ -28,7 +28,7 @@ Table tierTable(const ReportInput& input, Stage stage);
 std::vector<std::string> flagLines(const ReportInput& input);
 // The first paragraphs: what was played and how to read the figures.
 std::vector<std::string> introduction(const ReportInput& input);
-std::string flagRule();
+std::string flagRule(const ReportInput& input);
 // What the report says of one stage's figures against the compared report, as the charts draw it.
 std::optional<double> comparedFigure(const ReportInput& input, Stage stage, const BalanceCase& c);
 

@@ -86,39 +86,70 @@ TEST(BalanceStats, AnEndlessTierIsJudgedBySurvivalAndEachPathStaysApartUnlessPoo
     EXPECT_DOUBLE_EQ(pooled[0].figure(), 350);
 }
 
-CaseStats pathStats(const char* caseName, Stage stage, int path, int wins) {
+CaseStats pathStats(const char* caseName, Stage stage, int path, int wins, int runs = 10) {
     CaseStats s;
     s.caseName = caseName;
     s.stage = stage;
     s.path = path;
-    s.runs = 10;
+    s.runs = runs;
     s.wins = wins;
     return s;
 }
 
-// Three reached paths of each level and the level's flag.
-TEST(BalanceReport, ALevelIsFlaggedWhenAWallOrAFreePassOnAnyPath) {
+// A wall or a free pass only where the runs show it (one standard error, Wilson score).
+TEST(BalanceReport, AFlagNeedsTheWinRatesIntervalBeyondTheLine) {
+    struct EvidenceCase {
+        const char* level;
+        int wins, runs;
+        Verdict verdict;
+    };
+    const EvidenceCase cases[] = {
+        {"2-3", 0, 10, Verdict::Wall},      {"2-3", 1, 10, Verdict::Wall},
+        {"2-3", 2, 10, Verdict::None},      // 20 % raw, yet a true 35 % often shows as few
+        {"2-3", 6, 30, Verdict::Wall},      {"2-3", 7, 30, Verdict::None},
+        {"2-3", 11, 50, Verdict::Wall},     {"2-3", 12, 50, Verdict::None},
+        {"2-3", 10, 10, Verdict::None},     // 100 % raw, yet a true 90 % often shows so
+        {"2-3", 30, 30, Verdict::None},     {"2-3", 50, 50, Verdict::FreePass},
+        {"2-3", 49, 50, Verdict::None},     {"2-3", 148, 150, Verdict::FreePass},
+        {"1-2", 150, 150, Verdict::None},   // may be won every time
+        {"2-3", 0, 0, Verdict::None},       // no run with a result
+        {"tutorial", 0, 10, Verdict::None}, // not a campaign level
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.wins) + " of " + std::to_string(c.runs));
+        EXPECT_EQ(verdictOf(*findCase(c.level), c.wins, c.runs), c.verdict);
+    }
+}
+
+// Five reached paths of 10 seeds each and the level's flag: each path's evidence and the paths' together.
+TEST(BalanceReport, AFlagNamesThePathsOrAllPathsTogetherAndTheirRawRates) {
     struct FlagCase {
         const char* level;
-        int wins[3];
+        int wins[5];
         const char* flag;
     };
     const FlagCase cases[] = {
-        {"1-1", {10, 10, 9}, ""},                    // the first two levels may be won every time
-        {"1-3", {9, 10, 7}, "a free pass on path 2 (100 %)"},
-        {"2-4", {3, 5, 2}, "a wall on path 3 (20 %)"},
-        {"3-5", {2, 10, 5}, "a wall on path 1 (20 %); a free pass on path 2 (100 %)"},
-        {"4-4", {3, 4, 9}, ""},
+        {"1-1", {10, 10, 10, 10, 10}, ""},
+        {"1-3", {9, 10, 7, 10, 10}, ""},
+        {"2-4", {3, 5, 1, 4, 4}, "a wall on path 3 (1 of 10, 10 %)"},
+        {"3-5", {2, 1, 2, 2, 3}, "a wall on path 2 (1 of 10, 10 %), all paths together (10 of 50, 20 %)"},
+        {"4-2", {10, 10, 10, 10, 10}, "a free pass on all paths together (50 of 50, 100 %)"},
+        {"4-4", {0, 10, 10, 10, 10}, "a wall on path 1 (0 of 10, 0 %)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         ReportInput input;
-        for (int p = 1; p <= 3; ++p) input.stats.push_back(pathStats(c.level, Stage::Reached, p, c.wins[p - 1]));
-        input.pooled = {pathStats(c.level, Stage::Reached, 0, 0)};
+        int wins = 0;
+        for (int p = 1; p <= 5; ++p) {
+            input.stats.push_back(pathStats(c.level, Stage::Reached, p, c.wins[p - 1]));
+            wins += c.wins[p - 1];
+        }
+        input.pooled = {pathStats(c.level, Stage::Reached, 0, wins, 50)};
         const auto rows = rowsOfStage(input, Stage::Reached, false);
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(flagOf(rows[0]), c.flag);
-        EXPECT_DOUBLE_EQ(rows[0].figure(), median({c.wins[0] * 10.0, c.wins[1] * 10.0, c.wins[2] * 10.0}));
+        EXPECT_DOUBLE_EQ(rows[0].figure(), median({c.wins[0] * 10.0, c.wins[1] * 10.0, c.wins[2] * 10.0,
+                                                   c.wins[3] * 10.0, c.wins[4] * 10.0}));
     }
 }
 
@@ -146,14 +177,18 @@ TEST(BalanceReport, WinRatesAreMarkedByPointsAndSurvivalTimesByPercent) {
 TEST(BalanceReport, TheComparedReachedStageShowsTheDataAloneAndTheReReachedChange) {
     ReportInput input;
     input.paths = 1;
-    input.stats = {pathStats("2-3", Stage::Reached, 1, 2), pathStats("2-3", Stage::Held, 1, 6)};
-    input.pooled = {pathStats("2-3", Stage::Reached, 0, 2), pathStats("2-3", Stage::Held, 0, 6)};
+    input.seeds = 10;
+    input.stats = {pathStats("2-3", Stage::Reached, 1, 1), pathStats("2-3", Stage::Held, 1, 6)};
+    input.pooled = {pathStats("2-3", Stage::Reached, 0, 1), pathStats("2-3", Stage::Held, 0, 6)};
     const Figures previous = {{{"reached", "2-3", 1}, 60}};
     input.previous = &previous;
     const std::string md = markdownReport(input);
     EXPECT_NE(md.find("| data alone | re-reached | flag |"), std::string::npos) << md;
-    EXPECT_NE(md.find("| +0 | **-40 !** | **a wall on path 1 (20 %)** |"), std::string::npos) << md;
+    EXPECT_NE(md.find("| +0 | **-50 !** | **a wall on path 1 (1 of 10, 10 %)** |"), std::string::npos) << md;
     EXPECT_EQ(md.find("runs per second"), std::string::npos);
+    EXPECT_NE(md.find("With 10 seeds, a path is flagged a wall at 1 win of 10 or fewer and cannot show a free pass."),
+              std::string::npos)
+        << md;
     const std::string html = htmlReport(input);
     EXPECT_NE(html.find("<svg"), std::string::npos);
     EXPECT_NE(html.find("reached before"), std::string::npos);
