@@ -12,6 +12,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/battle/battle_constants.h"
+#include "game/battle/battle_factory.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
 #include "game/common/app_state.h"
@@ -61,13 +62,7 @@ BenchBattle::~BenchBattle() {
 }
 
 GameScene* BenchBattle::start(unsigned chapter, unsigned level, int endlessTier) {
-    engine::Scene* scene = nullptr;
-    if (endlessTier >= 0) {
-        GameScene::endlessTierOverride = endlessTier;
-        scene = GameScene::createEndlessScene();
-    } else {
-        scene = GameScene::createScene(chapter, level);
-    }
+    engine::Scene* scene = endlessTier >= 0 ? vk::endlessBattleScene(endlessTier) : vk::battleScene(chapter, level);
     engine::Director::instance().runWithScene(scene);
     frame();
     battle_ = scene->children().empty() ? nullptr : dynamic_cast<GameScene*>(scene->children().front());
@@ -78,7 +73,7 @@ void BenchBattle::stopWaves() {
     if (!battle_) return;
     // Campaign waves run as actions of the layer, the endless ones and the bonus monsters on its timers.
     battle_->stopAllActions();
-    for (const char* key : {ENDLESS_WAVE_TIMER_KEY, ENDLESS_BOSS_TIMER_KEY, vk::BONUS_MONSTER_TIMER_KEY,
+    for (const char* key : {vk::ENDLESS_WAVE_TIMER_KEY, vk::ENDLESS_BOSS_TIMER_KEY, vk::BONUS_MONSTER_TIMER_KEY,
                             vk::BOSS_REINFORCEMENT_TIMER_KEY}) {
         battle_->unschedule(key);
     }

@@ -44,8 +44,7 @@ inline constexpr const char* SCENE3_SMOKE_ARMATURE_NAME = "QINGYAN";
 inline constexpr const char* HERO_ARMATURE_NAME = "Hero";
 inline constexpr const char* CAR_ARMATURE_NAME = "Car";
 
-// Endless mode: a new wave this often, and the clock's tick.
-inline constexpr float ENDLESS_WAVE_INTERVAL = 20;
+// Endless mode: the clock's tick.
 inline constexpr float GAME_TIME_INTERVAL = 1;
 
 // A won level: coins fly to the counter first, then the result shows.
@@ -56,18 +55,13 @@ inline constexpr float GAME_OVER_AFTER_WIN_DELAY = COIN_GAME_OVER_PICKUP_DELAY +
 // The wave bar fills and its indicator walks over this long.
 inline constexpr float WAVE_BAR_FILL_TIME = 5;
 
-// Timer keys of the battle layer shared with the wave scheduler.
-inline constexpr const char* ENDLESS_WAVE_TIMER_KEY = "genOneWaveMonsters4Endless";
-inline constexpr const char* ENDLESS_BOSS_TIMER_KEY = "addOneBoss4Endless";
+// Timer keys of the battle layer (the waves' own are in wave_scheduler.h).
 inline constexpr const char* GAME_TIME_TIMER_KEY = "updateGameTime";
 inline constexpr const char* GAME_OVER_TIMER_KEY = "GameOver";
 inline constexpr const char* RELOAD_TIMER_KEY = "reloadMagazine";
 
 // After a continue the active magazine starts reloading this much later.
 inline constexpr float CONTINUE_RELOAD_DELAY = 1;
-// Tag of the layer's actions that bring a monster later; while one runs, the level is not won.
-inline constexpr int PENDING_SPAWN_ACTION_TAG = 9001;
-inline constexpr const char* CLEARED_FIELD_RECHECK_KEY = "clearedFieldRecheck";
 
 // Owned defences: the mine check and the missile turret's look-out.
 inline constexpr const char* LAND_MINE_TIMER_KEY = "landMineDetect";

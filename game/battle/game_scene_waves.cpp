@@ -5,13 +5,16 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/actions/actions.h"
-#include "game/battle/battle_constants.h"
 #include "game/monsters/bonus_monster.h"
 #include "game/monsters/monster.h"
 
 #include <functional>
 
 namespace {
+
+// Tag of the layer's actions that bring a monster later; while one runs, the level is not won.
+constexpr int PENDING_SPAWN_ACTION_TAG = 9001;
+constexpr const char* CLEARED_FIELD_RECHECK_KEY = "clearedFieldRecheck";
 
 // A monster that comes later: the level waits for it before it can be won.
 void runPendingSpawn(GameScene& layer, float delay, std::function<void()> spawn) {

@@ -7,7 +7,6 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "game/battle/battle_constants.h"
 #include "game/common/app_state.h"
 #include "game/economy/profile.h"
 #include "game/equipment/drop_rate_table.h"
@@ -30,6 +29,8 @@ constexpr float GROUP_SPACING_SECONDS = 6;
 // The largest group that enters together, and the sizes a long wave is cut into.
 constexpr int MAX_GROUP_SPAN = 4;
 constexpr int SPLIT_GROUP_MIN_SPAN = 2;
+// The endless mode: a new wave this often, a boss sooner each time down to this interval.
+constexpr float ENDLESS_WAVE_INTERVAL = 20;
 constexpr float ENDLESS_BOSS_MIN_INTERVAL = 30;
 constexpr float BONUS_MIN_DELAY = 5;
 constexpr int BONUS_DELAY_SPAN = 5;

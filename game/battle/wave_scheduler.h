@@ -63,6 +63,8 @@ enum NEW_WAVE_TYPE : int {
 };
 
 // Timer keys of the waves; the battle freezes the endless wave timer by its key.
+inline constexpr const char* ENDLESS_WAVE_TIMER_KEY = "genOneWaveMonsters4Endless";
+inline constexpr const char* ENDLESS_BOSS_TIMER_KEY = "addOneBoss4Endless";
 inline constexpr const char* BOSS_REINFORCEMENT_TIMER_KEY = "genOneWaveMonsters4Boss";
 inline constexpr const char* BONUS_MONSTER_TIMER_KEY = "genBonusMonster";
 

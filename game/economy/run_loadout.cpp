@@ -16,6 +16,8 @@ int entryOf(const std::array<int, N>& table, int index) {
 int RunLoadout::propLevel(int kind) const { return entryOf(propLevels, kind); }
 int RunLoadout::propCount(int kind) const { return entryOf(propCounts, kind); }
 int RunLoadout::defenceLevel(int defence) const { return entryOf(defenceLevels, defence); }
+int RunLoadout::gunLevel(int gun) const { return entryOf(gunLevels, gun); }
+int RunLoadout::battleBullets(int gun) const { return entryOf(gunBullets, gun); }
 
 RunLoadout RunLoadout::fromProfile() {
     RunLoadout loadout;
@@ -26,6 +28,11 @@ RunLoadout RunLoadout::fromProfile() {
     }
     for (int defence = 0; defence < DEFENCE_KIND_COUNT; ++defence) {
         loadout.defenceLevels[static_cast<std::size_t>(defence)] = profile::defenceLevel(defence);
+    }
+    loadout.armedGuns = profile::armedGuns();
+    for (int gun = 0; gun < GUN_TYPE_COUNT; ++gun) {
+        loadout.gunLevels[static_cast<std::size_t>(gun)] = profile::gunLevel(gun);
+        loadout.gunBullets[static_cast<std::size_t>(gun)] = profile::battleBullets(gun);
     }
     return loadout;
 }

@@ -1,5 +1,6 @@
 // RunLoadout: what a run takes into battle from the profile, read once as the battle starts: the kinds in
-// the prop slots, each prop kind's level and count, and each defence's level. The battle, its monsters
+// the prop slots, each prop kind's level and count, each defence's level, and the armed guns with every
+// gun's level and the bullets it brings. The battle, its monsters
 // and its equipment read these, never the profile, while the run goes on; what a run brings back is
 // written to the profile at its end (the settlement).
 #pragma once
@@ -7,6 +8,7 @@
 #include "game/economy/profile_limits.h"
 
 #include <array>
+#include <vector>
 
 namespace vk {
 
@@ -15,11 +17,16 @@ struct RunLoadout {
     std::array<int, PROP_KIND_COUNT> propLevels{};       // 0 = locked, else 1 .. the kind's levels
     std::array<int, PROP_KIND_COUNT> propCounts{};
     std::array<int, DEFENCE_KIND_COUNT> defenceLevels{}; // 0 = not owned
+    std::vector<int> armedGuns;                          // the shotgun first, then the armed slots' guns
+    std::array<int, GUN_TYPE_COUNT> gunLevels{};         // 1 .. GUN_LEVEL_COUNT
+    std::array<int, GUN_TYPE_COUNT> gunBullets{};        // what each gun brings into a campaign battle
 
     // 0 for a number that is no kind.
     int propLevel(int kind) const;
     int propCount(int kind) const;
     int defenceLevel(int defence) const;
+    int gunLevel(int gun) const;
+    int battleBullets(int gun) const;
 
     // The player's loadout as the profile holds it now.
     static RunLoadout fromProfile();

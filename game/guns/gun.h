@@ -26,6 +26,10 @@ enum class TouchEventType;
 class Clip;
 class GunRack;
 
+namespace vk {
+struct RunLoadout;
+}
+
 // One gun carried into a battle.
 struct GUN_INFO {
     GUN_TYPE type = GUN_SHOTGUN;
@@ -62,16 +66,14 @@ public:
     // A missing file leaves the built-in values.
     static std::unique_ptr<CSVFile> loadGunDataFromFile();
 
-    // 1..6 from the gun's upgrade key; 1 when the stored value is no upgrade price of the gun.
-    static int getGunLevel(GUN_TYPE type);
     static void initOneGunInfo(GUN_INFO& info, GUN_TYPE type, int levelIndex, int bullets);
-    static void initOneGunInfoFromConfigFile(GUN_INFO& info, GUN_TYPE type);
-    static void initNormalGunInfo(std::vector<GUN_INFO>& guns);
+    // The guns a run carries, at the levels and with the bullets of the run's loadout.
+    static void initNormalGunInfo(const vk::RunLoadout& run, std::vector<GUN_INFO>& guns);
     static void initTeachGunInfo(std::vector<GUN_INFO>& guns);
-    static void initEndlessGunInfo(int tier, std::vector<GUN_INFO>& guns);
+    static void initEndlessGunInfo(int tier, const vk::RunLoadout& run, std::vector<GUN_INFO>& guns);
     // Fills the scene's gun list for the mode, with one magazine per gun and, with two or more guns, a
     // button per gun; then makes the first gun the active one.
-    static void initGuns(GunRack* scene, GAME_MODE& mode);
+    static void initGuns(GunRack* scene, GAME_MODE& mode, const vk::RunLoadout& run);
 
     static void addOneGun(GunRack* scene, GUN_INFO& info);
     static void addOneClip(GunRack* scene, GUN_INFO& info, std::vector<engine::RefPtr<Clip>>& clips);

@@ -2,7 +2,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "game/common/battle_z_order.h"
-#include "game/economy/profile.h"
+#include "game/economy/run_loadout.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
 #include "game/guns/gun_rack.h"
@@ -23,11 +23,9 @@ constexpr float GUN_BTN_ROW_STEP = 90;
 constexpr float GUN_BTN_COLUMN_STEP = 100;
 constexpr int GUN_BTN_ROWS = 3;
 
-int playerLevelIndex(GUN_TYPE type) { return Gun::getGunLevel(type) - 1; }
+int playerLevelIndex(const vk::RunLoadout& run, GUN_TYPE type) { return run.gunLevel(type) - 1; }
 
 }  // namespace
-
-int Gun::getGunLevel(GUN_TYPE type) { return vk::profile::gunLevel(type); }
 
 void Gun::initOneGunInfo(GUN_INFO& info, GUN_TYPE type, int levelIndex, int bullets) {
     if (type < GUN_SHOTGUN || type >= GUN_TYPE_COUNT) {
@@ -55,14 +53,11 @@ void Gun::initOneGunInfo(GUN_INFO& info, GUN_TYPE type, int levelIndex, int bull
     info.range = level.range;
 }
 
-void Gun::initOneGunInfoFromConfigFile(GUN_INFO& info, GUN_TYPE type) {
-    initOneGunInfo(info, type, playerLevelIndex(type), vk::profile::battleBullets(type));
-}
-
-void Gun::initNormalGunInfo(std::vector<GUN_INFO>& guns) {
-    for (const int gun : vk::profile::armedGuns()) {
+void Gun::initNormalGunInfo(const vk::RunLoadout& run, std::vector<GUN_INFO>& guns) {
+    for (const int gun : run.armedGuns) {
+        const auto type = static_cast<GUN_TYPE>(gun);
         GUN_INFO info;
-        initOneGunInfoFromConfigFile(info, static_cast<GUN_TYPE>(gun));
+        initOneGunInfo(info, type, playerLevelIndex(run, type), run.battleBullets(type));
         guns.push_back(info);
     }
 }
@@ -77,7 +72,7 @@ void Gun::initTeachGunInfo(std::vector<GUN_INFO>& guns) {
     guns.push_back(info);
 }
 
-void Gun::initEndlessGunInfo(int tier, std::vector<GUN_INFO>& guns) {
+void Gun::initEndlessGunInfo(int tier, const vk::RunLoadout& run, std::vector<GUN_INFO>& guns) {
     const int tiers = static_cast<int>(endlessEquipsCapacity.size());
     if (tier < 0 || tier >= tiers) {
         const int sane = std::clamp(tier, 0, tiers - 1);
@@ -85,7 +80,7 @@ void Gun::initEndlessGunInfo(int tier, std::vector<GUN_INFO>& guns) {
         tier = sane;
     }
     GUN_INFO info;
-    initOneGunInfo(info, GUN_SHOTGUN, playerLevelIndex(GUN_SHOTGUN), ENDLESS_SHOTGUN_SHELLS);
+    initOneGunInfo(info, GUN_SHOTGUN, playerLevelIndex(run, GUN_SHOTGUN), ENDLESS_SHOTGUN_SHELLS);
     guns.push_back(info);
 
     std::vector<GUN_TYPE> candidates(OTHER_GUN_TYPES.begin(), OTHER_GUN_TYPES.end());
@@ -95,25 +90,25 @@ void Gun::initEndlessGunInfo(int tier, std::vector<GUN_INFO>& guns) {
         candidates.erase(pick);
         const int bullets = static_cast<int>(static_cast<float>(wea_bullet_num_max[type - 1]) *
                                              endlessEquipsCapacity[static_cast<std::size_t>(tier)]);
-        initOneGunInfo(info, type, playerLevelIndex(type), bullets);
+        initOneGunInfo(info, type, playerLevelIndex(run, type), bullets);
         guns.push_back(info);
     }
 }
 
-void Gun::initGuns(GunRack* scene, GAME_MODE& mode) {
+void Gun::initGuns(GunRack* scene, GAME_MODE& mode, const vk::RunLoadout& run) {
     switch (mode) {
         case GAME_MODE_TEACH:
             initTeachGunInfo(scene->gunInfos);
             break;
         case GAME_MODE_ENDLESS:
-            initEndlessGunInfo(static_cast<int>(scene->sceneIndex()), scene->gunInfos);
+            initEndlessGunInfo(static_cast<int>(scene->sceneIndex()), run, scene->gunInfos);
             break;
         case GAME_MODE_NORMAL:
-            initNormalGunInfo(scene->gunInfos);
+            initNormalGunInfo(run, scene->gunInfos);
             break;
         default:
             engine::log("Gun: game mode %d is unknown; arming as for a campaign level", static_cast<int>(mode));
-            initNormalGunInfo(scene->gunInfos);
+            initNormalGunInfo(run, scene->gunInfos);
             break;
     }
     std::string carried;

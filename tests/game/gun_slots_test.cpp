@@ -1,8 +1,8 @@
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/media/label_atlas.h"
-#include "game/battle/game_scene.h"
 #include "game/economy/profile_keys.h"
+#include "game/economy/run_loadout.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
 #include "tests/game/battle_fixture.h"
@@ -138,7 +138,7 @@ TEST_F(GunSlotsTest, EndlessCarriesTwoDifferentExtrasWithTheTiersShare) {
         for (long seed = 1; seed <= 40; ++seed) {
             engine::Random::seed(seed);
             std::vector<GUN_INFO> guns;
-            Gun::initEndlessGunInfo(tier, guns);
+            Gun::initEndlessGunInfo(tier, vk::RunLoadout::fromProfile(), guns);
             ASSERT_EQ(guns.size(), 3u);
             EXPECT_EQ(guns[0].type, GUN_SHOTGUN);
             EXPECT_EQ(guns[0].bullets, 12);
@@ -155,8 +155,7 @@ TEST_F(GunSlotsTest, EndlessCarriesTwoDifferentExtrasWithTheTiersShare) {
 
 TEST_F(GunSlotsTest, EndlessBattleArmsAtThePlayersLevels) {
     for (GUN_TYPE gun : OTHER_GUN_TYPES) store().setInt(weapon_up[gun], priceOfLevel(gun, 4));
-    GameScene::endlessTierOverride = 1;
-    startBattle(ENDLESS_LEVEL_SCENE_ID, 0);
+    startBattle(ENDLESS_LEVEL_SCENE_ID, 0, 1);
     ASSERT_EQ(view().gunInfos().size(), 3u);
     ASSERT_EQ(view().gunButtons().size(), 3u);
     for (std::size_t i = 1; i < 3; ++i) {
@@ -166,15 +165,15 @@ TEST_F(GunSlotsTest, EndlessBattleArmsAtThePlayersLevels) {
     }
 }
 
-TEST_F(GunSlotsTest, GunLevelIsThePositionOfTheStoredPrice) {
+TEST_F(GunSlotsTest, TheRunsGunLevelIsThePositionOfTheStoredPrice) {
     for (int level = 1; level <= GUN_LEVEL_COUNT; ++level) {
         store().setInt(weapon_up[GUN_AK47], priceOfLevel(GUN_AK47, level));
-        EXPECT_EQ(Gun::getGunLevel(GUN_AK47), level);
+        EXPECT_EQ(vk::RunLoadout::fromProfile().gunLevel(GUN_AK47), level);
     }
     store().remove(weapon_up[GUN_AK47]);
-    EXPECT_EQ(Gun::getGunLevel(GUN_AK47), 1);
+    EXPECT_EQ(vk::RunLoadout::fromProfile().gunLevel(GUN_AK47), 1);
     store().setInt(weapon_up[GUN_AK47], priceOfLevel(GUN_MP5, 2));   // another gun's price
-    EXPECT_EQ(Gun::getGunLevel(GUN_AK47), 1);
+    EXPECT_EQ(vk::RunLoadout::fromProfile().gunLevel(GUN_AK47), 1);
 }
 
 TEST_F(GunSlotsTest, BadProfileValuesLogAndFallBack) {
@@ -209,7 +208,7 @@ TEST_F(GunSlotsTest, BadRecordArgumentsLogAndFallBack) {
     EXPECT_EQ(info.damage, gunDamageRangeInfos[GUN_MP5][0].damage);
 
     std::vector<GUN_INFO> guns;
-    Gun::initEndlessGunInfo(5, guns);
+    Gun::initEndlessGunInfo(5, vk::RunLoadout::fromProfile(), guns);
     EXPECT_TRUE(log.contains("endless tier 5 is outside 0..2; arming for tier 2"));
     EXPECT_EQ(guns.at(1).bullets, wea_bullet_num_max[guns[1].type - 1]);
 }
