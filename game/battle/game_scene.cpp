@@ -23,34 +23,19 @@
 
 bool if_game_over = false;
 
-unsigned GameScene::_sceneIdx = 0;
-unsigned GameScene::_levelIdx = 0;
-int GameScene::endlessTierOverride = -1;
-
-GameScene* GameScene::create(unsigned sceneIdx, unsigned levelIdx) {
-    return engine::createObject<GameScene>(sceneIdx, levelIdx);
+GameScene* GameScene::create(unsigned sceneIdx, unsigned levelIdx, int endlessTier) {
+    return engine::createObject<GameScene>(sceneIdx, levelIdx, endlessTier);
 }
 
-engine::Scene* GameScene::createScene(unsigned sceneIdx, unsigned levelIdx) {
-    engine::Scene* scene = engine::Scene::create();
-    if (GameScene* layer = create(sceneIdx, levelIdx)) scene->addChild(layer);
-    return scene;
-}
-
-engine::Scene* GameScene::restartScene() { return createScene(_sceneIdx, _levelIdx); }
-engine::Scene* GameScene::createEndlessScene() { return createScene(ENDLESS_LEVEL_SCENE_ID, 0); }
-engine::Scene* GameScene::createTeachScene() { return createScene(TEACH_LEVEL_SCENE_ID, 0); }
-
-GameScene::GameScene(unsigned sceneIdx, unsigned levelIdx) {
+GameScene::GameScene(unsigned sceneIdx, unsigned levelIdx, int endlessTier) {
     if (sceneIdx == TEACH_LEVEL_SCENE_ID) {
         mode = GAME_MODE_TEACH;
         sceneIdx = 0;
     } else if (sceneIdx == ENDLESS_LEVEL_SCENE_ID) {
         mode = GAME_MODE_ENDLESS;
         int tier = vk::WaveScheduler::getCurEndlessLevel();
-        if (endlessTierOverride >= 0) {
-            tier = std::min(endlessTierOverride, ENDLESS_TIER_COUNT - 1);
-            endlessTierOverride = -1;
+        if (endlessTier >= 0) {
+            tier = std::min(endlessTier, ENDLESS_TIER_COUNT - 1);
         } else if (tier < 0) {
             engine::log("GameScene: the endless mode is not unlocked yet; playing tier 0");
         }
@@ -63,8 +48,8 @@ GameScene::GameScene(unsigned sceneIdx, unsigned levelIdx) {
             levelIdx = 0;
         }
     }
-    _sceneIdx = sceneIdx;
-    _levelIdx = levelIdx;
+    run_ = {sceneIdx, levelIdx};
+    vk::recordCurrentRun(run_);
 }
 
 GameScene::~GameScene() {
@@ -124,9 +109,9 @@ bool GameScene::init() {
 
     // Named as players and the hosts' quick start name them: level 1-5, endless tier 1.
     if (mode == GAME_MODE_NORMAL) {
-        engine::log("battle: campaign level %u-%u, %zu waves", _sceneIdx + 1, _levelIdx + 1, waves_.waveCounts().size());
+        engine::log("battle: campaign level %u-%u, %zu waves", run_.sceneIdx + 1, run_.levelIdx + 1, waves_.waveCounts().size());
     } else if (mode == GAME_MODE_ENDLESS) {
-        engine::log("battle: endless tier %u", _sceneIdx + 1);
+        engine::log("battle: endless tier %u", run_.sceneIdx + 1);
     } else {
         engine::log("battle: tutorial, %zu waves", waves_.waveCounts().size());
     }

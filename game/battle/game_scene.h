@@ -4,6 +4,7 @@
 // (game/battle/game_scene_guns.cpp) are member functions implemented beside the part they belong to.
 #pragma once
 
+#include "engine/scene/director.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/ref.h"
@@ -11,6 +12,7 @@
 #include "game/battle/battle_constants.h"
 #include "game/battle/battle_run.h"
 #include "game/battle/battle_states.h"
+#include "game/battle/current_run.h"
 #include "game/battle/field_coin.h"
 #include "game/battle/fired_shot.h"
 #include "game/battle/run_result.h"
@@ -61,31 +63,27 @@ struct PanelEquipCount {
 
 }  // namespace vk
 
-class GameScene : public engine::Layer, public vk::BattleRun, public vk::BattleServices, public GunRack,
+class GameScene : public engine::Layer, public engine::BackKeyHandler, public vk::BattleRun, public vk::BattleServices, public GunRack,
                   public vk::WaveField {
 public:
-    // The run being played; dialogs and level selection read them to restart or continue.
-    static unsigned _sceneIdx;
-    static unsigned _levelIdx;
-    // The tier the next endless run plays instead of the profile's (a host's quick start); -1 for none.
-    // Used once.
-    static int endlessTierOverride;
     // Where the monsters' projectiles land: the front of the car, and the hero behind it.
     static constexpr engine::Vec2 CAR_POS = vk::CAR_POS;
     static constexpr engine::Vec2 HERO_POS = vk::HERO_POS;
 
-    static GameScene* create(unsigned sceneIdx, unsigned levelIdx);
-    static engine::Scene* createScene(unsigned sceneIdx, unsigned levelIdx);
-    static engine::Scene* restartScene();
-    static engine::Scene* createEndlessScene();
-    static engine::Scene* createTeachScene();
+    // The battle of a chapter and level, or of the tutorial's or the endless mode's id (game/battle/
+    // battle_factory.h makes its scene); the endless mode plays `endlessTier` (from 0), or the profile's
+    // tier for -1.
+    static GameScene* create(unsigned sceneIdx, unsigned levelIdx, int endlessTier = -1);
 
-    GameScene(unsigned sceneIdx, unsigned levelIdx);
+    GameScene(unsigned sceneIdx, unsigned levelIdx, int endlessTier);
     ~GameScene() override;
     bool init() override;
 
     // --- Run control ---
     void pauseGame();
+    // The back key pauses a running battle; with the pause dialog open the dialog answers it (the
+    // screens' back key), and a continue offer or an ended run keeps it.
+    bool onBackKey() override;
     void pauseAllElements();
     void GameOver();
     void GameOver(float dt);
@@ -192,8 +190,8 @@ public:
     void dropGun(GUN_TYPE type, int bullets, engine::Vec2 at) override;
     AttackEquipPanel* equipPanel() override { return attackEquipPanel.get(); }
     void bonusMonsterGone(BonusMonster* monster) override { waves_.eraseBonusMonster(monster); }
-    unsigned sceneIndex() const override { return _sceneIdx; }
-    unsigned levelIndex() const override { return _levelIdx; }
+    unsigned sceneIndex() const override { return run_.sceneIdx; }
+    unsigned levelIndex() const override { return run_.levelIdx; }
     std::int64_t runStartSeconds() const override { return startTime; }
     bool flameActive() const override { return activeGunType == GUN_FLAME; }
     std::vector<vk::RoadblockRecord>& roadblockList() override { return roadblocks; }
@@ -363,6 +361,8 @@ public:
     engine::Armature* guideFinger = nullptr;
 
 private:
+    vk::CurrentRun run_;
+
     void initVariables();
     void resetStatus();
     void initObjects();

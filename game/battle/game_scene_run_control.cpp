@@ -35,7 +35,13 @@ void GameScene::pauseGame() {
     Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_FRAME_BUTTON);
     engine::log("battle: paused");
     const vk::BattleDialogs& dialogs = vk::battleDialogs();
-    addChild(dialogs.pause ? dialogs.pause(dialogSceneIdx(), _levelIdx, this) : nullptr, Z_ORDER_GAME_PAUSE_LAYER);
+    addChild(dialogs.pause ? dialogs.pause(dialogSceneIdx(), run_.levelIdx, this) : nullptr, Z_ORDER_GAME_PAUSE_LAYER);
+}
+
+bool GameScene::onBackKey() {
+    if (paused) return false;
+    if (!continueDialog && battleState != BattleState::ended) pauseGame();
+    return true;
 }
 
 void GameScene::pauseAllElements() {
@@ -66,7 +72,7 @@ void GameScene::showContinueDialog() {
     pauseAllElements();
     Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_FRAME_BUTTON);
     const vk::BattleDialogs& dialogs = vk::battleDialogs();
-    engine::Node* dialog = dialogs.offerContinue ? dialogs.offerContinue(_sceneIdx, _levelIdx, this) : nullptr;
+    engine::Node* dialog = dialogs.offerContinue ? dialogs.offerContinue(run_.sceneIdx, run_.levelIdx, this) : nullptr;
     continueDialog = dialog;
     engine::Node* host = engine::Director::instance().runningScene();
     (host ? host : static_cast<engine::Node*>(this))->addChild(dialog, Z_ORDER_GAME_PAUSE_LAYER);
@@ -131,13 +137,13 @@ void GameScene::GameOver() {
 unsigned GameScene::dialogSceneIdx() const {
     if (mode == GAME_MODE_TEACH) return TEACH_LEVEL_SCENE_ID;
     if (mode == GAME_MODE_ENDLESS) return ENDLESS_LEVEL_SCENE_ID;
-    return _sceneIdx;
+    return run_.sceneIdx;
 }
 
 void GameScene::showEndDialog(bool won) {
     const vk::BattleDialogs& dialogs = vk::battleDialogs();
     engine::Node* dialog =
-        dialogs.result ? dialogs.result(won, static_cast<unsigned>(std::max(score, 0)), dialogSceneIdx(), _levelIdx, this)
+        dialogs.result ? dialogs.result(won, static_cast<unsigned>(std::max(score, 0)), dialogSceneIdx(), run_.levelIdx, this)
                        : nullptr;
     if (!dialog) {
         // Without its dialog the run would be a dead end.

@@ -18,10 +18,10 @@ constexpr float BOUNCE_AND_FADE_TIME =
 
 class GunDropTest : public vktest::BattleFixture {
 protected:
-    void startWithAk47(int bullets) {
+    void startWithAk47(int bullets, unsigned chapter = 0) {
         engine::Settings::instance().setInt(vk::key::first_line, 12);
         engine::Settings::instance().setInt(now_bullet[GUN_AK47], bullets);
-        startBattle(0, 0);
+        startBattle(chapter, 0);
         ASSERT_EQ(view().gunInfos().size(), 2u);
     }
 
@@ -77,8 +77,7 @@ TEST_F(GunDropTest, CollectingACarriedKindFillsItsMagazine) {
 }
 
 TEST_F(GunDropTest, CollectingANewKindAddsAGunToTheRun) {
-    startWithAk47(50);
-    GameScene::_sceneIdx = 1;
+    startWithAk47(50, 1);
     engine::WeakRef<Gun> gun = drop(GUN_CROSSBOW, 3, {600, 120});
     tapGun(gun.get());
     advance(GUN_FLY_TO_PANEL_TIME / 2);
