@@ -12,6 +12,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/battle/battle_constants.h"
+#include "game/battle/battle_factory.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
 #include "game/common/app_state.h"
@@ -61,13 +62,7 @@ BenchBattle::~BenchBattle() {
 }
 
 GameScene* BenchBattle::start(unsigned chapter, unsigned level, int endlessTier) {
-    engine::Scene* scene = nullptr;
-    if (endlessTier >= 0) {
-        GameScene::endlessTierOverride = endlessTier;
-        scene = GameScene::createEndlessScene();
-    } else {
-        scene = GameScene::createScene(chapter, level);
-    }
+    engine::Scene* scene = endlessTier >= 0 ? vk::endlessBattleScene(endlessTier) : vk::battleScene(chapter, level);
     engine::Director::instance().runWithScene(scene);
     frame();
     battle_ = scene->children().empty() ? nullptr : dynamic_cast<GameScene*>(scene->children().front());

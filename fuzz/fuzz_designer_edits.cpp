@@ -18,7 +18,7 @@
 #include "engine/scene/director.h"
 #include "fuzz/fuzz_engine.h"
 #include "game/app/app_delegate.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_factory.h"
 #include "game/monsters/level_playability.h"
 #include "game/monsters/monster_table.h"
 
@@ -131,19 +131,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vkfuzz::freshScene();
         engine::Scene* battle = nullptr;
         if (chapter == 0) {
-            battle = GameScene::createTeachScene();
+            battle = vk::tutorialBattleScene();
         } else if (endless) {
-            GameScene::endlessTierOverride = std::min(chapter, 3) - 1;
-            battle = GameScene::createEndlessScene();
+            battle = vk::endlessBattleScene(std::min(chapter, 3) - 1);
         } else {
-            battle = GameScene::createScene(static_cast<unsigned>(chapter - 1), static_cast<unsigned>(level - 1));
+            battle = vk::battleScene(static_cast<unsigned>(chapter - 1), static_cast<unsigned>(level - 1));
         }
         if (battle) {
             engine::Director::instance().replaceScene(battle);
             vkfuzz::drawFrames(180);
         }
         engine::Director::instance().reset();
-        GameScene::endlessTierOverride = -1;
     }
     AppDelegate::freeLoadedDataFromFiles();
     vk::forgetMonsterTableText();

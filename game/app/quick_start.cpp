@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "game/app/app_delegate.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_factory.h"
 #include "game/common/app_state.h"
 #include "game/common/language.h"
 #include "game/economy/profile.h"
@@ -50,6 +50,7 @@ engine::Scene* quickStartScene(GAME_MODE mode, int chapter, int level) {
 
     unsigned sceneIdx = TEACH_LEVEL_SCENE_ID;
     unsigned levelIdx = 0;
+    int endlessTier = -1;
     switch (mode) {
         case GAME_MODE_NORMAL:
             sceneIdx = static_cast<unsigned>(inRange("chapter", chapter, campaignChapterCount()) - 1);
@@ -58,21 +59,20 @@ engine::Scene* quickStartScene(GAME_MODE mode, int chapter, int level) {
             break;
         case GAME_MODE_ENDLESS:
             sceneIdx = ENDLESS_LEVEL_SCENE_ID;
-            GameScene::endlessTierOverride = inRange("endless tier", level, ENDLESS_TIER_COUNT) - 1;
-            engine::log("quick start: endless tier %d", GameScene::endlessTierOverride + 1);
+            endlessTier = inRange("endless tier", level, ENDLESS_TIER_COUNT) - 1;
+            engine::log("quick start: endless tier %d", endlessTier + 1);
             break;
         case GAME_MODE_TEACH:
             engine::log("quick start: tutorial");
             break;
     }
-    const unsigned tableScene = mode == GAME_MODE_ENDLESS ? static_cast<unsigned>(GameScene::endlessTierOverride) : sceneIdx;
+    const unsigned tableScene = mode == GAME_MODE_ENDLESS ? static_cast<unsigned>(endlessTier) : sceneIdx;
     const std::string unplayable = unplayableBattleReason(mode, tableScene, levelIdx);
     if (!unplayable.empty()) {
         engine::logEvenWhenQuiet("quick start: the battle cannot be played: %s", unplayable.c_str());
-        GameScene::endlessTierOverride = -1;
         return nullptr;
     }
-    return GameScene::createScene(sceneIdx, levelIdx);
+    return mode == GAME_MODE_ENDLESS ? vk::endlessBattleScene(endlessTier) : vk::battleScene(sceneIdx, levelIdx);
 }
 
 bool quickStartBattle(GAME_MODE mode, int chapter, int level) {

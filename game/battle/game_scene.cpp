@@ -11,9 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/widget.h"
 #include "game/battle/hero.h"
-#include "game/battle/shooting.h"
 #include "game/common/utils.h"
-#include "game/guns/clip.h"
 #include "game/guns/gun.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
@@ -23,34 +21,19 @@
 
 bool if_game_over = false;
 
-unsigned GameScene::_sceneIdx = 0;
-unsigned GameScene::_levelIdx = 0;
-int GameScene::endlessTierOverride = -1;
-
-GameScene* GameScene::create(unsigned sceneIdx, unsigned levelIdx) {
-    return engine::createObject<GameScene>(sceneIdx, levelIdx);
+GameScene* GameScene::create(unsigned sceneIdx, unsigned levelIdx, int endlessTier) {
+    return engine::createObject<GameScene>(sceneIdx, levelIdx, endlessTier);
 }
 
-engine::Scene* GameScene::createScene(unsigned sceneIdx, unsigned levelIdx) {
-    engine::Scene* scene = engine::Scene::create();
-    if (GameScene* layer = create(sceneIdx, levelIdx)) scene->addChild(layer);
-    return scene;
-}
-
-engine::Scene* GameScene::restartScene() { return createScene(_sceneIdx, _levelIdx); }
-engine::Scene* GameScene::createEndlessScene() { return createScene(ENDLESS_LEVEL_SCENE_ID, 0); }
-engine::Scene* GameScene::createTeachScene() { return createScene(TEACH_LEVEL_SCENE_ID, 0); }
-
-GameScene::GameScene(unsigned sceneIdx, unsigned levelIdx) {
+GameScene::GameScene(unsigned sceneIdx, unsigned levelIdx, int endlessTier) {
     if (sceneIdx == TEACH_LEVEL_SCENE_ID) {
         mode = GAME_MODE_TEACH;
         sceneIdx = 0;
     } else if (sceneIdx == ENDLESS_LEVEL_SCENE_ID) {
         mode = GAME_MODE_ENDLESS;
         int tier = vk::WaveScheduler::getCurEndlessLevel();
-        if (endlessTierOverride >= 0) {
-            tier = std::min(endlessTierOverride, ENDLESS_TIER_COUNT - 1);
-            endlessTierOverride = -1;
+        if (endlessTier >= 0) {
+            tier = std::min(endlessTier, ENDLESS_TIER_COUNT - 1);
         } else if (tier < 0) {
             engine::log("GameScene: the endless mode is not unlocked yet; playing tier 0");
         }
@@ -63,8 +46,8 @@ GameScene::GameScene(unsigned sceneIdx, unsigned levelIdx) {
             levelIdx = 0;
         }
     }
-    _sceneIdx = sceneIdx;
-    _levelIdx = levelIdx;
+    run_ = {sceneIdx, levelIdx};
+    vk::recordCurrentRun(run_);
 }
 
 GameScene::~GameScene() {
@@ -97,8 +80,9 @@ bool GameScene::init() {
                     GAME_UI_TAG_PAUSE_PANEL);
     }
 
-    Gun::initGuns(this, mode, runLoadout);
-    playIdleAnim();
+    shooter_.attachHero(heroNode, heroArmature);
+    Gun::initGuns(&shooter_.guns(), mode, runLoadout);
+    shooter_.playIdleAnim();
     initShooting();
 
     waves_.start();
@@ -116,27 +100,25 @@ bool GameScene::init() {
         schedule([this](float dt) { updateGameTime(dt); }, GAME_TIME_INTERVAL, GAME_TIME_TIMER_KEY);
     }
 
-    const bool loopGunCarried = std::any_of(gunInfos.begin() + std::min<std::size_t>(1, gunInfos.size()),
-                                            gunInfos.end(), [](const GUN_INFO& gun) {
+    const std::vector<GUN_INFO>& guns = shooter_.guns().gunInfos;
+    const bool loopGunCarried = std::any_of(guns.begin() + std::min<std::size_t>(1, guns.size()),
+                                            guns.end(), [](const GUN_INFO& gun) {
                                                 return gun.type == GUN_FLAME || gun.type == GUN_M42;
                                             });
     if (loopGunCarried) soundEffectInit();
 
     // Named as players and the hosts' quick start name them: level 1-5, endless tier 1.
     if (mode == GAME_MODE_NORMAL) {
-        engine::log("battle: campaign level %u-%u, %zu waves", _sceneIdx + 1, _levelIdx + 1, waves_.waveCounts().size());
+        engine::log("battle: campaign level %u-%u, %zu waves", run_.sceneIdx + 1, run_.levelIdx + 1, waves_.waveCounts().size());
     } else if (mode == GAME_MODE_ENDLESS) {
-        engine::log("battle: endless tier %u", _sceneIdx + 1);
+        engine::log("battle: endless tier %u", run_.sceneIdx + 1);
     } else {
         engine::log("battle: tutorial, %zu waves", waves_.waveCounts().size());
     }
     return true;
 }
 
-void GameScene::initVariables() {
-    fingerDown = false;
-    resetStatus();
-}
+void GameScene::initVariables() { resetStatus(); }
 
 void GameScene::resetStatus() {
     lastBloodPillTime = 0;
@@ -144,11 +126,8 @@ void GameScene::resetStatus() {
     runWon = false;
     landMinePending = false;
     paused = false;
-    SHOTGUN_ENABLE = true;
     continueDialog = nullptr;
     score = 0;
-    heroState = HeroState::idle;
-    loopEffectId = -1;
     missileEffectId = -1;
     initHeroLife();
     updateHeroBlood(100);
@@ -156,8 +135,6 @@ void GameScene::resetStatus() {
     waves_.reset();
 
     coins.clear();
-    bulletsInFlight.clear();
-    droppedGuns.clear();
 }
 
 void GameScene::observeMessages() {
@@ -196,16 +173,16 @@ void GameScene::getMessage(engine::Ref* payload) {
         GameOver();
     } else {
         continueGame();
-        freezeHeroTimeOut(1);
+        shooter_.freezeHeroTimeOut(1);
     }
 }
 
 void GameScene::disableShootMessage(engine::Ref* payload) {
     const std::string what = payloadText("disableShootMsg", payload);
     if (what == "disableShoot") {
-        shootDisabled = true;
+        shooter_.setShootDisabled(true);
     } else if (what == "enableShoot") {
-        shootDisabled = false;
+        shooter_.setShootDisabled(false);
     } else if (!what.empty()) {
         engine::log("GameScene: \"disableShootMsg\" with \"%s\"; ignored", what.c_str());
     }

@@ -120,9 +120,9 @@ void keepCentred(engine::Node* scenery) {
 }  // namespace
 
 void GameScene::initBackground() {
-    const int look = chapterLook(static_cast<int>(_sceneIdx));
+    const int look = chapterLook(static_cast<int>(run_.sceneIdx));
     int b = look;
-    if (mode == GAME_MODE_ENDLESS && _sceneIdx > 0) b = engine::Random::below(static_cast<int>(_sceneIdx) + 1);
+    if (mode == GAME_MODE_ENDLESS && run_.sceneIdx > 0) b = engine::Random::below(static_cast<int>(run_.sceneIdx) + 1);
 
     background = engine::Sprite::create(formatted("game/bg%d.jpg", b));
     background->setAnchorPoint({0.5f, 0});
@@ -210,7 +210,7 @@ void GameScene::initLifeDisplay() {
 }
 
 void GameScene::initAmbientAnimations() {
-    const int look = chapterLook(static_cast<int>(_sceneIdx));
+    const int look = chapterLook(static_cast<int>(run_.sceneIdx));
     if (look == 2) {
         addAmbientArmature(this, SCENE3_SMOKE_ARMATURE_NAME, "YAN", {485, 413});
     } else {
@@ -245,9 +245,9 @@ void GameScene::showEndlessIntro() {
 void GameScene::showLevelNum() {
     const float centreX = screenWidth() / 2;
     engine::Node* parts[] = {
-        Utils::addLabelAtlas(static_cast<int>(_sceneIdx) + 1, "pausebanner/level123.png", this, {centreX - 40, 600},
+        Utils::addLabelAtlas(static_cast<int>(run_.sceneIdx) + 1, "pausebanner/level123.png", this, {centreX - 40, 600},
                              Z_ORDER_GAME_LEVEL_BANNER, 10),
-        Utils::addLabelAtlas(static_cast<int>(_levelIdx) + 1, "pausebanner/level123.png", this, {centreX + 40, 600},
+        Utils::addLabelAtlas(static_cast<int>(run_.levelIdx) + 1, "pausebanner/level123.png", this, {centreX + 40, 600},
                              Z_ORDER_GAME_LEVEL_BANNER, 10),
         engine::Sprite::create("pausebanner/transverse_line.png"),
     };

@@ -12,7 +12,7 @@ void GameScene::initEquipPanel() {
     if (mode == GAME_MODE_TEACH) {
         AttackEquipPanel::initTeachAttackEquipInfo(items);
     } else if (mode == GAME_MODE_ENDLESS) {
-        AttackEquipPanel::initEndlessAttackEquipInfo(static_cast<int>(_sceneIdx), runLoadout, items);
+        AttackEquipPanel::initEndlessAttackEquipInfo(static_cast<int>(run_.sceneIdx), runLoadout, items);
     } else {
         AttackEquipPanel::initNormalAttackEquipInfo(runLoadout, items);
     }

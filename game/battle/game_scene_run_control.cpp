@@ -9,12 +9,10 @@
 #include "engine/scene/scene.h"
 #include "game/battle/battle_dialogs.h"
 #include "game/battle/hero.h"
-#include "game/battle/shooting.h"
 #include "game/common/sound_catalogue.h"
 #include "game/common/utils.h"
 #include "game/economy/profile_commit.h"
 #include "game/equipment/attack_equip_panel.h"
-#include "game/guns/clip.h"
 #include "game/monsters/monster.h"
 
 #include <algorithm>
@@ -35,7 +33,13 @@ void GameScene::pauseGame() {
     Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_FRAME_BUTTON);
     engine::log("battle: paused");
     const vk::BattleDialogs& dialogs = vk::battleDialogs();
-    addChild(dialogs.pause ? dialogs.pause(dialogSceneIdx(), _levelIdx, this) : nullptr, Z_ORDER_GAME_PAUSE_LAYER);
+    addChild(dialogs.pause ? dialogs.pause(dialogSceneIdx(), run_.levelIdx, this) : nullptr, Z_ORDER_GAME_PAUSE_LAYER);
+}
+
+bool GameScene::onBackKey() {
+    if (paused) return false;
+    if (!continueDialog && battleState != BattleState::ended) pauseGame();
+    return true;
 }
 
 void GameScene::pauseAllElements() {
@@ -45,7 +49,7 @@ void GameScene::pauseAllElements() {
     }
     unschedule(RELOAD_TIMER_KEY);
     pauseDefences();
-    stopShootingForFreeze();
+    shooter_.stopShootingForFreeze();
     stopAllActions();
     pause();
     for (const engine::RefPtr<Monster>& monster : liveMonsters) {
@@ -66,7 +70,7 @@ void GameScene::showContinueDialog() {
     pauseAllElements();
     Utils::playEffect(SOUND_FOLDER_GENERAL, SOUND_FRAME_BUTTON);
     const vk::BattleDialogs& dialogs = vk::battleDialogs();
-    engine::Node* dialog = dialogs.offerContinue ? dialogs.offerContinue(_sceneIdx, _levelIdx, this) : nullptr;
+    engine::Node* dialog = dialogs.offerContinue ? dialogs.offerContinue(run_.sceneIdx, run_.levelIdx, this) : nullptr;
     continueDialog = dialog;
     engine::Node* host = engine::Director::instance().runningScene();
     (host ? host : static_cast<engine::Node*>(this))->addChild(dialog, Z_ORDER_GAME_PAUSE_LAYER);
@@ -76,7 +80,7 @@ void GameScene::showContinueDialog() {
 void GameScene::continueGame() {
     if_game_over = false;
     unscheduleAll();
-    SHOTGUN_ENABLE = true;
+    shooter_.openShotgunGate();
     resume();
     resumeDefences();
     Utils::resumeBGM();
@@ -94,14 +98,7 @@ void GameScene::continueGame() {
     resetCarStatus();
     waves_.restartWave();
 
-    if (heroState == HeroState::frozen || static_cast<std::size_t>(activeGunIndex) >= clips.size()) return;
-    const Clip* clip = clips[static_cast<std::size_t>(activeGunIndex)].get();
-    if (clip->getRemaining() >= clip->getCapacity()) return;
-    if (activeGunType == GUN_SHOTGUN || clip->getTotal() > clip->getCapacity()) {
-        scheduleOnce([this](float dt) { reloadMagazine(dt); }, CONTINUE_RELOAD_DELAY, RELOAD_TIMER_KEY);
-    } else if (clip->getTotal() == 0) {
-        noBulletSwitch2Shotgun();
-    }
+    shooter_.reloadAfterContinue();
 }
 
 void GameScene::GameOver(float) { GameOver(); }
@@ -131,13 +128,13 @@ void GameScene::GameOver() {
 unsigned GameScene::dialogSceneIdx() const {
     if (mode == GAME_MODE_TEACH) return TEACH_LEVEL_SCENE_ID;
     if (mode == GAME_MODE_ENDLESS) return ENDLESS_LEVEL_SCENE_ID;
-    return _sceneIdx;
+    return run_.sceneIdx;
 }
 
 void GameScene::showEndDialog(bool won) {
     const vk::BattleDialogs& dialogs = vk::battleDialogs();
     engine::Node* dialog =
-        dialogs.result ? dialogs.result(won, static_cast<unsigned>(std::max(score, 0)), dialogSceneIdx(), _levelIdx, this)
+        dialogs.result ? dialogs.result(won, static_cast<unsigned>(std::max(score, 0)), dialogSceneIdx(), run_.levelIdx, this)
                        : nullptr;
     if (!dialog) {
         // Without its dialog the run would be a dead end.

@@ -4,7 +4,6 @@
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "game/battle/game_scene.h"
 #include "game/economy/consume_scene.h"
 #include "game/scenes/choose_scene.h"
 #include "game/scenes/loading.h"
@@ -17,14 +16,11 @@ void backKeyPressed() {
     auto& director = engine::Director::instance();
     engine::Scene* scene = director.runningScene();
     if (!scene || Loading::anyUnderWay()) return;
-    // The home screen, its panels and questions, and the rate prompt answer for themselves.
+    // The home screen, its panels and questions, the rate prompt and a running battle answer for themselves.
     if (director.dispatchBackKey()) return;
-    if (GameScene* battle = engine::findFirstOfType<GameScene>(scene)) {
-        if (PauseScene* pause = engine::findFirstOfType<PauseScene>(battle)) {
-            pause->back();
-        } else if (!battle->continueDialog && battle->battleState != BattleState::ended) {
-            battle->pauseGame();
-        }
+    // Over a paused battle.
+    if (PauseScene* pause = engine::findFirstOfType<PauseScene>(scene)) {
+        pause->back();
         return;
     }
     if (ChooseScene* selection = engine::findFirstOfType<ChooseScene>(scene)) {

@@ -8,7 +8,7 @@
 #include "engine/media/armature_data_cache.h"
 #include "engine/media/progress_timer.h"
 #include "engine/scene/director.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_factory.h"
 #include "game/common/game_mode.h"
 #include "game/common/sound_catalogue.h"
 #include "game/common/utils.h"
@@ -144,12 +144,11 @@ void Loading::battleWaitTick() {
 void Loading::startLevel(unsigned scene, int level) {
     engine::Scene* battle = nullptr;
     if (scene != 0 && level > 0) {
-        battle = GameScene::createScene(scene - 1, static_cast<unsigned>(level - 1));
+        battle = vk::battleScene(scene - 1, static_cast<unsigned>(level - 1));
     } else if (level == -1) {
-        GameScene::endlessTierOverride = static_cast<int>(scene) - 1;
-        battle = GameScene::createEndlessScene();
+        battle = vk::endlessBattleScene(static_cast<int>(scene) - 1);
     } else {
-        battle = GameScene::createTeachScene();
+        battle = vk::tutorialBattleScene();
     }
     engine::Director::instance().replaceScene(battle);
 }

@@ -3,7 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_factory.h"
+#include "game/common/game_mode.h"
 #include "game/scenes/home_scene.h"
 #include "game/scenes/loading.h"
 
@@ -50,8 +51,8 @@ void startBattle(int scene, int level) {
 
 void restartBattle(unsigned sceneIdx) {
     engine::log("scenes: restart");
-    engine::Director::instance().replaceScene(sceneIdx == ENDLESS_LEVEL_SCENE_ID ? GameScene::createEndlessScene()
-                                                                                  : GameScene::restartScene());
+    engine::Director::instance().replaceScene(sceneIdx == ENDLESS_LEVEL_SCENE_ID ? vk::endlessBattleScene()
+                                                                                  : vk::restartBattleScene());
 }
 
 void loadLevelSelectionOverRunningScene(bool freeCaches) {

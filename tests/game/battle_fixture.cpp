@@ -22,9 +22,9 @@ void BattleFixture::TearDown() {
     AppFixture::TearDown();
 }
 
-GameScene* BattleFixture::startBattle(unsigned sceneIdx, unsigned levelIdx) {
+GameScene* BattleFixture::startBattle(unsigned sceneIdx, unsigned levelIdx, int endlessTier) {
     engine::Scene* scene = engine::Scene::create();
-    battle = GameScene::create(sceneIdx, levelIdx);
+    battle = GameScene::create(sceneIdx, levelIdx, endlessTier);
     EXPECT_NE(battle, nullptr);
     if (battle) scene->addChild(battle);
     if (engine::Director::instance().runningScene()) {

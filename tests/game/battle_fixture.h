@@ -18,8 +18,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs a new scene holding GameScene::create(sceneIdx, levelIdx) and steps one frame.
-    GameScene* startBattle(unsigned sceneIdx, unsigned levelIdx);
+    // Runs a new scene holding GameScene::create(sceneIdx, levelIdx, endlessTier) and steps one frame.
+    GameScene* startBattle(unsigned sceneIdx, unsigned levelIdx, int endlessTier = -1);
     // A fresh engine stream and a new battle, for comparing two runs from the same seed.
     GameScene* restartBattle(unsigned sceneIdx, unsigned levelIdx, long seed);
 

@@ -18,6 +18,7 @@
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "game/app/quick_start.h"
+#include "game/battle/current_run.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
 #include "game/battle/shooting.h"
@@ -82,8 +83,10 @@ TEST_P(BattleModeTest, BuildsTheRunOfItsMode) {
     ASSERT_NE(battle, nullptr);
 
     EXPECT_EQ(view().mode(), c.mode);
-    EXPECT_EQ(GameScene::_sceneIdx, c.playedScene);
-    EXPECT_EQ(GameScene::_levelIdx, c.playedLevel);
+    EXPECT_EQ(view().sceneIndex(), c.playedScene);
+    EXPECT_EQ(view().levelIndex(), c.playedLevel);
+    EXPECT_EQ(vk::currentRun().sceneIdx, c.playedScene) << "what a restart plays again";
+    EXPECT_EQ(vk::currentRun().levelIdx, c.playedLevel);
     EXPECT_FALSE(if_game_over);
     EXPECT_FALSE(view().ended());
     EXPECT_NE(view().uiRoot(), nullptr);
@@ -537,9 +540,10 @@ TEST_F(BattleSceneTest, QuickStartPlaysTheAskedLevelOrTier) {
         step();
         GameScene* started = runningBattle();
         ASSERT_NE(started, nullptr);
-        EXPECT_EQ(started->mode, c.mode);
-        EXPECT_EQ(GameScene::_sceneIdx, c.scene);
-        EXPECT_EQ(GameScene::_levelIdx, c.levelIdx);
+        const vk::BattleView view(*started);
+        EXPECT_EQ(view.mode(), c.mode);
+        EXPECT_EQ(view.sceneIndex(), c.scene);
+        EXPECT_EQ(view.levelIndex(), c.levelIdx);
     }
     EXPECT_TRUE(log.contains("quick start: chapter 9 is not 1..4"));
 }

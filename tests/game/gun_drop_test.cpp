@@ -18,15 +18,15 @@ constexpr float BOUNCE_AND_FADE_TIME =
 
 class GunDropTest : public vktest::BattleFixture {
 protected:
-    void startWithAk47(int bullets) {
+    void startWithAk47(int bullets, unsigned chapter = 0) {
         engine::Settings::instance().setInt(vk::key::first_line, 12);
         engine::Settings::instance().setInt(now_bullet[GUN_AK47], bullets);
-        startBattle(0, 0);
+        startBattle(chapter, 0);
         ASSERT_EQ(view().gunInfos().size(), 2u);
     }
 
     Gun* drop(GUN_TYPE type, int bullets, engine::Vec2 at) {
-        Gun* gun = Gun::addOneDroppedGunBtn(battle, type, bullets, at);
+        Gun* gun = Gun::addOneDroppedGunBtn(&battle->shooter().guns(), type, bullets, at);
         EXPECT_NE(gun, nullptr);
         return gun;
     }
@@ -77,8 +77,7 @@ TEST_F(GunDropTest, CollectingACarriedKindFillsItsMagazine) {
 }
 
 TEST_F(GunDropTest, CollectingANewKindAddsAGunToTheRun) {
-    startWithAk47(50);
-    GameScene::_sceneIdx = 1;
+    startWithAk47(50, 1);
     engine::WeakRef<Gun> gun = drop(GUN_CROSSBOW, 3, {600, 120});
     tapGun(gun.get());
     advance(GUN_FLY_TO_PANEL_TIME / 2);
@@ -112,14 +111,14 @@ TEST_F(GunDropTest, TheOnlyGunGetsAButtonWhenASecondIsCollected) {
     EXPECT_EQ(view().activeGunButton(), view().gunButtons()[0].get());
     EXPECT_EQ(view().gunButtons()[1]->getType(), GUN_MP5);
     EXPECT_EQ(view().gunButtons()[1]->tag(), 1);
-    EXPECT_TRUE(battle->switchActiveGun(view().gunButtons()[1].get()));
+    EXPECT_TRUE(battle->shooter().switchActiveGun(view().gunButtons()[1].get()));
     EXPECT_EQ(view().activeGunType(), GUN_MP5);
 }
 
 TEST_F(GunDropTest, ABadKindDropsNothing) {
     startWithAk47(50);
     engine::Vec2 at{600, 120};
-    EXPECT_EQ(Gun::addOneDroppedGunBtn(battle, static_cast<GUN_TYPE>(6), 10, at), nullptr);
+    EXPECT_EQ(Gun::addOneDroppedGunBtn(&battle->shooter().guns(), static_cast<GUN_TYPE>(6), 10, at), nullptr);
     EXPECT_TRUE(log.contains("kind 6 is outside 0..5; no gun button made"));
     EXPECT_TRUE(view().droppedGuns().empty());
 }

@@ -1,7 +1,6 @@
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/media/label_atlas.h"
-#include "game/battle/game_scene.h"
 #include "game/economy/profile_keys.h"
 #include "game/economy/run_loadout.h"
 #include "game/guns/clip.h"
@@ -156,8 +155,7 @@ TEST_F(GunSlotsTest, EndlessCarriesTwoDifferentExtrasWithTheTiersShare) {
 
 TEST_F(GunSlotsTest, EndlessBattleArmsAtThePlayersLevels) {
     for (GUN_TYPE gun : OTHER_GUN_TYPES) store().setInt(weapon_up[gun], priceOfLevel(gun, 4));
-    GameScene::endlessTierOverride = 1;
-    startBattle(ENDLESS_LEVEL_SCENE_ID, 0);
+    startBattle(ENDLESS_LEVEL_SCENE_ID, 0, 1);
     ASSERT_EQ(view().gunInfos().size(), 3u);
     ASSERT_EQ(view().gunButtons().size(), 3u);
     for (std::size_t i = 1; i < 3; ++i) {

@@ -8,7 +8,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/app/app_delegate.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_view.h"
 #include "game/common/words.h"
 #include "game/economy/profile_keys.h"
 #include "game/monsters/level_table.h"
@@ -150,9 +150,9 @@ TEST_F(LoadingTest, BattleLoadingWaitsForItsEffectsAndTheMonstersThenStartsOnThe
             EXPECT_TRUE(engine::ArmatureDataCache::instance().hasArmatureData(monsterInfo[kind].armatureName)) << kind;
         }
         advance(1.0);
-        EXPECT_FALSE(runs<GameScene>());
+        EXPECT_FALSE(vk::BattleView::in(engine::Director::instance().runningScene()));
         advance(1.0);
-        EXPECT_TRUE(runs<GameScene>());
+        EXPECT_TRUE(vk::BattleView::in(engine::Director::instance().runningScene()));
     }
 }
 

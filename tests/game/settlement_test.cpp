@@ -7,7 +7,6 @@
 #include <tuple>
 #include <vector>
 
-#include "game/battle/game_scene.h"
 #include "game/battle/settlement.h"
 #include "game/economy/profile.h"
 #include "game/guns/clip.h"
