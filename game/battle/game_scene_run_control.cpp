@@ -9,12 +9,10 @@
 #include "engine/scene/scene.h"
 #include "game/battle/battle_dialogs.h"
 #include "game/battle/hero.h"
-#include "game/battle/shooting.h"
 #include "game/common/sound_catalogue.h"
 #include "game/common/utils.h"
 #include "game/economy/profile_commit.h"
 #include "game/equipment/attack_equip_panel.h"
-#include "game/guns/clip.h"
 #include "game/monsters/monster.h"
 
 #include <algorithm>
@@ -51,7 +49,7 @@ void GameScene::pauseAllElements() {
     }
     unschedule(RELOAD_TIMER_KEY);
     pauseDefences();
-    stopShootingForFreeze();
+    shooter_.stopShootingForFreeze();
     stopAllActions();
     pause();
     for (const engine::RefPtr<Monster>& monster : liveMonsters) {
@@ -82,7 +80,7 @@ void GameScene::showContinueDialog() {
 void GameScene::continueGame() {
     if_game_over = false;
     unscheduleAll();
-    SHOTGUN_ENABLE = true;
+    shooter_.openShotgunGate();
     resume();
     resumeDefences();
     Utils::resumeBGM();
@@ -100,14 +98,7 @@ void GameScene::continueGame() {
     resetCarStatus();
     waves_.restartWave();
 
-    if (heroState == HeroState::frozen || static_cast<std::size_t>(activeGunIndex) >= clips.size()) return;
-    const Clip* clip = clips[static_cast<std::size_t>(activeGunIndex)].get();
-    if (clip->getRemaining() >= clip->getCapacity()) return;
-    if (activeGunType == GUN_SHOTGUN || clip->getTotal() > clip->getCapacity()) {
-        scheduleOnce([this](float dt) { reloadMagazine(dt); }, CONTINUE_RELOAD_DELAY, RELOAD_TIMER_KEY);
-    } else if (clip->getTotal() == 0) {
-        noBulletSwitch2Shotgun();
-    }
+    shooter_.reloadAfterContinue();
 }
 
 void GameScene::GameOver(float) { GameOver(); }

@@ -48,7 +48,7 @@ void GameScene::updateGunsAndEquipsData() {
     if (mode != GAME_MODE_NORMAL || equipCountsStored) return;
     equipCountsStored = true;
     vk::storeEquipCounts(equipPanelCounts());
-    vk::storeMagazineTotals(gunInfos, clips);
+    vk::storeMagazineTotals(shooter_.guns().gunInfos, shooter_.guns().clips);
 }
 
 void GameScene::settleRun() {

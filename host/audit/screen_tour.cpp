@@ -368,11 +368,12 @@ std::vector<ScreenCase> screenTour() {
     };
     tour.insert(tour.end(), more.begin(), more.end());
     const std::pair<Stock, const char*> stocks[] = {{Stock::Fresh, "new"}, {Stock::Some, "some bought"}, {Stock::Full, "all bought"}};
+    // The shop's pages count from 1 (PAGE_GUNS).
     const char* pages[] = {"guns", "props", "defences"};
     for (const auto& [stock, stockName] : stocks) {
         for (int page = 0; page < 3; ++page) {
             tour.push_back({std::string("shop ") + pages[page] + " " + stockName, [stock, page](Player& player) {
-                                shop(player, page, stock);
+                                shop(player, page + 1, stock);
                                 return Visit{};
                             }});
         }
