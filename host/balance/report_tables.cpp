@@ -115,7 +115,7 @@ std::string evidenceNeeded(int runs, const std::string& who, const char* verb) {
         if (pass < 0 && verdictOf(level, wins, runs) == Verdict::FreePass) pass = wins;
     }
     std::string text = who + " " + verb + " a wall ";
-    text += wall < 0 ? std::string("at no count") : format("at %d win%s of %d or fewer", wall, wall == 1 ? "" : "s", runs);
+    text += wall < 0 ? std::string("at no count") : format("at %d win%s of %d%s", wall, wall == 1 ? "" : "s", runs, wall > 0 ? " or fewer" : "");
     if (pass < 0) return text + " and cannot show a free pass";
     return text + format(" and a free pass at %d of %d%s", pass, runs, pass < runs ? " or more" : "");
 }
@@ -131,7 +131,7 @@ std::string flagRule(const ReportInput& input) {
         kWall, kFreePass, kFlagStandardErrors, kFlagStandardErrors == 1 ? "" : "s", input.seeds);
     rule += evidenceNeeded(input.seeds, "a path", "shows");
     if (input.paths > 1)
-        rule += "; " + evidenceNeeded(input.seeds * input.paths, format("all %d paths together", input.paths), "show");
+        rule += "; " + evidenceNeeded(input.seeds * input.paths, input.paths == 2 ? std::string("both paths together") : format("all %d paths together", input.paths), "show");
     return rule + ".";
 }
 
