@@ -131,7 +131,6 @@ void GameScene::resetStatus() {
     paused = false;
     SHOTGUN_ENABLE = true;
     continueDialog = nullptr;
-    score = 0;
     heroState = HeroState::idle;
     loopEffectId = -1;
     missileEffectId = -1;
@@ -140,7 +139,6 @@ void GameScene::resetStatus() {
 
     waves_.reset();
 
-    coins.clear();
     bulletsInFlight.clear();
     droppedGuns.clear();
 }

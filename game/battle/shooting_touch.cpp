@@ -33,7 +33,7 @@ void GameScene::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     fingerOffField = false;
     touchPos = touches.front().location;
     // A tap on a coin picks it up instead of firing.
-    if (coinClickHandler(touchPos) || isHeroFrozen()) return;
+    if (coins_.collectAt(touchPos) || isHeroFrozen()) return;
     if (aimOnField(touchPos)) {
         startShoot();
     } else {
@@ -44,7 +44,7 @@ void GameScene::onTouchesBegan(const std::vector<engine::Touch>& touches) {
 void GameScene::onTouchesMoved(const std::vector<engine::Touch>& touches) {
     if (touches.empty()) return;
     touchPos = touches.front().location;
-    coinClickHandler(touchPos);
+    coins_.collectAt(touchPos);
     if (!aimOnField(touchPos)) {
         if (fingerDown) fingerOffField = true;
         stopShoot();
