@@ -1,8 +1,7 @@
 // GameScene: the layer of one run (a campaign level, the tutorial or the endless mode). It builds the
 // battlefield and HUD, owns the battle state and drives the run with its own timers and actions. The
-// waves, the coins and the run's ledger are parts of their own (wave_scheduler.h, coin_field.h,
-// run_ledger.h) that it composes and feeds; guns
-// (game/battle/game_scene_guns.cpp) are member functions implemented beside the part they belong to.
+// waves (wave_scheduler.h), the hero's guns and shots (shooter.h), the coins (coin_field.h) and the run's
+// ledger (run_ledger.h) are parts of their own that it composes and feeds.
 #pragma once
 
 #include "engine/scene/director.h"
@@ -18,6 +17,8 @@
 #include "game/battle/fired_shot.h"
 #include "game/battle/run_ledger.h"
 #include "game/battle/run_result.h"
+#include "game/battle/shooter.h"
+#include "game/battle/shooter_host.h"
 #include "game/battle/wave_scheduler.h"
 #include "game/common/battle_z_order.h"
 #include "game/common/game_mode.h"
@@ -27,7 +28,6 @@
 #include "game/economy/run_loadout.h"
 #include "game/equipment/battle_services.h"
 #include "game/equipment/equip_tables.h"
-#include "game/guns/gun_rack.h"
 
 #include <cstdint>
 #include <functional>
@@ -55,8 +55,8 @@ struct GUN_INFO;
 struct FLY_SCORE_INFO;
 
 
-class GameScene : public engine::Layer, public engine::BackKeyHandler, public vk::BattleRun, public vk::BattleServices, public GunRack,
-                  public vk::WaveField, public vk::CoinFieldHost {
+class GameScene : public engine::Layer, public engine::BackKeyHandler, public vk::BattleRun, public vk::BattleServices,
+                  public ShooterHost, public vk::WaveField, public vk::CoinFieldHost {
 public:
     // Where the monsters' projectiles land: the front of the car, and the hero behind it.
     static constexpr engine::Vec2 CAR_POS = vk::CAR_POS;
@@ -168,7 +168,7 @@ public:
     unsigned sceneIndex() const override { return run_.sceneIdx; }
     unsigned levelIndex() const override { return run_.levelIdx; }
     std::int64_t runStartSeconds() const override { return startTime; }
-    bool flameActive() const override { return activeGunType == GUN_FLAME; }
+    bool flameActive() const override { return shooter_.activeGunType() == GUN_FLAME; }
     std::vector<vk::RoadblockRecord>& roadblockList() override { return roadblocks; }
 
     // --- Equipment panel, mines, missiles and area effects (game/battle/game_scene_equipment.cpp,
@@ -207,65 +207,32 @@ public:
     // A roadblock is gone: every live monster plans its way again (game/battle/area_effects.cpp).
     void unblockLandMonsters(int index) override;
 
-    // --- Guns (game/battle/game_scene_guns.cpp) ---
-    void initActiveGunData() override;
-    void switchActiveGunBtnHandler(Gun* button) override;
-    engine::Node& gunLayer() override { return *this; }
+    // --- Guns and shooting: the shooter's (game/battle/shooter.h); the battle's side in
+    // game/battle/game_scene_shooter.cpp, where shots strike in game/battle/shooting_hits.cpp ---
+    Shooter& shooter() { return shooter_; }
+    const Shooter& shooter() const { return shooter_; }
+    engine::Node& shotLayer() override { return *this; }
     void gunButtonReleased() override;
-    bool switchActiveGun(Gun* button);
-    void noBulletSwitch2Shotgun();
-    // Reloads the active magazine: the others at once, the shotgun shell by shell while the finger is up.
-    void reloadMagazine(float dt);
-    void playIdleAnim();
-
-    // --- Shooting (game/battle/shooting*.cpp) ---
+    bool pickCoinAt(engine::Vec2 at) override { return coins_.collectAt(at); }
+    bool monsterAt(engine::Vec2 at) const override;
     void initShooting();
     void onTouchesBegan(const std::vector<engine::Touch>& touches);
     void onTouchesMoved(const std::vector<engine::Touch>& touches);
     void onTouchesEnded(const std::vector<engine::Touch>& touches);
-    void onTouchesCancelled(const std::vector<engine::Touch>& touches);
-    void onTouchesEndedHandler();
-    // Ends a burst as a lifted finger would and drops the projectiles still flying (the run is frozen).
-    void stopShootingForFreeze();
-    void startShoot();
-    void stopShoot();
-    // A finger there aims at the field: right of the car, or on a monster standing over it.
-    bool aimOnField(engine::Vec2 at) const;
-    bool fingerHeldOnField() const { return fingerDown && !fingerOffField; }
-    // A finger still held fires again once a shot is allowed (the last projectile landed, the shotgun's
-    // gate opened): holding keeps firing at the gun's interval.
-    void resumeHeldFire();
-    // The active gun's damage, areas and scatter, as a projectile fired now carries them.
-    vk::FiredShot activeShot() const;
-    void shootOneBullet(float dt);
-    void shootOneBulletHandler(bool firstShot);
-    void shootNormalBullet(bool firstShot);
-    void shootFramerBullet();
-    void flamerThrowerTimer(float dt);
-    engine::Vec2 genBulletDestinationPos(engine::Vec2 point, int radius);
-    void bulletAnimOverHandlerNew(engine::Sprite* bullet, engine::Vec2 target, const vk::FiredShot& shot);
-    void framerBulletAnimOverHandler(engine::Sprite* fireball, const vk::FiredShot& shot);
-    void bulletDetect(engine::Node* bullet, const vk::FiredShot& shot);
+    void bulletDetect(engine::Node* bullet, const vk::FiredShot& shot) override;
     bool attackMonsterHandler(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire);
     bool attackMonsterHandler(const engine::Rect& area, int damage, bool fire);
     void weaponHitMonster(Monster* monster, int damage, std::vector<FLY_SCORE_INFO>& kills, bool fire);
     // Strikes along the path the arrow's tip swept since the last frame.
-    void arrowDetect(vk::ArrowInFlight& arrow);
+    void arrowDetect(vk::ArrowInFlight& arrow) override;
     bool arrowAttackMonsterHandler(const std::vector<engine::Rect>& path, int damage, bool fire);
     bool arrowDetectHandler(const std::vector<engine::Rect>& path, int damage, std::vector<engine::Vec2>& kills,
                             bool fire);
     bool bulletDetectForBonusMonster(const engine::Rect& area);
     void update(float dt) override;
     void showNumWhenBeenHit(engine::Vec2 point, int n) override;
-    // Every hero movement starts here; `loop` as Armature::play takes it.
-    void playHeroMovement(const std::string& movement, int loop);
-    void playHeroShootAnim();
-    void playThrowAnim() override;
-    void heroAnimationEvent(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
-    void freezeHero(float seconds) override;
-    void freezeHeroTimeOut(float dt);
-    bool isHeroFrozen() const;
-    void updateGunBulletCnt();
+    void playThrowAnim() override { shooter_.playThrowAnim(); }
+    void freezeHero(float seconds) override { shooter_.freezeHero(seconds); }
 
     // --- Run control state ---
     GAME_MODE mode = GAME_MODE_NORMAL;
@@ -278,20 +245,11 @@ public:
     std::vector<engine::RefPtr<Monster>> liveMonsters;
     std::int64_t lastBloodPillTime = 0;   // engine-clock seconds
 
-    // --- Shooting state ---
-    HeroState heroState = HeroState::idle;
-    bool fingerDown = false;
-    bool fingerOffField = false;  // held on the bare car: a burst waits for it to come back to the field
-    bool shootDisabled = false;
-    engine::Vec2 touchPos;
-    int activeGunIndex = 0;
-    GUN_TYPE activeGunType = GUN_SHOTGUN;
-    int hitDamage = 0;
-    std::vector<engine::WeakRef<engine::Sprite>> bulletsInFlight;
-    std::vector<vk::ArrowInFlight> arrowsInFlight;   // the crossbow's, also in bulletsInFlight
-    int loopEffectId = -1;
-    std::int32_t shootStartMs = 0;
-    std::int32_t shootStopMs = 0;
+    // --- Shooting state: the shooter's ---
+private:
+    Shooter shooter_{*this};
+
+public:
 
     // --- Drops and equipment ---
     bool ironPlateFitted = false;

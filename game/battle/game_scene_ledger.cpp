@@ -4,7 +4,7 @@
 
 #include "game/battle/hero.h"
 
-void GameScene::updateGunsAndEquipsData() { ledger_.storeCounts(mode, equipPanelCounts(), gunInfos, clips); }
+void GameScene::updateGunsAndEquipsData() { ledger_.storeCounts(mode, equipPanelCounts(), shooter_.guns().gunInfos, shooter_.guns().clips); }
 
 void GameScene::settleRun() {
     if (ledger_.settled()) return;

@@ -51,7 +51,7 @@ void GameScene::pauseAllElements() {
     }
     unschedule(RELOAD_TIMER_KEY);
     pauseDefences();
-    stopShootingForFreeze();
+    shooter_.stopShootingForFreeze();
     stopAllActions();
     pause();
     for (const engine::RefPtr<Monster>& monster : liveMonsters) {
@@ -82,7 +82,7 @@ void GameScene::showContinueDialog() {
 void GameScene::continueGame() {
     if_game_over = false;
     unscheduleAll();
-    SHOTGUN_ENABLE = true;
+    shooter_.openShotgunGate();
     resume();
     resumeDefences();
     Utils::resumeBGM();
@@ -100,14 +100,7 @@ void GameScene::continueGame() {
     resetCarStatus();
     waves_.restartWave();
 
-    if (heroState == HeroState::frozen || static_cast<std::size_t>(activeGunIndex) >= clips.size()) return;
-    const Clip* clip = clips[static_cast<std::size_t>(activeGunIndex)].get();
-    if (clip->getRemaining() >= clip->getCapacity()) return;
-    if (activeGunType == GUN_SHOTGUN || clip->getTotal() > clip->getCapacity()) {
-        scheduleOnce([this](float dt) { reloadMagazine(dt); }, CONTINUE_RELOAD_DELAY, RELOAD_TIMER_KEY);
-    } else if (clip->getTotal() == 0) {
-        noBulletSwitch2Shotgun();
-    }
+    shooter_.reloadAfterContinue();
 }
 
 void GameScene::GameOver(float) { GameOver(); }

@@ -1,5 +1,6 @@
 // The generated picture pack: every picture the descriptions name is there at its size, an atlas picture
-// holds its frames, and the generator gives the same bytes twice and a picture to a name it has never seen.
+// holds its frames, and the generator gives the same bytes twice and a picture to a name it has never seen,
+// but none to the bones of an armature it has no look for.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -116,12 +117,17 @@ protected:
             "NewScreen/mystery.png": {"size": [33.5, 20]},
             "NewScreen/digits.png": {"size": [110, 20], "glyphs": "0123456789x"}
           }})";
+        // A creature's bones borrowed under a name the pack has no look for, and an effect it draws.
         std::ofstream(fs::path(root) / "assets/armatures/Newcomer.json")
-            << R"({"bones": [{"name": "root", "box": [0, 0, 0, 0]}, {"name": "head", "box": [0, 0, 40, 30]}]})";
+            << R"({"bones": [{"name": "root", "box": [0, 0, 0, 0]}, {"name": "head", "box": [0, 0, 40, 30]},
+                             {"name": "body", "box": [0, 0, 50, 40]}]})";
+        std::ofstream(fs::path(root) / "assets/armatures/Gold.json")
+            << R"({"bones": [{"name": "coin", "box": [0, 0, 24, 24]}]})";
     }
     void TearDown() override { vktest::removeTree(root); }
     int generate(const std::string& out) {
-        const std::string command = std::string(VK_ART_PACK_BIN) + " " + root + "/assets " + root + "/" + out + " >/dev/null";
+        const std::string command = std::string(VK_ART_PACK_BIN) + " " + root + "/assets " + root + "/" + out +
+                                    " >" + root + "/" + out + ".txt";
         return std::system(command.c_str());
     }
     std::string root;
@@ -135,13 +141,28 @@ TEST_F(ArtPackGenerator, NewDeclarationsGetPicturesOfTheirSizeTheSameEveryRun) {
         {"NewScreen/panelbg.png", {300, 200}},
         {"NewScreen/mystery.png", {34, 20}},
         {"NewScreen/digits.png", {110, 20}},
-        {"armatures/Newcomer/head.png", {40, 30}},
+        {"armatures/Gold/coin.png", {24, 24}},
     };
     for (const auto& [name, size] : expected) {
         const fs::path a = fs::path(root) / "a" / name;
         EXPECT_EQ(pngSize(a), size) << name;
         EXPECT_EQ(bytesOf(a), bytesOf(fs::path(root) / "b" / name)) << name << " differs between two runs";
     }
+}
+
+// Drawn as labelled boxes they would pass for pictures; left out, the game shows and counts placeholders.
+TEST_F(ArtPackGenerator, AnArmatureWithoutALookIsLeftOutAndNamed) {
+    const fs::path stale = fs::path(root) / "a/armatures/Newcomer/head.png";
+    fs::create_directories(stale.parent_path());
+    std::ofstream(stale) << "an old drawing";
+    ASSERT_EQ(generate("a"), 0);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_FALSE(fs::exists(fs::path(root) / "a/armatures/Newcomer/body.png"));
+    const std::string said = bytesOf(fs::path(root) / "a.txt");
+    EXPECT_NE(said.find("armature \"Newcomer\" has no look: its 2 bone pictures are left to the game's placeholders"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("vk_art_pack: 5 pictures in " + root + "/a, 2 placeholders left out"), std::string::npos) << said;
 }
 
 // The catalogue's effects by folder: each run of names belongs to the folder of its first index.

@@ -223,15 +223,15 @@ TEST_F(AttackTest, IceFreezesTheHeroForTwoSeconds) {
     ASSERT_NE(dragon, nullptr);
     dragon->flyBulletHandler(0);
     ASSERT_TRUE(stepUntil([&] { return dragon->flyBullets.empty(); }, 2));
-    EXPECT_TRUE(battle->isHeroFrozen());
+    EXPECT_TRUE(battle->shooter().isHeroFrozen());
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE - monsterInfo[MONSTER_ICE_DRAGON].damage);
     EXPECT_EQ(armaturesNamed(battle, SNOW_EFFECT_ARMATURE_NAME), 1);
     EXPECT_EQ(armaturesNamed(battle, ICE_BULLET_ARMATURE_NAME), 0);
 
     advance(1.9);
-    EXPECT_TRUE(battle->isHeroFrozen());
+    EXPECT_TRUE(battle->shooter().isHeroFrozen());
     advance(0.2);
-    EXPECT_FALSE(battle->isHeroFrozen());
+    EXPECT_FALSE(battle->shooter().isHeroFrozen());
     EXPECT_EQ(armaturesNamed(battle, SNOW_EFFECT_ARMATURE_NAME), 0);
 }
 

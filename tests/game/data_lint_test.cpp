@@ -234,6 +234,12 @@ TEST_F(DataLintTest, BrokenCopyNamesFileRowAndColumn) {
          "Data/Levels.csv:0:0: the file is missing"},
         {"monster armature without a description",
          [](DataLintTest& t) { fs::remove(fs::path(t.copy) / "armatures/Bee.json"); }, "Data/Monsters.csv:1:6:"},
+        {"monster armature the art pack has no look for",
+         [](DataLintTest& t) {
+             fs::copy_file(fs::path(t.copy) / "armatures/Goblin.json", fs::path(t.copy) / "armatures/Yeti.json");
+             t.setCell("Data/Monsters.csv", 10, 6, "Yeti");
+         },
+         "Data/Monsters.csv:10:6: armature \"Yeti\" has no look in the art pack: its monsters would be labelled boxes"},
         {"armature that is a list", [](DataLintTest& t) { vktest::writeDataFile(t.copy, "armatures/Bee.json", "[]"); },
          "armatures/Bee.json:0:0: not an armature description"},
         {"armature that is null", [](DataLintTest& t) { vktest::writeDataFile(t.copy, "armatures/Bee.json", "null"); },

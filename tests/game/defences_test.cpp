@@ -193,8 +193,9 @@ TEST_F(DefencesTest, ACampaignRunWritesThePanelAndAddsWhatWasCollected) {
     GUN_INFO picked;
     Gun::initOneGunInfo(picked, GUN_AK47, 1, 30);
     picked.collectedInRun = true;
-    battle->gunInfos.push_back(picked);
-    Gun::addOneClip(battle, battle->gunInfos.back(), battle->clips);
+    GunRack& rack = battle->shooter().guns();
+    rack.gunInfos.push_back(picked);
+    Gun::addOneClip(&rack, rack.gunInfos.back(), rack.clips);
     const int left = static_cast<int>(view().clips().back()->getTotal());
     battle->GameOver();
     EXPECT_EQ(vk::profile::propCount(EQUIP_EXPLODER), 2);

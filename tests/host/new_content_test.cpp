@@ -28,9 +28,10 @@ protected:
 
 TEST_F(NewContent, TheFifthChapterIsPlayedFromTheLevelSelectionWithoutPlaceholders) {
     // A player who has opened 5-1 (the tutorial done) plays on from the level selection.
+    // Drawn for a screenshot with the new kind on screen, so every picture it shows is fetched.
     const RunResult run = vktest::runHeadless("--assets " + assets + " --campaign 1 --seed 3 --data-dir " + dir +
                                               " --profile-set teach_level=false --profile-set level_big=5"
-                                              " --profile-set level_little=1");
+                                              " --profile-set level_little=1 --screenshot-at 30:" + dir + "/5-1.png");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("campaign: played 1,"), std::string::npos) << run.output;
     const std::string log = readFile(dir + "/vormak.log");
@@ -38,6 +39,30 @@ TEST_F(NewContent, TheFifthChapterIsPlayedFromTheLevelSelectionWithoutPlaceholde
     EXPECT_NE(log.find("Assets: 0 placeholder pictures"), std::string::npos) << log;
     EXPECT_EQ(log.find("a placeholder stands in"), std::string::npos) << log;
     EXPECT_EQ(log.find("show placeholders"), std::string::npos) << log;
+}
+
+// A kind given an armature the art pack has no look for (its own copy of the goblin's bones): the lint
+// refuses it, and where it is played anyway its labelled boxes are counted as the placeholders they are.
+TEST_F(NewContent, AnArmatureWithoutALookFailsTheLintAndIsCountedAsPlaceholders) {
+    namespace fs = std::filesystem;
+    fs::copy_file(fs::path(assets) / "armatures/Goblin.json", fs::path(assets) / "armatures/Yeti.json");
+    auto monsters = vktest::newcontent::readLines(fs::path(assets) / "Data/Monsters.csv");
+    monsters.back().replace(monsters.back().find(",Goblin,"), 8, ",Yeti,");
+    vktest::newcontent::writeLines(fs::path(assets) / "Data/Monsters.csv", monsters);
+
+    const std::string lint = std::string(VK_DATA_LINT_BIN) + " " + assets + " > " + dir + "/lint.txt 2>&1";
+    EXPECT_NE(std::system(lint.c_str()), 0);
+    EXPECT_NE(readFile(dir + "/lint.txt").find("Data/Monsters.csv:27:6: armature \"Yeti\" has no look"),
+              std::string::npos)
+        << readFile(dir + "/lint.txt");
+
+    const RunResult run = vktest::runHeadless("--assets " + assets + " --campaign 1 --seed 3 --data-dir " + dir +
+                                              " --profile-set teach_level=false --profile-set level_big=5"
+                                              " --profile-set level_little=1 --screenshot-at 30:" + dir + "/yeti.png");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string log = readFile(dir + "/vormak.log");
+    EXPECT_EQ(log.find("Assets: 0 placeholder pictures"), std::string::npos) << log;
+    EXPECT_NE(log.find("spawn kind 26"), std::string::npos) << log;
 }
 
 TEST_F(NewContent, TheBalanceReportPlaysTheFifthChapter) {

@@ -1,6 +1,8 @@
 // vk_art_pack ASSETS_DIR OUT_DIR: draws every picture the game's descriptions name into OUT_DIR, as PNG
 // files at the names the game uses (a ".jpg" name holds PNG bytes; the picture loader reads either).
-// The same inputs give the same bytes. Exit 1 when a picture cannot be written.
+// The same inputs give the same bytes. Exit 1 when a picture cannot be written. The bone pictures of an
+// armature without a look (tools/art_pack/looks.h) are left out and named, so the game counts them as the
+// placeholders they are.
 // It also writes OUT_DIR/words.tsv, the words drawn into each picture (or frame of an atlas), so a tool
 // that checks screens knows what a picture says: "picture TAB x,y,w,h of the frame or empty TAB words",
 // several texts of one picture joined by " | ".
@@ -9,10 +11,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "tools/art_pack/draw.h"
+#include "tools/art_pack/looks.h"
 #include "tools/art_pack/picture_jobs.h"
 #include "tools/art_pack/style.h"
 
@@ -47,7 +51,16 @@ int main(int argc, char** argv) {
     std::error_code made;
     std::filesystem::create_directories(out, made);
     std::ofstream index(out / "words.tsv");
+    // A bone picture of an armature without a look is left out: the game then shows its labelled
+    // placeholder and counts it, instead of a box drawn here passing for a picture.
+    std::map<std::string, int> withoutLook;
     for (const art::PictureJob& job : inputs.pictures) {
+        if (!job.bone.empty() && !art::hasLook(job.armature)) {
+            ++withoutLook[job.armature];
+            std::error_code gone;
+            std::filesystem::remove(out / job.path, gone);
+            continue;
+        }
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.width, job.height);
         cairo_t* cr = cairo_create(surface);
         if (job.frames.empty()) {
@@ -73,6 +86,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vk_art_pack: cannot write %s\n", (out / "words.tsv").c_str());
         ++failures;
     }
-    std::printf("vk_art_pack: %zu pictures in %s\n", inputs.pictures.size(), out.c_str());
+    int leftOut = 0;
+    for (const auto& [armature, bones] : withoutLook) {
+        std::printf("vk_art_pack: armature \"%s\" has no look: its %d bone picture%s left to the game's "
+                    "placeholders\n", armature.c_str(), bones, bones == 1 ? " is" : "s are");
+        leftOut += bones;
+    }
+    std::printf("vk_art_pack: %zu pictures in %s, %d placeholder%s left out\n", inputs.pictures.size() - static_cast<std::size_t>(leftOut),
+                out.c_str(), leftOut, leftOut == 1 ? "" : "s");
     return failures ? 1 : 0;
 }

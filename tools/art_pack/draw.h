@@ -12,7 +12,8 @@
 
 namespace art {
 
-// Whole pictures: what a job is, by its bone or its name. An atlas picture is drawn frame by frame.
+// Whole pictures: what a job is, by its bone or its name. An atlas picture is drawn frame by frame. A bone
+// picture is drawn only for an armature with a look (looks.h).
 void drawPicture(cairo_t* cr, const PictureJob& job, const std::set<std::string>& bosses);
 // One frame of an atlas picture, in its place.
 void drawFrame(cairo_t* cr, const FrameJob& frame);
@@ -20,7 +21,8 @@ void drawFrame(cairo_t* cr, const FrameJob& frame);
 void drawNamed(cairo_t* cr, const std::string& name, double w, double h, const std::string& words,
                const std::string& glyphs);
 
-// Bone parts. Creatures (monsters, the hero, the car) by kind and part; the rest by armature.
+// Bone parts. Creatures (monsters, the hero, the car) by kind and part; the rest by armature, nothing for
+// an armature without a look.
 void drawCreaturePart(cairo_t* cr, const std::string& armature, const std::string& bone, double w, double h,
                       bool boss);
 bool isCreature(const std::string& armature);

@@ -10,6 +10,7 @@
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster_constants.h"
 #include "game/monsters/monster_table.h"
+#include "tools/art_pack/looks.h"
 
 #include <algorithm>
 #include <array>
@@ -133,7 +134,8 @@ void checkKindRole(TableLint& t, const KindFacts& facts, MONSTER_TYPE kind, bool
     }
 }
 
-// A kind whose armature is not described cannot be created, so its monsters would never appear.
+// A kind whose armature is not described cannot be created, so its monsters would never appear; one the
+// art pack has no look for would be drawn as labelled boxes.
 void checkArmatureDescribed(const std::string& assetsDir, const std::string& name, int row, int col,
                             LintReport& report) {
     // A name too long for the file system is simply not there; the non-throwing calls say so.
@@ -142,6 +144,10 @@ void checkArmatureDescribed(const std::string& assetsDir, const std::string& nam
     if (!std::filesystem::is_regular_file(description, error)) {
         report.problem(MonsterDataPath, row, col,
                        "armature " + quoted(name) + " has no description in armatures/");
+    } else if (!art::hasLook(name)) {
+        report.problem(MonsterDataPath, row, col,
+                       "armature " + quoted(name) + " has no look in the art pack: its monsters would be labelled "
+                       "boxes (borrow an existing kind's armature with a tint and a size)");
     }
 }
 
