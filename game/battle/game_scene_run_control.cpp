@@ -9,12 +9,10 @@
 #include "engine/scene/scene.h"
 #include "game/battle/battle_dialogs.h"
 #include "game/battle/hero.h"
-#include "game/battle/shooting.h"
 #include "game/common/sound_catalogue.h"
 #include "game/common/utils.h"
 #include "game/economy/profile_commit.h"
 #include "game/equipment/attack_equip_panel.h"
-#include "game/guns/clip.h"
 #include "game/monsters/monster.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The shooter on a bare layer, with a fake of the battle it fires in: the field rule that starts, pauses
 // and resumes a burst, the shotgun's gate against quick taps, the fall back to the shotgun when a gun is
-// empty, and freezing. Without a hero armature every movement ends a frame after it starts, so the rules
-// show without the hero's timing (the battle's own tests keep that).
+// empty, the shotgun's reload shell by shell, and freezing. Without a hero armature every movement ends
+// a frame after it starts, so the rules show without the hero's timing (the battle's own tests keep it).
 #include "game/battle/shooter.h"
 
 #include "engine/scene/layer.h"
@@ -191,6 +191,31 @@ TEST_F(ShooterTest, AnEmptyGunGivesWayToTheShotgunWhichFiresOnUnderAHeldFinger) 
         EXPECT_EQ(clip(0).getRemaining() < 12, held) << "the held finger fires on with the shotgun";
         shooter->fingerLifted();
     }
+}
+
+TEST_F(ShooterTest, TheShotgunReloadsShellByShellUntilAFingerOnTheFieldFiresInstead) {
+    arm({{GUN_SHOTGUN, 6, 0.5f}});
+    Clip& shells = clip(0);
+    for (int i = 0; i < 3; ++i) shells.updateMagazine(true);
+    shooter->reloadMagazine(0);
+    EXPECT_EQ(shells.getRemaining(), 4u) << "the first shell at once";
+    step();
+    EXPECT_EQ(shells.getRemaining(), 5u) << "the next when the reload movement ends";
+    step(5);
+    EXPECT_EQ(shells.getRemaining(), 6u) << "and no more once full";
+
+    for (int i = 0; i < 3; ++i) shells.updateMagazine(true);
+    shooter->reloadMagazine(0);
+    shooter->fingerPressed(BARE_CAR);
+    step();
+    EXPECT_EQ(shells.getRemaining(), 5u) << "a finger held off the field lets the reload go on";
+    shooter->fingerMoved(FIELD_POINT);
+    EXPECT_EQ(shells.getRemaining(), 4u) << "on the field it fires";
+    step(5);
+    EXPECT_EQ(shells.getRemaining(), 4u) << "and loads no shell while held";
+    shooter->fingerLifted();
+    advance(1.2);
+    EXPECT_TRUE(shells.isFull()) << "lifted, the reload starts again a moment later";
 }
 
 TEST_F(ShooterTest, AFrozenHeroNeitherShootsNorReloadsUntilThawed) {
