@@ -151,6 +151,21 @@ TEST_F(AttackTest, FenceHurtsMonstersAttackingTheCarEverySecond) {
     }
 }
 
+TEST_F(AttackTest, TheFenceKeepsTheLevelTheRunStartedWith) {
+    vk::profile::setDefenceLevel(DEFENCE_INDEX_FENCE, 1);
+    ASSERT_NE(startQuietBattle(), nullptr);
+    // Bought up while the run goes on (another screen of the game): the battle still has what it took.
+    vk::profile::setDefenceLevel(DEFENCE_INDEX_FENCE, 3);
+    EXPECT_EQ(battle->loadout().defenceLevel(DEFENCE_INDEX_FENCE), 1);
+    Monster* zombie = place(MONSTER_ZOMBIE_A, MONSTER_MIN_X, 110);
+    ASSERT_NE(zombie, nullptr);
+    const int full = zombie->life;
+    zombie->monsterAttackCB();
+    advance(3);
+    step();
+    EXPECT_EQ(zombie->life, full - 3 * FENCE_INFO[0]);
+}
+
 TEST_F(AttackTest, EagleHitsJustAfterArrivingThenEveryAttack) {
     Monster* eagle = place(MONSTER_EAGLE, 370, 380);
     ASSERT_NE(eagle, nullptr);
