@@ -30,9 +30,9 @@ bool BattleView::won() const { return battle_->runWon; }
 bool BattleView::paused() const { return battle_->paused; }
 engine::Node* BattleView::continueDialog() const { return battle_->continueDialog.get(); }
 RunResult BattleView::result() const { return battle_->runResult(); }
-int BattleView::score() const { return battle_->getScore(); }
-int BattleView::kills() const { return battle_->getKills(); }
-int BattleView::goldEarned() const { return battle_->getGoldEarned(); }
+int BattleView::score() const { return battle_->ledger().score(); }
+int BattleView::kills() const { return battle_->ledger().kills(); }
+int BattleView::goldEarned() const { return battle_->ledger().goldEarned(); }
 int BattleView::carLifeLeft() const { return battle_->getCarLifeLeft(); }
 float BattleView::carLifeFraction() const { return battle_->carLifeFraction(); }
 
@@ -52,8 +52,8 @@ const std::vector<engine::RefPtr<Gun>>& BattleView::gunButtons() const { return 
 const Gun* BattleView::activeGunButton() const { return battle_->shooter().guns().activeGunButton; }
 const std::vector<engine::WeakRef<Gun>>& BattleView::droppedGuns() const { return battle_->shooter().guns().droppedGuns; }
 
-const std::vector<FieldCoin>& BattleView::coins() const { return battle_->coins; }
-std::size_t BattleView::flyingCoinCount() const { return battle_->flyingCoins.size(); }
+const std::vector<FieldCoin>& BattleView::coins() const { return battle_->coins().lying(); }
+std::size_t BattleView::flyingCoinCount() const { return battle_->coins().flyingCount(); }
 
 bool BattleView::ironPlateFitted() const { return battle_->ironPlateFitted; }
 const std::vector<RoadblockRecord>& BattleView::roadblocks() const { return battle_->roadblocks; }

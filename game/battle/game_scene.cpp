@@ -127,14 +127,12 @@ void GameScene::resetStatus() {
     landMinePending = false;
     paused = false;
     continueDialog = nullptr;
-    score = 0;
     missileEffectId = -1;
     initHeroLife();
     updateHeroBlood(100);
 
     waves_.reset();
 
-    coins.clear();
 }
 
 void GameScene::observeMessages() {

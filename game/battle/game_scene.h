@@ -1,7 +1,7 @@
 // GameScene: the layer of one run (a campaign level, the tutorial or the endless mode). It builds the
 // battlefield and HUD, owns the battle state and drives the run with its own timers and actions. The
-// waves (game/battle/wave_scheduler.h) and the hero's guns and shots (game/battle/shooter.h) are parts of
-// their own that it composes and feeds.
+// waves (wave_scheduler.h), the hero's guns and shots (shooter.h), the coins (coin_field.h) and the run's
+// ledger (run_ledger.h) are parts of their own that it composes and feeds.
 #pragma once
 
 #include "engine/scene/director.h"
@@ -13,8 +13,9 @@
 #include "game/battle/battle_run.h"
 #include "game/battle/battle_states.h"
 #include "game/battle/current_run.h"
-#include "game/battle/field_coin.h"
+#include "game/battle/coin_field.h"
 #include "game/battle/fired_shot.h"
+#include "game/battle/run_ledger.h"
 #include "game/battle/run_result.h"
 #include "game/battle/shooter.h"
 #include "game/battle/shooter_host.h"
@@ -30,6 +31,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,19 +55,8 @@ struct GUN_INFO;
 struct FLY_SCORE_INFO;
 
 
-namespace vk {
-
-// What an attack equipment item of the panel holds at the end of a run.
-struct PanelEquipCount {
-    int kind = 0;          // prop index
-    int count = 0;
-    bool isNew = false;    // came from a drop in this run
-};
-
-}  // namespace vk
-
 class GameScene : public engine::Layer, public engine::BackKeyHandler, public vk::BattleRun, public vk::BattleServices,
-                  public ShooterHost, public vk::WaveField {
+                  public ShooterHost, public vk::WaveField, public vk::CoinFieldHost {
 public:
     // Where the monsters' projectiles land: the front of the car, and the hero behind it.
     static constexpr engine::Vec2 CAR_POS = vk::CAR_POS;
@@ -119,44 +110,27 @@ public:
     void resetCarStatus();
     void RemoveAfterAnimEnd(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
 
-    // --- Settlement (game/battle/settlement.cpp) ---
+    // --- The run's ledger (game/battle/run_ledger.h), handed what it settles (game_scene_ledger.cpp) ---
     // Ammunition and, in a campaign level, equipment counts back to the profile; once per run.
     void updateGunsAndEquipsData() override;
-    // The gold a score pays at the end of a run: twice the score.
-    static int goldForScore(int score);
-    // Adds goldForScore(score) to the profile's gold; returns the amount added.
-    static int goldSettlement(int score);
-    // What the run has earned: the gold paid out, or, before the end, what its score would pay now.
-    int goldSoFar() const { return runSettled ? goldEarned : goldForScore(score); }
     // The end of a run pays out once: coins still flying to the counter count, then the counts and the gold.
     void settleRun();
     // The attack equipment items of the panel, in slot order; empty while the battle has no panel.
     std::vector<vk::PanelEquipCount> equipPanelCounts() const;
+    const vk::RunLedger& ledger() const { return ledger_; }
+    // The run as it stands (or as it ended).
+    vk::RunResult runResult() const;
 
-    // --- Coins and score (game/battle/coins.cpp, game/battle/score.cpp) ---
-    void genCoin(engine::Vec2 point, int value);
-    void genCoinRandom(engine::Vec2 point, int value) override;
-    void coinJump(engine::Node* coin, engine::Vec2 point);
-    void coinDrop2GroundAndJump(engine::Node* coin, int x);
-    // Collects the first coin under point; at most one per touch event.
-    bool coinClickHandler(engine::Vec2 point);
-    void coinFlyHandler(engine::Node* coin, int value);
-    void coinFly(engine::Node* coin, int value);
-    void coinAnimOverHandler(engine::Node* coin, int value);
-    void coinTimeOutDisappearHandler(engine::Node* coin);
-    void pickUpAllCoinsBeforeGameOver(float dt);
+    // --- Coins (game/battle/coin_field.h) and score (game/battle/score.cpp) ---
+    const vk::CoinField& coins() const { return coins_; }
+    void genCoinRandom(engine::Vec2 point, int value) override { coins_.dropMaybe(point, value); }
+    // Kill points and collected coins join the score until the run ends; the label shows it.
     void updateScore(int n);
     void updateScore();
     void showScore(engine::Vec2 point, int value, int bonus);
     // A monster died by the player's hand (not by its own attack); each death counts once.
     void countKill() override;
-    // What a run summary reports.
-    int getScore() const { return score; }
-    int getGoldEarned() const { return goldEarned; }
-    int getKills() const { return kills; }
     int getCarLifeLeft() const;
-    // The run as it stands (or as it ended).
-    vk::RunResult runResult() const;
 
     // --- The car's life and defences (game/battle/hero_life.cpp, game/battle/car_defence.cpp) ---
     void initHeroLife();
@@ -186,7 +160,7 @@ public:
     engine::Vec2 lifeBarPosition() const override { return getBloodBarPos(); }
     std::int64_t lastBloodPillSeconds() const override { return lastBloodPillTime; }
     void setLastBloodPillSeconds(std::int64_t seconds) override { lastBloodPillTime = seconds; }
-    void dropCoins(engine::Vec2 at, int amount) override { genCoin(at, amount); }
+    void dropCoins(engine::Vec2 at, int amount) override { coins_.drop(at, amount); }
     std::vector<GUN_TYPE> droppableGuns() const override;
     void dropGun(GUN_TYPE type, int bullets, engine::Vec2 at) override;
     AttackEquipPanel* equipPanel() override { return attackEquipPanel.get(); }
@@ -237,17 +211,24 @@ public:
     // game/battle/game_scene_shooter.cpp, where shots strike in game/battle/shooting_hits.cpp ---
     Shooter& shooter() { return shooter_; }
     const Shooter& shooter() const { return shooter_; }
+    // Mines, missiles, props and tests strike through these as a landed shot does.
+    bool attackMonsterHandler(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire);
+    bool attackMonsterHandler(const engine::Rect& area, int damage, bool fire);
+    void update(float dt) override;
+    void showNumWhenBeenHit(engine::Vec2 point, int n) override;
+    void playThrowAnim() override { shooter_.playThrowAnim(); }
+    void freezeHero(float seconds) override { shooter_.freezeHero(seconds); }
+
+private:
     engine::Node& shotLayer() override { return *this; }
     void gunButtonReleased() override;
-    bool pickCoinAt(engine::Vec2 at) override { return coinClickHandler(at); }
+    bool pickCoinAt(engine::Vec2 at) override { return coins_.collectAt(at); }
     bool monsterAt(engine::Vec2 at) const override;
     void initShooting();
     void onTouchesBegan(const std::vector<engine::Touch>& touches);
     void onTouchesMoved(const std::vector<engine::Touch>& touches);
     void onTouchesEnded(const std::vector<engine::Touch>& touches);
     void bulletDetect(engine::Node* bullet, const vk::FiredShot& shot) override;
-    bool attackMonsterHandler(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire);
-    bool attackMonsterHandler(const engine::Rect& area, int damage, bool fire);
     void weaponHitMonster(Monster* monster, int damage, std::vector<FLY_SCORE_INFO>& kills, bool fire);
     // Strikes along the path the arrow's tip swept since the last frame.
     void arrowDetect(vk::ArrowInFlight& arrow) override;
@@ -255,10 +236,8 @@ public:
     bool arrowDetectHandler(const std::vector<engine::Rect>& path, int damage, std::vector<engine::Vec2>& kills,
                             bool fire);
     bool bulletDetectForBonusMonster(const engine::Rect& area);
-    void update(float dt) override;
-    void showNumWhenBeenHit(engine::Vec2 point, int n) override;
-    void playThrowAnim() override { shooter_.playThrowAnim(); }
-    void freezeHero(float seconds) override { shooter_.freezeHero(seconds); }
+
+public:
 
     // --- Run control state ---
     GAME_MODE mode = GAME_MODE_NORMAL;
@@ -270,9 +249,6 @@ public:
     // Each entry holds a reference, so a monster removed from the field is never a dangling pointer here.
     std::vector<engine::RefPtr<Monster>> liveMonsters;
     std::int64_t lastBloodPillTime = 0;   // engine-clock seconds
-    int score = 0;
-    int goldEarned = 0;           // paid into the profile when the run ended
-    int kills = 0;
 
     // --- Shooting state: the shooter's ---
 private:
@@ -280,12 +256,7 @@ private:
 
 public:
 
-    // --- Coins, drops and equipment ---
-    std::vector<vk::FieldCoin> coins;
-    // Collected coins on their way to the counter; they count when they arrive, or at the end of the run.
-    std::vector<vk::FieldCoin> flyingCoins;
-    bool runSettled = false;
-    bool equipCountsStored = false;
+    // --- Drops and equipment ---
     bool ironPlateFitted = false;
     std::vector<vk::RoadblockRecord> roadblocks;
     int missileEffectId = -1;
@@ -358,4 +329,13 @@ private:
     void addSummonMonster2Scene(MONSTER_TYPE type, engine::Vec2 at);
 
     vk::WaveScheduler waves_{*this};
+
+    // What the coins ask of the field (game/battle/score.cpp).
+    engine::Node& coinLayer() override { return *this; }
+    std::optional<engine::Vec2> coinCounterPosition() override;
+    void showCoinValue(engine::Vec2 at, int value) override { showScore(at, value, 0); }
+    void coinArrived(int value) override { updateScore(value); }
+
+    vk::CoinField coins_{*this};
+    vk::RunLedger ledger_;
 };

@@ -116,7 +116,7 @@ void GameScene::GameOver() {
     runWon = won;
     Utils::playEffect(SOUND_FOLDER_OTHERS, won ? SOUND_WIN : SOUND_LOSE);
     engine::log("battle: run over, %s, wave %d of %d, score %d", won ? "won" : "lost", waves_.waveIndex() + 1,
-                waves_.waveCount(), score);
+                waves_.waveCount(), ledger_.score());
 
     // The earnings and the level opened by the result are one commit.
     vk::profile::writeTogether([&] {
@@ -134,7 +134,7 @@ unsigned GameScene::dialogSceneIdx() const {
 void GameScene::showEndDialog(bool won) {
     const vk::BattleDialogs& dialogs = vk::battleDialogs();
     engine::Node* dialog =
-        dialogs.result ? dialogs.result(won, static_cast<unsigned>(std::max(score, 0)), dialogSceneIdx(), run_.levelIdx, this)
+        dialogs.result ? dialogs.result(won, static_cast<unsigned>(std::max(ledger_.score(), 0)), dialogSceneIdx(), run_.levelIdx, this)
                        : nullptr;
     if (!dialog) {
         // Without its dialog the run would be a dead end.
@@ -174,7 +174,7 @@ void GameScene::fieldClearedHandler() {
         return;
     }
     engine::log("battle: level cleared; the result follows in %.1f s", GAME_OVER_AFTER_WIN_DELAY);
-    scheduleOnce([this](float dt) { pickUpAllCoinsBeforeGameOver(dt); }, COIN_GAME_OVER_PICKUP_DELAY,
+    scheduleOnce([this](float) { coins_.collectAll(); }, COIN_GAME_OVER_PICKUP_DELAY,
                  "pickUpAllCoinsBeforeGameOver");
     scheduleOnce([this](float dt) { GameOver(dt); }, GAME_OVER_AFTER_WIN_DELAY, GAME_OVER_TIMER_KEY);
 }

@@ -3,7 +3,7 @@
 // road, stop signs halting the monsters behind them, both checks frozen with the run, and the panel's
 // counts and collected guns written back at the end of a campaign level.
 #include "engine/media/sprite.h"
-#include "game/battle/settlement.h"
+#include "game/battle/game_scene.h"
 #include "game/economy/profile.h"
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
