@@ -245,9 +245,6 @@ private:
                             bool fire);
     bool bulletDetectForBonusMonster(const engine::Rect& area);
 
-public:
-
-private:
     // Outside the battle its state is read through the view only.
     friend class vk::BattleView;
 
