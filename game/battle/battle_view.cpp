@@ -30,30 +30,30 @@ bool BattleView::won() const { return battle_->runWon; }
 bool BattleView::paused() const { return battle_->paused; }
 engine::Node* BattleView::continueDialog() const { return battle_->continueDialog.get(); }
 RunResult BattleView::result() const { return battle_->runResult(); }
-int BattleView::score() const { return battle_->getScore(); }
-int BattleView::kills() const { return battle_->getKills(); }
-int BattleView::goldEarned() const { return battle_->getGoldEarned(); }
+int BattleView::score() const { return battle_->ledger().score(); }
+int BattleView::kills() const { return battle_->ledger().kills(); }
+int BattleView::goldEarned() const { return battle_->ledger().goldEarned(); }
 int BattleView::carLifeLeft() const { return battle_->getCarLifeLeft(); }
 float BattleView::carLifeFraction() const { return battle_->carLifeFraction(); }
 
 const WaveScheduler& BattleView::waves() const { return battle_->waves(); }
 const std::vector<engine::RefPtr<Monster>>& BattleView::liveMonsters() const { return battle_->liveMonsters; }
 
-HeroState BattleView::heroState() const { return battle_->heroState; }
-bool BattleView::fingerDown() const { return battle_->fingerDown; }
-bool BattleView::shootDisabled() const { return battle_->shootDisabled; }
-int BattleView::activeGunIndex() const { return battle_->activeGunIndex; }
-GUN_TYPE BattleView::activeGunType() const { return battle_->activeGunType; }
-int BattleView::hitDamage() const { return battle_->hitDamage; }
-std::size_t BattleView::projectilesInFlight() const { return battle_->bulletsInFlight.size(); }
-const std::vector<GUN_INFO>& BattleView::gunInfos() const { return battle_->gunInfos; }
-const std::vector<engine::RefPtr<Clip>>& BattleView::clips() const { return battle_->clips; }
-const std::vector<engine::RefPtr<Gun>>& BattleView::gunButtons() const { return battle_->gunButtons; }
-const Gun* BattleView::activeGunButton() const { return battle_->activeGunButton; }
-const std::vector<engine::WeakRef<Gun>>& BattleView::droppedGuns() const { return battle_->droppedGuns; }
+HeroState BattleView::heroState() const { return battle_->shooter().heroState(); }
+bool BattleView::fingerDown() const { return battle_->shooter().fingerDown(); }
+bool BattleView::shootDisabled() const { return battle_->shooter().shootDisabled(); }
+int BattleView::activeGunIndex() const { return battle_->shooter().activeGunIndex(); }
+GUN_TYPE BattleView::activeGunType() const { return battle_->shooter().activeGunType(); }
+int BattleView::hitDamage() const { return battle_->shooter().hitDamage(); }
+std::size_t BattleView::projectilesInFlight() const { return battle_->shooter().shotsInFlight(); }
+const std::vector<GUN_INFO>& BattleView::gunInfos() const { return battle_->shooter().guns().gunInfos; }
+const std::vector<engine::RefPtr<Clip>>& BattleView::clips() const { return battle_->shooter().guns().clips; }
+const std::vector<engine::RefPtr<Gun>>& BattleView::gunButtons() const { return battle_->shooter().guns().gunButtons; }
+const Gun* BattleView::activeGunButton() const { return battle_->shooter().guns().activeGunButton; }
+const std::vector<engine::WeakRef<Gun>>& BattleView::droppedGuns() const { return battle_->shooter().guns().droppedGuns; }
 
-const std::vector<FieldCoin>& BattleView::coins() const { return battle_->coins; }
-std::size_t BattleView::flyingCoinCount() const { return battle_->flyingCoins.size(); }
+const std::vector<FieldCoin>& BattleView::coins() const { return battle_->coins().lying(); }
+std::size_t BattleView::flyingCoinCount() const { return battle_->coins().flyingCount(); }
 
 bool BattleView::ironPlateFitted() const { return battle_->ironPlateFitted; }
 const std::vector<RoadblockRecord>& BattleView::roadblocks() const { return battle_->roadblocks; }

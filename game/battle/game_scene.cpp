@@ -11,9 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/widget.h"
 #include "game/battle/hero.h"
-#include "game/battle/shooting.h"
 #include "game/common/utils.h"
-#include "game/guns/clip.h"
 #include "game/guns/gun.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
@@ -82,8 +80,9 @@ bool GameScene::init() {
                     GAME_UI_TAG_PAUSE_PANEL);
     }
 
-    Gun::initGuns(this, mode, runLoadout);
-    playIdleAnim();
+    shooter_.attachHero(heroNode, heroArmature);
+    Gun::initGuns(&shooter_.guns(), mode, runLoadout);
+    shooter_.playIdleAnim();
     initShooting();
 
     waves_.start();
@@ -101,8 +100,9 @@ bool GameScene::init() {
         schedule([this](float dt) { updateGameTime(dt); }, GAME_TIME_INTERVAL, GAME_TIME_TIMER_KEY);
     }
 
-    const bool loopGunCarried = std::any_of(gunInfos.begin() + std::min<std::size_t>(1, gunInfos.size()),
-                                            gunInfos.end(), [](const GUN_INFO& gun) {
+    const std::vector<GUN_INFO>& guns = shooter_.guns().gunInfos;
+    const bool loopGunCarried = std::any_of(guns.begin() + std::min<std::size_t>(1, guns.size()),
+                                            guns.end(), [](const GUN_INFO& gun) {
                                                 return gun.type == GUN_FLAME || gun.type == GUN_M42;
                                             });
     if (loopGunCarried) soundEffectInit();
@@ -118,10 +118,7 @@ bool GameScene::init() {
     return true;
 }
 
-void GameScene::initVariables() {
-    fingerDown = false;
-    resetStatus();
-}
+void GameScene::initVariables() { resetStatus(); }
 
 void GameScene::resetStatus() {
     lastBloodPillTime = 0;
@@ -129,20 +126,13 @@ void GameScene::resetStatus() {
     runWon = false;
     landMinePending = false;
     paused = false;
-    SHOTGUN_ENABLE = true;
     continueDialog = nullptr;
-    score = 0;
-    heroState = HeroState::idle;
-    loopEffectId = -1;
     missileEffectId = -1;
     initHeroLife();
     updateHeroBlood(100);
 
     waves_.reset();
 
-    coins.clear();
-    bulletsInFlight.clear();
-    droppedGuns.clear();
 }
 
 void GameScene::observeMessages() {
@@ -181,16 +171,16 @@ void GameScene::getMessage(engine::Ref* payload) {
         GameOver();
     } else {
         continueGame();
-        freezeHeroTimeOut(1);
+        shooter_.freezeHeroTimeOut(1);
     }
 }
 
 void GameScene::disableShootMessage(engine::Ref* payload) {
     const std::string what = payloadText("disableShootMsg", payload);
     if (what == "disableShoot") {
-        shootDisabled = true;
+        shooter_.setShootDisabled(true);
     } else if (what == "enableShoot") {
-        shootDisabled = false;
+        shooter_.setShootDisabled(false);
     } else if (!what.empty()) {
         engine::log("GameScene: \"disableShootMsg\" with \"%s\"; ignored", what.c_str());
     }

@@ -1,7 +1,7 @@
 // GameScene: the layer of one run (a campaign level, the tutorial or the endless mode). It builds the
 // battlefield and HUD, owns the battle state and drives the run with its own timers and actions. The
-// waves are a part of their own (game/battle/wave_scheduler.h) that it composes and feeds; guns
-// (game/battle/game_scene_guns.cpp) are member functions implemented beside the part they belong to.
+// waves (wave_scheduler.h), the hero's guns and shots (shooter.h), the coins (coin_field.h) and the run's
+// ledger (run_ledger.h) are parts of their own that it composes and feeds.
 #pragma once
 
 #include "engine/scene/director.h"
@@ -13,9 +13,12 @@
 #include "game/battle/battle_run.h"
 #include "game/battle/battle_states.h"
 #include "game/battle/current_run.h"
-#include "game/battle/field_coin.h"
+#include "game/battle/coin_field.h"
 #include "game/battle/fired_shot.h"
+#include "game/battle/run_ledger.h"
 #include "game/battle/run_result.h"
+#include "game/battle/shooter.h"
+#include "game/battle/shooter_host.h"
 #include "game/battle/wave_scheduler.h"
 #include "game/common/battle_z_order.h"
 #include "game/common/game_mode.h"
@@ -25,10 +28,10 @@
 #include "game/economy/run_loadout.h"
 #include "game/equipment/battle_services.h"
 #include "game/equipment/equip_tables.h"
-#include "game/guns/gun_rack.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,19 +55,8 @@ struct GUN_INFO;
 struct FLY_SCORE_INFO;
 
 
-namespace vk {
-
-// What an attack equipment item of the panel holds at the end of a run.
-struct PanelEquipCount {
-    int kind = 0;          // prop index
-    int count = 0;
-    bool isNew = false;    // came from a drop in this run
-};
-
-}  // namespace vk
-
-class GameScene : public engine::Layer, public engine::BackKeyHandler, public vk::BattleRun, public vk::BattleServices, public GunRack,
-                  public vk::WaveField {
+class GameScene : public engine::Layer, public engine::BackKeyHandler, public vk::BattleRun, public vk::BattleServices,
+                  public ShooterHost, public vk::WaveField, public vk::CoinFieldHost {
 public:
     // Where the monsters' projectiles land: the front of the car, and the hero behind it.
     static constexpr engine::Vec2 CAR_POS = vk::CAR_POS;
@@ -118,44 +110,27 @@ public:
     void resetCarStatus();
     void RemoveAfterAnimEnd(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
 
-    // --- Settlement (game/battle/settlement.cpp) ---
+    // --- The run's ledger (game/battle/run_ledger.h), handed what it settles (game_scene_ledger.cpp) ---
     // Ammunition and, in a campaign level, equipment counts back to the profile; once per run.
     void updateGunsAndEquipsData() override;
-    // The gold a score pays at the end of a run: twice the score.
-    static int goldForScore(int score);
-    // Adds goldForScore(score) to the profile's gold; returns the amount added.
-    static int goldSettlement(int score);
-    // What the run has earned: the gold paid out, or, before the end, what its score would pay now.
-    int goldSoFar() const { return runSettled ? goldEarned : goldForScore(score); }
     // The end of a run pays out once: coins still flying to the counter count, then the counts and the gold.
     void settleRun();
     // The attack equipment items of the panel, in slot order; empty while the battle has no panel.
     std::vector<vk::PanelEquipCount> equipPanelCounts() const;
+    const vk::RunLedger& ledger() const { return ledger_; }
+    // The run as it stands (or as it ended).
+    vk::RunResult runResult() const;
 
-    // --- Coins and score (game/battle/coins.cpp, game/battle/score.cpp) ---
-    void genCoin(engine::Vec2 point, int value);
-    void genCoinRandom(engine::Vec2 point, int value) override;
-    void coinJump(engine::Node* coin, engine::Vec2 point);
-    void coinDrop2GroundAndJump(engine::Node* coin, int x);
-    // Collects the first coin under point; at most one per touch event.
-    bool coinClickHandler(engine::Vec2 point);
-    void coinFlyHandler(engine::Node* coin, int value);
-    void coinFly(engine::Node* coin, int value);
-    void coinAnimOverHandler(engine::Node* coin, int value);
-    void coinTimeOutDisappearHandler(engine::Node* coin);
-    void pickUpAllCoinsBeforeGameOver(float dt);
+    // --- Coins (game/battle/coin_field.h) and score (game/battle/score.cpp) ---
+    const vk::CoinField& coins() const { return coins_; }
+    void genCoinRandom(engine::Vec2 point, int value) override { coins_.dropMaybe(point, value); }
+    // Kill points and collected coins join the score until the run ends; the label shows it.
     void updateScore(int n);
     void updateScore();
     void showScore(engine::Vec2 point, int value, int bonus);
     // A monster died by the player's hand (not by its own attack); each death counts once.
     void countKill() override;
-    // What a run summary reports.
-    int getScore() const { return score; }
-    int getGoldEarned() const { return goldEarned; }
-    int getKills() const { return kills; }
     int getCarLifeLeft() const;
-    // The run as it stands (or as it ended).
-    vk::RunResult runResult() const;
 
     // --- The car's life and defences (game/battle/hero_life.cpp, game/battle/car_defence.cpp) ---
     void initHeroLife();
@@ -185,7 +160,7 @@ public:
     engine::Vec2 lifeBarPosition() const override { return getBloodBarPos(); }
     std::int64_t lastBloodPillSeconds() const override { return lastBloodPillTime; }
     void setLastBloodPillSeconds(std::int64_t seconds) override { lastBloodPillTime = seconds; }
-    void dropCoins(engine::Vec2 at, int amount) override { genCoin(at, amount); }
+    void dropCoins(engine::Vec2 at, int amount) override { coins_.drop(at, amount); }
     std::vector<GUN_TYPE> droppableGuns() const override;
     void dropGun(GUN_TYPE type, int bullets, engine::Vec2 at) override;
     AttackEquipPanel* equipPanel() override { return attackEquipPanel.get(); }
@@ -193,7 +168,7 @@ public:
     unsigned sceneIndex() const override { return run_.sceneIdx; }
     unsigned levelIndex() const override { return run_.levelIdx; }
     std::int64_t runStartSeconds() const override { return startTime; }
-    bool flameActive() const override { return activeGunType == GUN_FLAME; }
+    bool flameActive() const override { return shooter_.activeGunType() == GUN_FLAME; }
     std::vector<vk::RoadblockRecord>& roadblockList() override { return roadblocks; }
 
     // --- Equipment panel, mines, missiles and area effects (game/battle/game_scene_equipment.cpp,
@@ -232,65 +207,32 @@ public:
     // A roadblock is gone: every live monster plans its way again (game/battle/area_effects.cpp).
     void unblockLandMonsters(int index) override;
 
-    // --- Guns (game/battle/game_scene_guns.cpp) ---
-    void initActiveGunData() override;
-    void switchActiveGunBtnHandler(Gun* button) override;
-    engine::Node& gunLayer() override { return *this; }
+    // --- Guns and shooting: the shooter's (game/battle/shooter.h); the battle's side in
+    // game/battle/game_scene_shooter.cpp, where shots strike in game/battle/shooting_hits.cpp ---
+    Shooter& shooter() { return shooter_; }
+    const Shooter& shooter() const { return shooter_; }
+    engine::Node& shotLayer() override { return *this; }
     void gunButtonReleased() override;
-    bool switchActiveGun(Gun* button);
-    void noBulletSwitch2Shotgun();
-    // Reloads the active magazine: the others at once, the shotgun shell by shell while the finger is up.
-    void reloadMagazine(float dt);
-    void playIdleAnim();
-
-    // --- Shooting (game/battle/shooting*.cpp) ---
+    bool pickCoinAt(engine::Vec2 at) override { return coins_.collectAt(at); }
+    bool monsterAt(engine::Vec2 at) const override;
     void initShooting();
     void onTouchesBegan(const std::vector<engine::Touch>& touches);
     void onTouchesMoved(const std::vector<engine::Touch>& touches);
     void onTouchesEnded(const std::vector<engine::Touch>& touches);
-    void onTouchesCancelled(const std::vector<engine::Touch>& touches);
-    void onTouchesEndedHandler();
-    // Ends a burst as a lifted finger would and drops the projectiles still flying (the run is frozen).
-    void stopShootingForFreeze();
-    void startShoot();
-    void stopShoot();
-    // A finger there aims at the field: right of the car, or on a monster standing over it.
-    bool aimOnField(engine::Vec2 at) const;
-    bool fingerHeldOnField() const { return fingerDown && !fingerOffField; }
-    // A finger still held fires again once a shot is allowed (the last projectile landed, the shotgun's
-    // gate opened): holding keeps firing at the gun's interval.
-    void resumeHeldFire();
-    // The active gun's damage, areas and scatter, as a projectile fired now carries them.
-    vk::FiredShot activeShot() const;
-    void shootOneBullet(float dt);
-    void shootOneBulletHandler(bool firstShot);
-    void shootNormalBullet(bool firstShot);
-    void shootFramerBullet();
-    void flamerThrowerTimer(float dt);
-    engine::Vec2 genBulletDestinationPos(engine::Vec2 point, int radius);
-    void bulletAnimOverHandlerNew(engine::Sprite* bullet, engine::Vec2 target, const vk::FiredShot& shot);
-    void framerBulletAnimOverHandler(engine::Sprite* fireball, const vk::FiredShot& shot);
-    void bulletDetect(engine::Node* bullet, const vk::FiredShot& shot);
+    void bulletDetect(engine::Node* bullet, const vk::FiredShot& shot) override;
     bool attackMonsterHandler(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire);
     bool attackMonsterHandler(const engine::Rect& area, int damage, bool fire);
     void weaponHitMonster(Monster* monster, int damage, std::vector<FLY_SCORE_INFO>& kills, bool fire);
     // Strikes along the path the arrow's tip swept since the last frame.
-    void arrowDetect(vk::ArrowInFlight& arrow);
+    void arrowDetect(vk::ArrowInFlight& arrow) override;
     bool arrowAttackMonsterHandler(const std::vector<engine::Rect>& path, int damage, bool fire);
     bool arrowDetectHandler(const std::vector<engine::Rect>& path, int damage, std::vector<engine::Vec2>& kills,
                             bool fire);
     bool bulletDetectForBonusMonster(const engine::Rect& area);
     void update(float dt) override;
     void showNumWhenBeenHit(engine::Vec2 point, int n) override;
-    // Every hero movement starts here; `loop` as Armature::play takes it.
-    void playHeroMovement(const std::string& movement, int loop);
-    void playHeroShootAnim();
-    void playThrowAnim() override;
-    void heroAnimationEvent(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
-    void freezeHero(float seconds) override;
-    void freezeHeroTimeOut(float dt);
-    bool isHeroFrozen() const;
-    void updateGunBulletCnt();
+    void playThrowAnim() override { shooter_.playThrowAnim(); }
+    void freezeHero(float seconds) override { shooter_.freezeHero(seconds); }
 
     // --- Run control state ---
     GAME_MODE mode = GAME_MODE_NORMAL;
@@ -302,31 +244,14 @@ public:
     // Each entry holds a reference, so a monster removed from the field is never a dangling pointer here.
     std::vector<engine::RefPtr<Monster>> liveMonsters;
     std::int64_t lastBloodPillTime = 0;   // engine-clock seconds
-    int score = 0;
-    int goldEarned = 0;           // paid into the profile when the run ended
-    int kills = 0;
 
-    // --- Shooting state ---
-    HeroState heroState = HeroState::idle;
-    bool fingerDown = false;
-    bool fingerOffField = false;  // held on the bare car: a burst waits for it to come back to the field
-    bool shootDisabled = false;
-    engine::Vec2 touchPos;
-    int activeGunIndex = 0;
-    GUN_TYPE activeGunType = GUN_SHOTGUN;
-    int hitDamage = 0;
-    std::vector<engine::WeakRef<engine::Sprite>> bulletsInFlight;
-    std::vector<vk::ArrowInFlight> arrowsInFlight;   // the crossbow's, also in bulletsInFlight
-    int loopEffectId = -1;
-    std::int32_t shootStartMs = 0;
-    std::int32_t shootStopMs = 0;
+    // --- Shooting state: the shooter's ---
+private:
+    Shooter shooter_{*this};
 
-    // --- Coins, drops and equipment ---
-    std::vector<vk::FieldCoin> coins;
-    // Collected coins on their way to the counter; they count when they arrive, or at the end of the run.
-    std::vector<vk::FieldCoin> flyingCoins;
-    bool runSettled = false;
-    bool equipCountsStored = false;
+public:
+
+    // --- Drops and equipment ---
     bool ironPlateFitted = false;
     std::vector<vk::RoadblockRecord> roadblocks;
     int missileEffectId = -1;
@@ -399,4 +324,13 @@ private:
     void addSummonMonster2Scene(MONSTER_TYPE type, engine::Vec2 at);
 
     vk::WaveScheduler waves_{*this};
+
+    // What the coins ask of the field (game/battle/score.cpp).
+    engine::Node& coinLayer() override { return *this; }
+    std::optional<engine::Vec2> coinCounterPosition() override;
+    void showCoinValue(engine::Vec2 at, int value) override { showScore(at, value, 0); }
+    void coinArrived(int value) override { updateScore(value); }
+
+    vk::CoinField coins_{*this};
+    vk::RunLedger ledger_;
 };

@@ -9,12 +9,10 @@
 #include "engine/scene/scene.h"
 #include "game/battle/battle_dialogs.h"
 #include "game/battle/hero.h"
-#include "game/battle/shooting.h"
 #include "game/common/sound_catalogue.h"
 #include "game/common/utils.h"
 #include "game/economy/profile_commit.h"
 #include "game/equipment/attack_equip_panel.h"
-#include "game/guns/clip.h"
 #include "game/monsters/monster.h"
 
 #include <algorithm>
@@ -51,7 +49,7 @@ void GameScene::pauseAllElements() {
     }
     unschedule(RELOAD_TIMER_KEY);
     pauseDefences();
-    stopShootingForFreeze();
+    shooter_.stopShootingForFreeze();
     stopAllActions();
     pause();
     for (const engine::RefPtr<Monster>& monster : liveMonsters) {
@@ -82,7 +80,7 @@ void GameScene::showContinueDialog() {
 void GameScene::continueGame() {
     if_game_over = false;
     unscheduleAll();
-    SHOTGUN_ENABLE = true;
+    shooter_.openShotgunGate();
     resume();
     resumeDefences();
     Utils::resumeBGM();
@@ -100,14 +98,7 @@ void GameScene::continueGame() {
     resetCarStatus();
     waves_.restartWave();
 
-    if (heroState == HeroState::frozen || static_cast<std::size_t>(activeGunIndex) >= clips.size()) return;
-    const Clip* clip = clips[static_cast<std::size_t>(activeGunIndex)].get();
-    if (clip->getRemaining() >= clip->getCapacity()) return;
-    if (activeGunType == GUN_SHOTGUN || clip->getTotal() > clip->getCapacity()) {
-        scheduleOnce([this](float dt) { reloadMagazine(dt); }, CONTINUE_RELOAD_DELAY, RELOAD_TIMER_KEY);
-    } else if (clip->getTotal() == 0) {
-        noBulletSwitch2Shotgun();
-    }
+    shooter_.reloadAfterContinue();
 }
 
 void GameScene::GameOver(float) { GameOver(); }
@@ -125,7 +116,7 @@ void GameScene::GameOver() {
     runWon = won;
     Utils::playEffect(SOUND_FOLDER_OTHERS, won ? SOUND_WIN : SOUND_LOSE);
     engine::log("battle: run over, %s, wave %d of %d, score %d", won ? "won" : "lost", waves_.waveIndex() + 1,
-                waves_.waveCount(), score);
+                waves_.waveCount(), ledger_.score());
 
     // The earnings and the level opened by the result are one commit.
     vk::profile::writeTogether([&] {
@@ -143,7 +134,7 @@ unsigned GameScene::dialogSceneIdx() const {
 void GameScene::showEndDialog(bool won) {
     const vk::BattleDialogs& dialogs = vk::battleDialogs();
     engine::Node* dialog =
-        dialogs.result ? dialogs.result(won, static_cast<unsigned>(std::max(score, 0)), dialogSceneIdx(), run_.levelIdx, this)
+        dialogs.result ? dialogs.result(won, static_cast<unsigned>(std::max(ledger_.score(), 0)), dialogSceneIdx(), run_.levelIdx, this)
                        : nullptr;
     if (!dialog) {
         // Without its dialog the run would be a dead end.
@@ -183,7 +174,7 @@ void GameScene::fieldClearedHandler() {
         return;
     }
     engine::log("battle: level cleared; the result follows in %.1f s", GAME_OVER_AFTER_WIN_DELAY);
-    scheduleOnce([this](float dt) { pickUpAllCoinsBeforeGameOver(dt); }, COIN_GAME_OVER_PICKUP_DELAY,
+    scheduleOnce([this](float) { coins_.collectAll(); }, COIN_GAME_OVER_PICKUP_DELAY,
                  "pickUpAllCoinsBeforeGameOver");
     scheduleOnce([this](float dt) { GameOver(dt); }, GAME_OVER_AFTER_WIN_DELAY, GAME_OVER_TIMER_KEY);
 }

@@ -23,10 +23,11 @@ int GameScene::carFullLife() const { return HERO_TOTAL_LIFE; }
 
 std::vector<GUN_TYPE> GameScene::droppableGuns() const {
     std::vector<GUN_TYPE> guns;
-    for (std::size_t i = 1; i < gunInfos.size(); ++i) {
-        if (!gunInfos[i].startedEmpty) guns.push_back(gunInfos[i].type);
+    const std::vector<GUN_INFO>& carried = shooter_.guns().gunInfos;
+    for (std::size_t i = 1; i < carried.size(); ++i) {
+        if (!carried[i].startedEmpty) guns.push_back(carried[i].type);
     }
     return guns;
 }
 
-void GameScene::dropGun(GUN_TYPE type, int bullets, engine::Vec2 at) { Gun::addOneDroppedGunBtn(this, type, bullets, at); }
+void GameScene::dropGun(GUN_TYPE type, int bullets, engine::Vec2 at) { Gun::addOneDroppedGunBtn(&shooter_.guns(), type, bullets, at); }

@@ -1,14 +1,15 @@
-// The run's score on GameScene: kill points and collected coins add to it until the run ends, the HUD
-// label shows it, and floating numbers show what a kill or a coin was worth.
+// The run's score on GameScene's HUD: kill points and collected coins go to the ledger until the run
+// ends, the label shows it, floating numbers show what a kill or a coin was worth, and collected coins
+// fly to the coin counter.
 #include "game/battle/game_scene.h"
 
 #include "engine/base/log.h"
 #include "engine/media/label_atlas.h"
+#include "engine/media/ui_lookup.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
 #include "game/common/utils.h"
 
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -45,15 +46,19 @@ void floatUp(engine::Node* node, float delay) {
 
 void GameScene::updateScore(int n) {
     if (battleState == BattleState::ended) return;
-    if (n < 0) {
-        engine::log("GameScene: a score of %d is not added", n);
-        return;
-    }
-    score = n > INT_MAX - score ? INT_MAX : score + n;
-    updateScore();
+    if (ledger_.addScore(n)) updateScore();
 }
 
-void GameScene::updateScore() { Utils::updateLabelAtlas(scoreLabel, score); }
+void GameScene::updateScore() { Utils::updateLabelAtlas(scoreLabel, ledger_.score()); }
+
+std::optional<engine::Vec2> GameScene::coinCounterPosition() {
+    if (engine::Node* icon = engine::findByTag(uiRoot, GAME_UI_TAG_COIN_ICON)) {
+        return convertToNodeSpace(icon->parent()->convertToWorldSpace(icon->position()));
+    }
+    engine::log("GameScene: the layout has no coin icon under tag %d; coins are counted where they lie",
+                GAME_UI_TAG_COIN_ICON);
+    return std::nullopt;
+}
 
 void GameScene::showScore(engine::Vec2 point, int value, int bonus) {
     if (value < 1) return;
@@ -78,5 +83,5 @@ void GameScene::showScore(engine::Vec2 point, int value, int bonus) {
 }
 
 void GameScene::countKill() {
-    if (battleState != BattleState::ended) ++kills;
+    if (battleState != BattleState::ended) ledger_.countKill();
 }

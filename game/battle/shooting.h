@@ -1,5 +1,5 @@
 // Fixed tuning of shooting: the flame thrower's three fireballs, the outer hit area's damage cut, the
-// kill records a hit test scores afterwards and the shotgun's fire gate shared by every burst.
+// kill records a hit test scores afterwards, the hero's gun movements and the shooter's timer keys.
 #pragma once
 
 #include "engine/scene/geometry.h"
@@ -7,10 +7,6 @@
 
 #include <array>
 #include <cstdint>
-
-// False from the start of a shotgun burst until one fire interval has passed, so quick taps cannot fire
-// the shotgun faster than its interval.
-extern bool SHOTGUN_ENABLE;
 
 // A hit by the outer area alone does (1 - OUTER_DAMAGE_RATIO) of the damage.
 inline constexpr float OUTER_DAMAGE_RATIO = 0.3f;

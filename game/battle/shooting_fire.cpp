@@ -7,7 +7,7 @@
 #include "engine/media/armature.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/actions/actions.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/shooter.h"
 #include "game/battle/shooting.h"
 #include "game/common/app_state.h"
 #include "game/common/utils.h"
@@ -16,10 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
-
-bool SHOTGUN_ENABLE = true;
 
 namespace {
 
@@ -37,116 +34,113 @@ std::int32_t nowMs() { return static_cast<std::int32_t>(engine::Clock::instance(
 
 float screenWidth() { return AppState::_ScreenSize.width; }
 
-std::string heroReloadMovement(GUN_TYPE magazineKind) {
-    char name[24];
-    std::snprintf(name, sizeof name, GUN_RELOAD_ANIM_FORMAT, static_cast<int>(magazineKind) + 1);
-    return name;
-}
-
-void stopLoopSound(GameScene& scene) {
-    if (scene.loopEffectId != -1) Utils::stopEffect(static_cast<unsigned>(scene.loopEffectId));
-    scene.loopEffectId = -1;
-}
-
 }  // namespace
 
-void GameScene::startShoot() {
-    const auto i = static_cast<std::size_t>(activeGunIndex);
-    if (i >= clips.size() || i >= gunInfos.size()) return;
-    Clip* clip = clips[i].get();
-    const GUN_INFO& gun = gunInfos[i];
-    std::erase_if(bulletsInFlight, [](const engine::WeakRef<engine::Sprite>& b) { return b.expired(); });
-    if (clip->getRemaining() == 0 || heroState == HeroState::shooting || heroState == HeroState::frozen || !bulletsInFlight.empty() ||
-        !SHOTGUN_ENABLE) {
+void Shooter::stopLoopSound() {
+    if (loopEffectId_ != -1) Utils::stopEffect(static_cast<unsigned>(loopEffectId_));
+    loopEffectId_ = -1;
+}
+
+void Shooter::startShoot() {
+    const auto i = static_cast<std::size_t>(activeGunIndex_);
+    if (i >= rack_.clips.size() || i >= rack_.gunInfos.size()) return;
+    Clip* clip = rack_.clips[i].get();
+    const GUN_INFO& gun = rack_.gunInfos[i];
+    std::erase_if(bulletsInFlight_, [](const engine::WeakRef<engine::Sprite>& b) { return b.expired(); });
+    if (clip->getRemaining() == 0 || heroState_ == HeroState::shooting || heroState_ == HeroState::frozen ||
+        !bulletsInFlight_.empty() || !shotgunGateOpen_) {
         return;
     }
-    heroState = HeroState::shooting;
+    heroState_ = HeroState::shooting;
     playHeroShootAnim();
     if (gun.type == GUN_SHOTGUN) {
-        SHOTGUN_ENABLE = false;
-        scheduleOnce(
+        shotgunGateOpen_ = false;
+        layer().scheduleOnce(
             [this](float) {
-                SHOTGUN_ENABLE = true;
+                shotgunGateOpen_ = true;
                 resumeHeldFire();
             },
             gun.fireInterval, SHOTGUN_ENABLE_TIMER_KEY);
     }
-    schedule([this](float dt) { shootOneBullet(dt); }, gun.fireInterval, SHOOT_TIMER_KEY);
+    layer().schedule([this](float) { shootOneBulletHandler(false); }, gun.fireInterval, SHOOT_TIMER_KEY);
     // The loop starts before the first shot, so a burst that empties the magazine at once stops it again.
     if (gun.type == GUN_M42 || gun.type == GUN_FLAME) {
-        unschedule(MINIGUN_TAIL_TIMER_KEY);
-        stopLoopSound(*this);
-        if (gun.type == GUN_M42) shootStartMs = nowMs();
-        loopEffectId = static_cast<int>(gun.type == GUN_M42 ? Utils::playMiniGunSound(false)
-                                                             : Utils::playFlameThrowerSound(false));
+        layer().unschedule(MINIGUN_TAIL_TIMER_KEY);
+        stopLoopSound();
+        if (gun.type == GUN_M42) shootStartMs_ = nowMs();
+        loopEffectId_ = static_cast<int>(gun.type == GUN_M42 ? Utils::playMiniGunSound(false)
+                                                              : Utils::playFlameThrowerSound(false));
     }
     shootOneBulletHandler(true);
 }
 
-void GameScene::resumeHeldFire() {
-    if (!fingerHeldOnField() || heroState != HeroState::idle || shootDisabled) return;
+void Shooter::resumeHeldFire() {
+    if (!fingerHeldOnField() || heroState_ != HeroState::idle || shootDisabled_) return;
     // A reload under the finger fires on by itself when its movement ends.
-    const auto i = static_cast<std::size_t>(activeGunIndex);
-    if (heroArmature && heroArmature->isPlaying() && i < clips.size() &&
-        heroArmature->currentMovementName() == heroReloadMovement(clips[i]->getGunType())) {
+    const auto i = static_cast<std::size_t>(activeGunIndex_);
+    if (heroArmature_ && heroArmature_->isPlaying() && i < rack_.clips.size() &&
+        heroArmature_->currentMovementName() == heroMovementName(GUN_RELOAD_ANIM_FORMAT, rack_.clips[i]->getGunType())) {
         return;
     }
     startShoot();
 }
 
-vk::FiredShot GameScene::activeShot() const {
-    const auto i = static_cast<std::size_t>(activeGunIndex);
-    if (i >= gunInfos.size()) return {activeGunType, hitDamage, {}, {}, 0};
-    const GUN_INFO& gun = gunInfos[i];
-    return {activeGunType, hitDamage, gun.range.inner, gun.range.outer, gun.spread};
+vk::FiredShot Shooter::activeShot() const {
+    const auto i = static_cast<std::size_t>(activeGunIndex_);
+    if (i >= rack_.gunInfos.size()) return {activeGunType_, hitDamage_, {}, {}, 0};
+    const GUN_INFO& gun = rack_.gunInfos[i];
+    return {activeGunType_, hitDamage_, gun.range.inner, gun.range.outer, gun.spread};
 }
 
-void GameScene::stopShoot() {
-    if (heroState != HeroState::shooting) return;
-    unschedule(SHOOT_TIMER_KEY);
-    heroState = HeroState::idle;
-    if (activeGunType == GUN_M42) {
-        shootStopMs = nowMs();
-        if (static_cast<std::int32_t>(static_cast<std::uint32_t>(shootStopMs) - static_cast<std::uint32_t>(shootStartMs)) <=
+void Shooter::stopShoot() {
+    if (heroState_ != HeroState::shooting) return;
+    layer().unschedule(SHOOT_TIMER_KEY);
+    heroState_ = HeroState::idle;
+    if (activeGunType_ == GUN_M42) {
+        shootStopMs_ = nowMs();
+        if (static_cast<std::int32_t>(static_cast<std::uint32_t>(shootStopMs_) - static_cast<std::uint32_t>(shootStartMs_)) <=
             MINIGUN_SHORT_BURST_MS) {
-            scheduleOnce([this](float) { stopLoopSound(*this); }, MINIGUN_SHORT_BURST_TAIL, MINIGUN_TAIL_TIMER_KEY);
+            layer().scheduleOnce([this](float) { stopLoopSound(); }, MINIGUN_SHORT_BURST_TAIL, MINIGUN_TAIL_TIMER_KEY);
         } else {
-            stopLoopSound(*this);
+            stopLoopSound();
         }
-    } else if (activeGunType == GUN_FLAME) {
-        stopLoopSound(*this);
+    } else if (activeGunType_ == GUN_FLAME) {
+        stopLoopSound();
         Utils::playFlameThrowerSound(true);
     }
 }
 
-void GameScene::stopShootingForFreeze() {
-    fingerDown = false;
+void Shooter::stopShootingForFreeze() {
+    fingerDown_ = false;
     stopShoot();
-    unscheduleUpdate();
-    for (const engine::WeakRef<engine::Sprite>& bullet : bulletsInFlight) {
+    layer().unscheduleUpdate();
+    for (const engine::WeakRef<engine::Sprite>& bullet : bulletsInFlight_) {
         if (engine::Sprite* sprite = bullet.get()) sprite->removeFromParent();
     }
-    bulletsInFlight.clear();
-    arrowsInFlight.clear();
-    while (engine::Node* fireball = getChildByName(FIREBALL_NAME)) fireball->removeFromParent();
+    bulletsInFlight_.clear();
+    arrowsInFlight_.clear();
+    while (engine::Node* fireball = layer().getChildByName(FIREBALL_NAME)) fireball->removeFromParent();
 }
 
-void GameScene::shootOneBullet(float) { shootOneBulletHandler(false); }
+void Shooter::updateArrows() {
+    // By index: a kill may end the run, which drops the arrows.
+    for (std::size_t i = 0; i < arrowsInFlight_.size(); ++i) host_.arrowDetect(arrowsInFlight_[i]);
+}
 
-void GameScene::shootOneBulletHandler(bool firstShot) {
-    const auto i = static_cast<std::size_t>(activeGunIndex);
-    if (i >= clips.size()) return;
-    Clip* clip = clips[i].get();
+void Shooter::shootOneBulletHandler(bool firstShot) {
+    const auto i = static_cast<std::size_t>(activeGunIndex_);
+    if (i >= rack_.clips.size()) return;
+    Clip* clip = rack_.clips[i].get();
     if (clip->getRemaining() == 0) return;
-    if (activeGunType == GUN_FLAME) {
-        shootFramerBullet();
+    if (activeGunType_ == GUN_FLAME) {
+        shootFlameBullets();
     } else {
         shootNormalBullet(firstShot);
     }
-    switch (activeGunType) {
+    switch (activeGunType_) {
         case GUN_SHOTGUN:
         case GUN_CROSSBOW:
-            loopEffectId = static_cast<int>(Utils::playGunSound(activeGunType));
+            loopEffectId_ = static_cast<int>(Utils::playGunSound(activeGunType_));
             break;
         case GUN_MP5:
         case GUN_AK47:
@@ -161,28 +155,24 @@ void GameScene::shootOneBulletHandler(bool firstShot) {
     if (clip->getRemaining() == 0) stopShoot();
 }
 
-namespace {
-
-engine::Vec2 muzzlePosition(const GameScene& scene) {
-    const engine::Vec2 hero = scene.heroNode ? scene.heroNode->position() : engine::Vec2{};
-    return hero + GUN_MUZZLE_OFFSET[static_cast<std::size_t>(scene.activeGunType)];
+engine::Vec2 Shooter::muzzlePosition() const {
+    const engine::Vec2 hero = hero_ ? hero_->position() : engine::Vec2{};
+    return hero + GUN_MUZZLE_OFFSET[static_cast<std::size_t>(activeGunType_)];
 }
 
-}  // namespace
-
-void GameScene::shootNormalBullet(bool firstShot) {
+void Shooter::shootNormalBullet(bool firstShot) {
     const vk::FiredShot shot = activeShot();
     const GUN_TYPE kind = shot.gun;
-    const engine::Vec2 muzzle = muzzlePosition(*this);
+    const engine::Vec2 muzzle = muzzlePosition();
 
     engine::Sprite* bullet = engine::Sprite::create(GUN_BULLET_PATH_ARRAY[static_cast<std::size_t>(kind)]);
     bullet->setAnchorPoint({1, 0.5f});
     bullet->setVisible(false);
     bullet->setTag(kind);
-    addChild(bullet, Z_ORDER_GAME_BULLET);
-    bulletsInFlight.emplace_back(bullet);
+    layer().addChild(bullet, Z_ORDER_GAME_BULLET);
+    bulletsInFlight_.emplace_back(bullet);
 
-    engine::Vec2 target = touchPos;
+    engine::Vec2 target = touchPos_;
     const float reach = (target.x - muzzle.x) / (screenWidth() - muzzle.x);
     if (!firstShot && shot.spread > 0 && reach > 0) {
         target = genBulletDestinationPos(target, static_cast<int>(reach * static_cast<float>(shot.spread)));
@@ -195,23 +185,23 @@ void GameScene::shootNormalBullet(bool firstShot) {
 
     const bool arrow = kind == GUN_CROSSBOW;
     const float flightTime = std::max(reach, BULLET_MIN_REACH) * (arrow ? ARROW_SPEED_FACTOR : BULLET_SPEED_FACTOR);
-    if (arrow && touchPos.x > muzzle.x) {
+    if (arrow && touchPos_.x > muzzle.x) {
         // The arrow keeps its line until it has left the screen.
         const float edgeX = screenWidth() + width;
-        const float slope = (touchPos.y - muzzle.y) / (touchPos.x - muzzle.x);
+        const float slope = (touchPos_.y - muzzle.y) / (touchPos_.x - muzzle.x);
         target = {edgeX, muzzle.y + slope * (edgeX - muzzle.x)};
     }
     bullet->runAction(engine::SequenceAction::create({
         engine::MoveToAction::create(flightTime, target),
-        engine::CallAction::create([this, bullet, target, shot] { bulletAnimOverHandlerNew(bullet, target, shot); }),
+        engine::CallAction::create([this, bullet, target, shot] { bulletLanded(bullet, target, shot); }),
     }));
     if (arrow) {
-        arrowsInFlight.push_back({bullet, shot, bullet->position()});
-        if (arrowsInFlight.size() == 1) scheduleUpdate();
+        arrowsInFlight_.push_back({bullet, shot, bullet->position()});
+        if (arrowsInFlight_.size() == 1) layer().scheduleUpdate();
     }
 }
 
-engine::Vec2 GameScene::genBulletDestinationPos(engine::Vec2 point, int radius) {
+engine::Vec2 Shooter::genBulletDestinationPos(engine::Vec2 point, int radius) {
     if (radius <= 0) return point;
     const auto offset = [radius] {
         const int sign = engine::Random::below(2) == 0 ? 1 : -1;
@@ -222,16 +212,16 @@ engine::Vec2 GameScene::genBulletDestinationPos(engine::Vec2 point, int radius) 
     return point + engine::Vec2{dx, dy};
 }
 
-void GameScene::bulletAnimOverHandlerNew(engine::Sprite* bullet, engine::Vec2 target, const vk::FiredShot& shot) {
+void Shooter::bulletLanded(engine::Sprite* bullet, engine::Vec2 target, const vk::FiredShot& shot) {
     if (shot.gun == GUN_CROSSBOW) {
-        std::erase_if(arrowsInFlight, [bullet](const vk::ArrowInFlight& a) {
+        std::erase_if(arrowsInFlight_, [bullet](const vk::ArrowInFlight& a) {
             return a.sprite.expired() || a.sprite.refersTo(bullet);
         });
-        if (arrowsInFlight.empty()) unscheduleUpdate();
+        if (arrowsInFlight_.empty()) layer().unscheduleUpdate();
     } else {
-        bulletDetect(bullet, shot);
+        host_.bulletDetect(bullet, shot);
     }
-    std::erase_if(bulletsInFlight, [bullet](const engine::WeakRef<engine::Sprite>& b) {
+    std::erase_if(bulletsInFlight_, [bullet](const engine::WeakRef<engine::Sprite>& b) {
         return b.expired() || b.refersTo(bullet);
     });
     bullet->removeFromParent();
@@ -242,20 +232,18 @@ void GameScene::bulletAnimOverHandlerNew(engine::Sprite* bullet, engine::Vec2 ta
         engine::Armature* smoke = engine::Armature::create(SHOT_SMOKE_ARMATURE_NAME);
         if (!smoke) continue;
         smoke->setPosition(at);
-        addChild(smoke, Z_ORDER_GAME_BULLET);
+        layer().addChild(smoke, Z_ORDER_GAME_BULLET);
         smoke->setMovementEventCallback(
-            [this](engine::Armature* armature, engine::MovementEventType event, const std::string& movement) {
-                RemoveAfterAnimEnd(armature, event, movement);
+            [](engine::Armature* armature, engine::MovementEventType event, const std::string&) {
+                if (event == engine::MovementEventType::Complete) Utils::myRemoveFromParentAndCleanup(armature);
             });
         smoke->play(SMOKE_MOVEMENT, 0);
     }
-    if (bulletsInFlight.empty()) resumeHeldFire();
+    if (bulletsInFlight_.empty()) resumeHeldFire();
 }
 
-void GameScene::shootFramerBullet() { flamerThrowerTimer(0); }
-
-void GameScene::flamerThrowerTimer(float) {
-    const engine::Vec2 muzzle = muzzlePosition(*this);
+void Shooter::shootFlameBullets() {
+    const engine::Vec2 muzzle = muzzlePosition();
     const vk::FiredShot shot = activeShot();
     for (const FLAME_BULLET_INFO& info : flameBulletsInfo) {
         engine::Sprite* fireball = engine::Sprite::create(info.image);
@@ -263,14 +251,14 @@ void GameScene::flamerThrowerTimer(float) {
         fireball->setScale(info.startScale);
         fireball->setPosition(muzzle);
         fireball->setTag(info.carriesDamage ? 1 : 0);
-        addChild(fireball, info.zOrder, FIREBALL_NAME);
+        layer().addChild(fireball, info.zOrder, FIREBALL_NAME);
         const int dy = info.verticalScatter == 0
                            ? 0
                            : (FIREBALL_MIN_SCATTER + engine::Random::below(FIREBALL_SCATTER_RANGE)) * info.verticalScatter;
         fireball->runAction(engine::SequenceAction::create({
-            engine::MoveToAction::create(FIREBALL_FLIGHT_TIME, touchPos + engine::Vec2{0, static_cast<float>(dy)}),
+            engine::MoveToAction::create(FIREBALL_FLIGHT_TIME, touchPos_ + engine::Vec2{0, static_cast<float>(dy)}),
             engine::DelayAction::create(FIREBALL_LINGER_TIME),
-            engine::CallAction::create([this, fireball, shot] { framerBulletAnimOverHandler(fireball, shot); }),
+            engine::CallAction::create([this, fireball, shot] { fireballLanded(fireball, shot); }),
         }));
         fireball->runAction(engine::SequenceAction::create({
             engine::DelayAction::create(FIREBALL_FADE_DELAY),
@@ -280,7 +268,7 @@ void GameScene::flamerThrowerTimer(float) {
     }
 }
 
-void GameScene::framerBulletAnimOverHandler(engine::Sprite* fireball, const vk::FiredShot& shot) {
-    if (fireball->tag() == 1) bulletDetect(fireball, shot);
+void Shooter::fireballLanded(engine::Sprite* fireball, const vk::FiredShot& shot) {
+    if (fireball->tag() == 1) host_.bulletDetect(fireball, shot);
     fireball->removeFromParent();
 }

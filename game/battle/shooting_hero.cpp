@@ -2,8 +2,9 @@
 // completes (fire on, reload, go idle, fall back to the shotgun), freezing by a monster's ice, and the
 // bullet count on the active gun's button.
 #include "engine/media/armature.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_constants.h"
 #include "game/battle/hero_gun_picture.h"
+#include "game/battle/shooter.h"
 #include "game/battle/shooting.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
@@ -15,39 +16,41 @@ namespace {
 
 constexpr const char* HERO_MOVEMENT_END_TIMER_KEY = "heroMovementEnd";
 
-std::string heroMovementName(const char* format, GUN_TYPE type) {
+}  // namespace
+
+std::string Shooter::heroMovementName(const char* format, GUN_TYPE type) {
     char name[24];
     std::snprintf(name, sizeof name, format, static_cast<int>(type) + 1);
     return name;
 }
 
-}  // namespace
-
-void GameScene::playHeroMovement(const std::string& movement, int loop) {
+void Shooter::playHeroMovement(const std::string& movement, int loop) {
     // A newer movement takes over, as it does in the armature: the end still due for an older one is dropped.
-    unschedule(HERO_MOVEMENT_END_TIMER_KEY);
-    vk::showHeroGun(heroArmature, movement);
-    if ((heroArmature && heroArmature->play(movement, loop)) || loop != 0) return;
+    layer().unschedule(HERO_MOVEMENT_END_TIMER_KEY);
+    vk::showHeroGun(heroArmature_, movement);
+    if ((heroArmature_ && heroArmature_->play(movement, loop)) || loop != 0) return;
     // Without the movement (or without the hero's armature) the hero still ends it, a frame later, so
     // bursts, reloads and throws go on.
-    scheduleOnce([this, movement](float) { heroAnimationEvent(heroArmature, engine::MovementEventType::Complete, movement); },
-                 0, HERO_MOVEMENT_END_TIMER_KEY);
+    layer().scheduleOnce([this, movement](float) { heroAnimationEvent(engine::MovementEventType::Complete, movement); }, 0,
+                         HERO_MOVEMENT_END_TIMER_KEY);
 }
 
-void GameScene::playHeroShootAnim() { playHeroMovement(heroMovementName(GUN_SHOOT_ANIM_FORMAT, activeGunType), 0); }
+void Shooter::playHeroShootAnim() { playHeroMovement(heroMovementName(GUN_SHOOT_ANIM_FORMAT, activeGunType_), 0); }
 
-void GameScene::playThrowAnim() { playHeroMovement(heroMovementName(GUN_THROW_ANIM_FORMAT, activeGunType), 0); }
+void Shooter::playThrowAnim() { playHeroMovement(heroMovementName(GUN_THROW_ANIM_FORMAT, activeGunType_), 0); }
 
-void GameScene::heroAnimationEvent(engine::Armature*, engine::MovementEventType event, const std::string& movement) {
-    const auto i = static_cast<std::size_t>(activeGunIndex);
-    if (event != engine::MovementEventType::Complete || i >= clips.size()) return;
-    Clip* clip = clips[i].get();
-    const bool shotgun = activeGunType == GUN_SHOTGUN;
+void Shooter::playIdleAnim() { playHeroMovement(heroMovementName(GUN_WAIT_ANIM_FORMAT, activeGunType_), 1); }
+
+void Shooter::heroAnimationEvent(engine::MovementEventType event, const std::string& movement) {
+    const auto i = static_cast<std::size_t>(activeGunIndex_);
+    if (event != engine::MovementEventType::Complete || i >= rack_.clips.size()) return;
+    Clip* clip = rack_.clips[i].get();
+    const bool shotgun = activeGunType_ == GUN_SHOTGUN;
     const auto reloadLater = [this] {
-        scheduleOnce([this](float dt) { reloadMagazine(dt); }, HERO_RELOAD_DELAY, RELOAD_TIMER_KEY);
+        layer().scheduleOnce([this](float dt) { reloadMagazine(dt); }, HERO_RELOAD_DELAY, RELOAD_TIMER_KEY);
     };
 
-    if (movement == heroMovementName(GUN_SHOOT_ANIM_FORMAT, activeGunType)) {
+    if (movement == heroMovementName(GUN_SHOOT_ANIM_FORMAT, activeGunType_)) {
         if (fingerHeldOnField()) {
             if (clip->getRemaining() > 0) {
                 playHeroShootAnim();
@@ -68,7 +71,7 @@ void GameScene::heroAnimationEvent(engine::Armature*, engine::MovementEventType 
         }
     } else if (movement == heroMovementName(GUN_RELOAD_ANIM_FORMAT, clip->getGunType())) {
         if (fingerHeldOnField()) {
-            if (heroState == HeroState::shooting) {
+            if (heroState_ == HeroState::shooting) {
                 playHeroShootAnim();
             } else {
                 startShoot();
@@ -78,7 +81,7 @@ void GameScene::heroAnimationEvent(engine::Armature*, engine::MovementEventType 
         } else {
             playIdleAnim();
         }
-    } else if (movement == heroMovementName(GUN_THROW_ANIM_FORMAT, activeGunType)) {
+    } else if (movement == heroMovementName(GUN_THROW_ANIM_FORMAT, activeGunType_)) {
         if (!isHeroFrozen()) {
             playIdleAnim();
             reloadLater();
@@ -86,26 +89,24 @@ void GameScene::heroAnimationEvent(engine::Armature*, engine::MovementEventType 
     }
 }
 
-void GameScene::freezeHero(float seconds) {
+void Shooter::freezeHero(float seconds) {
     stopShoot();
     // A frozen hero ends no movement; the thaw reloads.
-    unschedule(HERO_MOVEMENT_END_TIMER_KEY);
-    heroState = HeroState::frozen;
-    if (heroArmature && !heroArmature->isAnimationPaused()) heroArmature->pauseAnimation();
+    layer().unschedule(HERO_MOVEMENT_END_TIMER_KEY);
+    heroState_ = HeroState::frozen;
+    if (heroArmature_ && !heroArmature_->isAnimationPaused()) heroArmature_->pauseAnimation();
     // A second freeze restarts the thaw from now.
-    scheduleOnce([this](float dt) { freezeHeroTimeOut(dt); }, seconds, HERO_THAW_TIMER_KEY);
+    layer().scheduleOnce([this](float dt) { freezeHeroTimeOut(dt); }, seconds, HERO_THAW_TIMER_KEY);
 }
 
-void GameScene::freezeHeroTimeOut(float) {
-    heroState = HeroState::idle;
-    if (heroArmature) heroArmature->resumeAnimation();
-    scheduleOnce([this](float dt) { reloadMagazine(dt); }, HERO_RELOAD_DELAY, RELOAD_TIMER_KEY);
+void Shooter::freezeHeroTimeOut(float) {
+    heroState_ = HeroState::idle;
+    if (heroArmature_) heroArmature_->resumeAnimation();
+    layer().scheduleOnce([this](float dt) { reloadMagazine(dt); }, HERO_RELOAD_DELAY, RELOAD_TIMER_KEY);
 }
 
-bool GameScene::isHeroFrozen() const { return heroState == HeroState::frozen; }
-
-void GameScene::updateGunBulletCnt() {
-    const auto i = static_cast<std::size_t>(activeGunIndex);
-    if (activeGunType == GUN_SHOTGUN || i >= clips.size() || i >= gunButtons.size()) return;
-    gunButtons[i]->updateNum(static_cast<int>(clips[i]->getTotal()));
+void Shooter::updateGunBulletCnt() {
+    const auto i = static_cast<std::size_t>(activeGunIndex_);
+    if (activeGunType_ == GUN_SHOTGUN || i >= rack_.clips.size() || i >= rack_.gunButtons.size()) return;
+    rack_.gunButtons[i]->updateNum(static_cast<int>(rack_.clips[i]->getTotal()));
 }

@@ -150,11 +150,6 @@ bool GameScene::bulletDetectForBonusMonster(const engine::Rect& area) {
     return hit;
 }
 
-void GameScene::update(float) {
-    // By index: a kill may end the run, which drops the arrows.
-    for (std::size_t i = 0; i < arrowsInFlight.size(); ++i) arrowDetect(arrowsInFlight[i]);
-}
-
 void GameScene::arrowDetect(vk::ArrowInFlight& arrow) {
     engine::Sprite* sprite = arrow.sprite.get();
     if (!sprite) return;

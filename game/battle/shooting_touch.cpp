@@ -1,76 +1,43 @@
-// The battlefield's touches: a finger put down on the field starts a burst toward it, moving aims the
-// burst and sweeps coins up, lifting it ends the burst. The field is everything right of the car and
-// every monster standing over it: a finger slid onto the bare car pauses the burst, and sliding back
-// resumes it. Only the first touch of an event counts; buttons and dialogs in front swallow their own
-// touches.
-#include "engine/media/armature.h"
-#include "game/battle/game_scene.h"
+// The finger on the battlefield: put down on the field it starts a burst toward it, moving aims the burst
+// and sweeps coins up, lifting it ends the burst. The field is everything right of the car and every
+// monster standing over it: a finger slid onto the bare car pauses the burst, and sliding back resumes it.
+#include "game/battle/shooter.h"
 #include "game/battle/shooting.h"
-#include "game/monsters/monster.h"
 
-#include <algorithm>
-
-void GameScene::initShooting() {
-    auto* listener = engine::MultiTouchListener::create();
-    listener->onBegan = [this](const std::vector<engine::Touch>& touches) { onTouchesBegan(touches); };
-    listener->onMoved = [this](const std::vector<engine::Touch>& touches) { onTouchesMoved(touches); };
-    listener->onEnded = [this](const std::vector<engine::Touch>& touches) { onTouchesEnded(touches); };
-    listener->onCancelled = [this](const std::vector<engine::Touch>& touches) { onTouchesCancelled(touches); };
-    addTouchListener(listener);
-    if (heroArmature) {
-        heroArmature->setMovementEventCallback(
-            [this](engine::Armature* armature, engine::MovementEventType event, const std::string& movement) {
-                heroAnimationEvent(armature, event, movement);
-            });
-    }
-}
-
-void GameScene::onTouchesBegan(const std::vector<engine::Touch>& touches) {
-    if (touches.empty()) return;
-    if (mode == GAME_MODE_TEACH && tipsWave == 0) hideTipsWhenTouch();
-    if (shootDisabled) return;
-    fingerDown = true;
-    fingerOffField = false;
-    touchPos = touches.front().location;
+void Shooter::fingerPressed(engine::Vec2 at) {
+    if (shootDisabled_) return;
+    fingerDown_ = true;
+    fingerOffField_ = false;
+    touchPos_ = at;
     // A tap on a coin picks it up instead of firing.
-    if (coinClickHandler(touchPos) || isHeroFrozen()) return;
-    if (aimOnField(touchPos)) {
+    if (host_.pickCoinAt(touchPos_) || isHeroFrozen()) return;
+    if (aimOnField(touchPos_)) {
         startShoot();
     } else {
-        fingerOffField = true;
+        fingerOffField_ = true;
     }
 }
 
-void GameScene::onTouchesMoved(const std::vector<engine::Touch>& touches) {
-    if (touches.empty()) return;
-    touchPos = touches.front().location;
-    coinClickHandler(touchPos);
-    if (!aimOnField(touchPos)) {
-        if (fingerDown) fingerOffField = true;
+void Shooter::fingerMoved(engine::Vec2 at) {
+    touchPos_ = at;
+    host_.pickCoinAt(touchPos_);
+    if (!aimOnField(touchPos_)) {
+        if (fingerDown_) fingerOffField_ = true;
         stopShoot();
-    } else if (fingerOffField) {
-        fingerOffField = false;
+    } else if (fingerOffField_) {
+        fingerOffField_ = false;
         resumeHeldFire();
     }
 }
 
-bool GameScene::aimOnField(engine::Vec2 at) const {
-    if (at.x > SHOOT_MIN_TOUCH_X) return true;
+bool Shooter::aimOnField(engine::Vec2 at) const {
     // A monster at the goal line stands half over the car: a finger on it aims at it.
-    return std::any_of(liveMonsters.begin(), liveMonsters.end(), [at](const engine::RefPtr<Monster>& monster) {
-        const engine::Armature* armature = monster->armature.get();
-        return monster->state != MonsterState::dead && armature && armature->isVisible() &&
-               armature->boundingBox().containsPoint(at);
-    });
+    return at.x > SHOOT_MIN_TOUCH_X || host_.monsterAt(at);
 }
 
-void GameScene::onTouchesEnded(const std::vector<engine::Touch>&) { onTouchesEndedHandler(); }
-
-void GameScene::onTouchesCancelled(const std::vector<engine::Touch>&) { onTouchesEndedHandler(); }
-
-void GameScene::onTouchesEndedHandler() {
-    if (shootDisabled) return;
-    fingerDown = false;
-    fingerOffField = false;
+void Shooter::fingerLifted() {
+    if (shootDisabled_) return;
+    fingerDown_ = false;
+    fingerOffField_ = false;
     stopShoot();
 }

@@ -1,7 +1,8 @@
 // GunRack: the guns of a battle as its gun buttons see them: the guns of the run in slot order, one
 // magazine each, their buttons (none while only one gun is carried) and the guns lying on the field, the
-// layer they are drawn on, and what a tap on a button does there. The battle is one (GameScene derives
-// from it), so the gun buttons and the drops build and change a run's guns without knowing the battle.
+// layer they are drawn on, and what a tap on a button does there. The battle's shooter keeps one
+// (battle/shooter.h), so the gun buttons and the drops build and change a run's guns without knowing the
+// battle.
 #pragma once
 
 #include <vector>

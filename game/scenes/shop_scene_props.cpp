@@ -19,11 +19,6 @@ namespace widgets = vk::shop_widgets;
 
 namespace {
 
-// The key of each prop's Chinese name, and its English name.
-constexpr std::array<std::array<const char*, 2>, vk::PROP_KIND_COUNT> PROP_NAMES = {
-    {{"prop_grenade", "Grenade"}, {"prop_molotov", "Molotov"}, {"prop_ice", "Ice Bomb"}, {"prop_gas", "Gas Tank"},
-     {"prop_arrows", "Arrow Rain"}, {"prop_stop", "Stop Sign"}, {"prop_thunder", "Thunder"}}};
-
 constexpr const char* CHECKBOX_OFF = "ShopScene/propcheck.png";
 constexpr const char* CHECKBOX_ON = "ShopScene/propcheck_on.png";
 
@@ -41,8 +36,8 @@ void ShopScene::boomID(engine::Node* page) {
         card.lock = widgets::addPicture(card.root, "ShopScene/lock.png", {0, 50});
         card.marks = widgets::addLevelMarks(card.root, prop_max_up[static_cast<std::size_t>(prop)], -15);
         // The name left of the slot checkbox, the count between the marks and the prices.
-        const auto& name = PROP_NAMES[static_cast<std::size_t>(prop)];
-        widgets::addText(card.root, vk::say(name[0], name[1]), {-20, 108}, 15);
+        const vk::PropKindRecord& kind = vk::PROP_KINDS[static_cast<std::size_t>(prop)];
+        widgets::addText(card.root, vk::say(kind.chineseNameKey, kind.englishName), {-20, 108}, 15);
         card.count = widgets::addText(card.root, "", {0, -40}, 15);
         card.maxLevel = widgets::addPicture(card.root, widgets::maxLevelPicture(), {42, -100}, 0.55f);
         card.buttons.unlock = widgets::addButton(menu, card.root, widgets::unlockPicture(), {0, -100}, 1, [this, prop] {

@@ -28,6 +28,7 @@
 #include "game/scenes/loading.h"
 #include "game/scenes/pause_scene.h"
 #include "game/scenes/rate_layer.h"
+#include "game/scenes/shop_layout.h"
 #include "game/scenes/shop_scene.h"
 #include "host/balance/stage_profiles.h"
 
@@ -182,13 +183,14 @@ GameScene* tutorialWithItsFirstTip(Player& player) {
     return scene;
 }
 
+// The shop turned to a page (vk::shop_layout's numbers) by a tap on its tab, as a player turns it.
 ShopScene* shop(Player& player, int page, Stock stock) {
     progress(4, 5, true);
     vk::commitShopStock(stockOf(stock));
     show(player, ShopScene::createScene());
     ShopScene* screen = find<ShopScene>();
     if (screen) {
-        screen->showPage(page, false);
+        player.tapAt(screen->tabPosition(page));
         player.play(kSettle);
     }
     return screen;
@@ -368,10 +370,11 @@ std::vector<ScreenCase> screenTour() {
     };
     tour.insert(tour.end(), more.begin(), more.end());
     const std::pair<Stock, const char*> stocks[] = {{Stock::Fresh, "new"}, {Stock::Some, "some bought"}, {Stock::Full, "all bought"}};
-    const char* pages[] = {"guns", "props", "defences"};
+    const std::pair<int, const char*> pages[] = {
+        {vk::shop_layout::PAGE_GUNS, "guns"}, {vk::shop_layout::PAGE_PROPS, "props"}, {vk::shop_layout::PAGE_DEFENCES, "defences"}};
     for (const auto& [stock, stockName] : stocks) {
-        for (int page = 0; page < 3; ++page) {
-            tour.push_back({std::string("shop ") + pages[page] + " " + stockName, [stock, page](Player& player) {
+        for (const auto& [page, pageName] : pages) {
+            tour.push_back({std::string("shop ") + pageName + " " + stockName, [stock, page](Player& player) {
                                 shop(player, page, stock);
                                 return Visit{};
                             }});

@@ -250,11 +250,16 @@ int runBalance(const std::vector<std::string>& args, const std::string& program,
     if (player.prepare) player.prepare(sharedArgsOf(o), pool.jobs());
     std::vector<std::vector<std::string>> commands(runs.size());
     std::vector<size_t> jobOfRun(runs.size());
+    // A run whose command is one already queued (two paths that start a case with the same profile, or a
+    // held stage whose profiles are the reached ones) prints the same lines: it is played once.
+    std::map<std::vector<std::string>, size_t> jobOfCommand;
     const auto queueStage = [&](Stage stage, int path) {
         for (size_t i = 0; i < runs.size(); ++i) {
             if (runs[i].stage != stage || runs[i].path != path) continue;
             commands[i] = commandOf(runs[i], o, program, profiles);
-            jobOfRun[i] = pool.add(playing(player, commands[i]), o.runLimitSeconds);
+            const auto [known, fresh] = jobOfCommand.try_emplace(commands[i], 0);
+            if (fresh) known->second = pool.add(playing(player, commands[i]), o.runLimitSeconds);
+            jobOfRun[i] = known->second;
         }
     };
     constexpr size_t kNoJob = static_cast<size_t>(-1);
@@ -321,9 +326,10 @@ int runBalance(const std::vector<std::string>& args, const std::string& program,
         return 1;
     }
     const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("balance: %zu runs in %.1f s (%.1f runs per second), %d without a result; the whole report took "
-                "%.1f s; report in %s\n",
-                runs.size(), seconds, seconds > 0 ? runs.size() / seconds : 0, broken, total, (out / "report.md").c_str());
+    std::printf("balance: %zu runs (%zu played, the others repeat one's command) in %.1f s (%.1f runs per second), "
+                "%d without a result; the whole report took %.1f s; report in %s\n",
+                runs.size(), jobOfCommand.size(), seconds, seconds > 0 ? runs.size() / seconds : 0, broken, total,
+                (out / "report.md").c_str());
     return broken ? 1 : 0;
 }
 

@@ -107,17 +107,17 @@ Table tierTable(const ReportInput& input, Stage stage) {
 namespace {
 
 // What `runs` runs of a level judged against 30-97 % must show to be flagged, in words.
-std::string evidenceNeeded(int runs, const char* who) {
+std::string evidenceNeeded(int runs, const std::string& who, const char* verb) {
     BalanceCase level{"", {}, 1, 3, 0};
     int wall = -1, pass = -1;
     for (int wins = 0; wins <= runs; ++wins) {
         if (verdictOf(level, wins, runs) == Verdict::Wall) wall = wins;
         if (pass < 0 && verdictOf(level, wins, runs) == Verdict::FreePass) pass = wins;
     }
-    std::string text = format("%s is flagged a wall ", who);
-    text += wall < 0 ? std::string("at no count") : format("at %d win%s of %d or fewer", wall, wall == 1 ? "" : "s", runs);
-    text += pass < 0 ? std::string(" and cannot show a free pass") : format(" and a free pass at %d of %d or more", pass, runs);
-    return text;
+    std::string text = who + " " + verb + " a wall ";
+    text += wall < 0 ? std::string("at no count") : format("at %d win%s of %d%s", wall, wall == 1 ? "" : "s", runs, wall > 0 ? " or fewer" : "");
+    if (pass < 0) return text + " and cannot show a free pass";
+    return text + format(" and a free pass at %d of %d%s", pass, runs, pass < runs ? " or more" : "");
 }
 
 }  // namespace
@@ -129,9 +129,9 @@ std::string flagRule(const ReportInput& input) {
         "score), on a path or over all paths together, lies wholly below or above the line; the win rates are "
         "shown as they are. With %d seeds, ",
         kWall, kFreePass, kFlagStandardErrors, kFlagStandardErrors == 1 ? "" : "s", input.seeds);
-    rule += evidenceNeeded(input.seeds, "a path");
+    rule += evidenceNeeded(input.seeds, "a path", "shows");
     if (input.paths > 1)
-        rule += "; " + evidenceNeeded(input.seeds * input.paths, format("all %d paths together", input.paths).c_str());
+        rule += "; " + evidenceNeeded(input.seeds * input.paths, input.paths == 2 ? std::string("both paths together") : format("all %d paths together", input.paths), "show");
     return rule + ".";
 }
 

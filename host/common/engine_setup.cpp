@@ -123,11 +123,14 @@ void tearDownEngine(EngineSetup& setup) {
                 engine::Audio::instance().silentSoundCount());
     engine::Settings::instance().close();
     engine::Log::setFile("");
-    if (setup.temporaryDataDir) {
-        std::error_code ignored;
-        std::filesystem::remove_all(setup.dataDir, ignored);
-    }
+    removeTemporaryDir(setup);
     setup.dirLock.reset();
+}
+
+void removeTemporaryDir(const EngineSetup& setup) {
+    if (!setup.temporaryDataDir) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(setup.dataDir, ignored);
 }
 
 }  // namespace host

@@ -39,5 +39,8 @@ bool setUpEngine(const HostOptions& options, TimeSource time, EngineSetup& out);
 // Ends the run: the store closed, the log file let go, the temporary directory removed, the directory
 // given up for another game.
 void tearDownEngine(EngineSetup& setup);
+// The writable directory, when it is a temporary one made for the run (the rest of tearDownEngine is
+// left to a process that ends right after).
+void removeTemporaryDir(const EngineSetup& setup);
 
 }  // namespace host

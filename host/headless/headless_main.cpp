@@ -11,7 +11,7 @@
 
 namespace host {
 
-int headlessMain(const std::vector<std::string>& args) {
+int headlessMain(const std::vector<std::string>& args, RunEnd end) {
     HostOptions options = parseHostOptions(args);
     // Nothing here is played by hand: a recording would stay empty.
     if (!options.recordFile.empty()) options.errors.push_back("--record is for the window; the headless host plays --input");
@@ -24,7 +24,7 @@ int headlessMain(const std::vector<std::string>& args) {
         std::fputs(hostUsage().c_str(), stderr);
         return 2;
     }
-    return runHeadless(options);
+    return runHeadless(options, end);
 }
 
 int campaignChaptersFor(const std::vector<std::string>& args) {

@@ -8,7 +8,12 @@
 
 namespace host {
 
-int headlessMain(const std::vector<std::string>& args);
+// How a run ends once it has printed its lines. A program that goes on (a test's, the report's own work
+// before its runs) tears the engine down; a child forked for that one run has nothing left to free, so it
+// removes its temporary directory and ends there, its lines printed exactly as the other way prints them.
+enum class RunEnd { TearDown, EndTheProcess };
+
+int headlessMain(const std::vector<std::string>& args, RunEnd end = RunEnd::TearDown);
 
 // The campaign's chapters in the level table runs with these arguments read, as the game counts them.
 int campaignChaptersFor(const std::vector<std::string>& args);

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <unistd.h>
+
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -54,7 +56,7 @@ std::vector<PlannedEvent> planEvents(const HostOptions& options) {
 
 }  // namespace
 
-int runHeadless(const HostOptions& options) {
+int runHeadless(const HostOptions& options, RunEnd end) {
     EngineSetup setup;
     if (!setUpEngine(options, TimeSource::Simulated, setup)) return 1;
     engine::Audio::instance().useRecordingBackend();
@@ -160,19 +162,29 @@ int runHeadless(const HostOptions& options) {
     const bool refused = autoplay && autoplay->refused();
 
     screenshotsSaved = screenshots.finish() && screenshotsSaved;
+    const int code = screenshotsSaved && !refused ? 0 : 1;
+    const auto printLines = [&] {
+        if (autoplay) {
+            std::printf("%s\n", autoplayLine.c_str());
+        } else if (result.found()) {
+            std::printf("%s\n", result.line().c_str());
+        }
+        std::printf("headless: %.2f s simulated, %ld frames, %.3f s wall\n", played * kStep, played, wall);
+    };
+    if (end == RunEnd::EndTheProcess) {
+        printLines();
+        std::fflush(nullptr);
+        removeTemporaryDir(setup);
+        _exit(code);
+    }
     if (game) game->shutdown();
     // Loads still decoding hand their results over first, so the reset drops and frees them with the scene.
     engine::LoadWorkers::instance().waitUntilIdle();
     engine::LoadWorkers::instance().setHeld(false);
     director.reset();
-    if (autoplay) {
-        std::printf("%s\n", autoplayLine.c_str());
-    } else if (result.found()) {
-        std::printf("%s\n", result.line().c_str());
-    }
-    std::printf("headless: %.2f s simulated, %ld frames, %.3f s wall\n", played * kStep, played, wall);
+    printLines();
     tearDownEngine(setup);
-    return screenshotsSaved && !refused ? 0 : 1;
+    return code;
 }
 
 }  // namespace host

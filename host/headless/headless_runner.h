@@ -3,9 +3,10 @@
 #pragma once
 
 #include "host/common/host_options.h"
+#include "host/headless/headless_main.h"
 
 namespace host {
 
-int runHeadless(const HostOptions& options);
+int runHeadless(const HostOptions& options, RunEnd end = RunEnd::TearDown);
 
 }  // namespace host

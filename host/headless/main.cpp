@@ -15,8 +15,12 @@ int main(int argc, char** argv) {
     if (balance::isBalanceRun(args)) {
         std::error_code ec;
         const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        // Each run is a child that ends with its run.
+        const auto playRun = [](const std::vector<std::string>& run) {
+            return host::headlessMain(run, host::RunEnd::EndTheProcess);
+        };
         return balance::runBalance(args, ec ? std::string(argv[0]) : self.string(),
-                                   {host::headlessMain, host::keepPicturesDecoded, host::campaignChaptersFor});
+                                   {playRun, host::keepPicturesDecoded, host::campaignChaptersFor});
     }
     if (audit::isAuditRun(args)) return audit::runAudit(args);
     return host::headlessMain(args);

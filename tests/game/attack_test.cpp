@@ -151,6 +151,21 @@ TEST_F(AttackTest, FenceHurtsMonstersAttackingTheCarEverySecond) {
     }
 }
 
+TEST_F(AttackTest, TheFenceKeepsTheLevelTheRunStartedWith) {
+    vk::profile::setDefenceLevel(DEFENCE_INDEX_FENCE, 1);
+    ASSERT_NE(startQuietBattle(), nullptr);
+    // Bought up while the run goes on (another screen of the game): the battle still has what it took.
+    vk::profile::setDefenceLevel(DEFENCE_INDEX_FENCE, 3);
+    EXPECT_EQ(battle->loadout().defenceLevel(DEFENCE_INDEX_FENCE), 1);
+    Monster* zombie = place(MONSTER_ZOMBIE_A, MONSTER_MIN_X, 110);
+    ASSERT_NE(zombie, nullptr);
+    const int full = zombie->life;
+    zombie->monsterAttackCB();
+    advance(3);
+    step();
+    EXPECT_EQ(zombie->life, full - 3 * FENCE_INFO[0]);
+}
+
 TEST_F(AttackTest, EagleHitsJustAfterArrivingThenEveryAttack) {
     Monster* eagle = place(MONSTER_EAGLE, 370, 380);
     ASSERT_NE(eagle, nullptr);
@@ -223,15 +238,15 @@ TEST_F(AttackTest, IceFreezesTheHeroForTwoSeconds) {
     ASSERT_NE(dragon, nullptr);
     dragon->flyBulletHandler(0);
     ASSERT_TRUE(stepUntil([&] { return dragon->flyBullets.empty(); }, 2));
-    EXPECT_TRUE(battle->isHeroFrozen());
+    EXPECT_TRUE(battle->shooter().isHeroFrozen());
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE - monsterInfo[MONSTER_ICE_DRAGON].damage);
     EXPECT_EQ(armaturesNamed(battle, SNOW_EFFECT_ARMATURE_NAME), 1);
     EXPECT_EQ(armaturesNamed(battle, ICE_BULLET_ARMATURE_NAME), 0);
 
     advance(1.9);
-    EXPECT_TRUE(battle->isHeroFrozen());
+    EXPECT_TRUE(battle->shooter().isHeroFrozen());
     advance(0.2);
-    EXPECT_FALSE(battle->isHeroFrozen());
+    EXPECT_FALSE(battle->shooter().isHeroFrozen());
     EXPECT_EQ(armaturesNamed(battle, SNOW_EFFECT_ARMATURE_NAME), 0);
 }
 

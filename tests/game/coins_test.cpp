@@ -14,6 +14,9 @@
 
 namespace {
 
+// The collecting and the flight of single coins are the coin field's (coin_field_test.cpp); here the
+// coins meet the battle: its touches, its end and its settlement.
+
 // Children of the battle that were not among `existing`.
 std::vector<engine::Node*> newChildren(const std::vector<engine::Node*>& existing) {
     std::vector<engine::Node*> added;
@@ -42,118 +45,22 @@ protected:
         ASSERT_NE(battle, nullptr);
     }
 
-    // The coin dropped last, held so that it can be looked at after the battle removed it.
+    // The coin dropped last (as a dying monster drops it), held so that it can be looked at after the
+    // battle removed it.
     engine::RefPtr<engine::Node> dropCoin(engine::Vec2 at, int value) {
-        battle->genCoin(at, value);
+        battle->dropCoins(at, value);
         return view().coins().empty() ? nullptr : view().coins().back().node.get();
     }
+    // A player's tap on the coin.
+    void tapCoin(const engine::Node* coin) { tap(coin->parent()->convertToWorldSpace(centreOf(coin))); }
 };
-
-struct DropCase {
-    float y;
-    bool falls;
-};
-// Printed by name in test lists and failures, not as raw bytes.
-[[maybe_unused]] static void PrintTo(const DropCase& c, std::ostream* out) { *out << "{" << "y=" << c.y << ", falls=" << c.falls << "}"; }
-
-
-class CoinDropTest : public CoinsTest, public ::testing::WithParamInterface<DropCase> {};
-
-TEST_P(CoinDropTest, ACoinAboveTheBackLaneFallsToTheGroundBeforeBouncing) {
-    const DropCase c = GetParam();
-    const engine::RefPtr<engine::Node> coin = dropCoin({400, c.y}, 10);
-    ASSERT_TRUE(coin);
-    EXPECT_EQ(coin->parent(), battle);
-    EXPECT_EQ(coin->localZOrder(), Z_ORDER_GAME_UI);
-
-    advance(1.5);
-    EXPECT_FLOAT_EQ(coin->positionX(), 400);
-    if (c.falls) {
-        EXPECT_GE(coin->positionY(), 80);
-        EXPECT_LE(coin->positionY(), 170);
-    } else {
-        EXPECT_FLOAT_EQ(coin->positionY(), c.y);
-    }
-    ASSERT_EQ(view().coins().size(), 1u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Heights, CoinDropTest,
-                         ::testing::Values(DropCase{300, true}, DropCase{151, true}, DropCase{150, false},
-                                           DropCase{120, false}));
-
-TEST_F(CoinsTest, AnUncollectedCoinIsGoneAbout12SecondsAfterLanding) {
-    const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 10);
-    ASSERT_TRUE(coin);
-    advance(12.0);
-    EXPECT_EQ(view().coins().size(), 1u);
-    EXPECT_LT(coin->opacity(), 255);
-    advance(0.2);
-    EXPECT_TRUE(view().coins().empty());
-    EXPECT_EQ(coin->parent(), nullptr);
-    EXPECT_EQ(view().score(), 0);
-}
-
-TEST_F(CoinsTest, OneTouchCollectsTheFirstOfTwoOverlappingCoinsAndTheNextTouchTheOther) {
-    const engine::RefPtr<engine::Node> first = dropCoin({400, 120}, 10);
-    const engine::RefPtr<engine::Node> second = dropCoin({400, 120}, 20);
-    ASSERT_TRUE(first && second);
-    const engine::Vec2 at = centreOf(first.get());
-
-    EXPECT_TRUE(battle->coinClickHandler(at));
-    ASSERT_EQ(view().coins().size(), 1u);
-    EXPECT_EQ(view().coins().front().node.get(), second.get());
-    EXPECT_TRUE(battle->coinClickHandler(at));
-    EXPECT_TRUE(view().coins().empty());
-    EXPECT_FALSE(battle->coinClickHandler(at));
-
-    EXPECT_EQ(view().score(), 0);
-    advance(0.85);
-    EXPECT_EQ(view().score(), 30);
-    EXPECT_EQ(first->parent(), nullptr);
-    EXPECT_EQ(second->parent(), nullptr);
-    EXPECT_TRUE(view().flyingCoinCount() == 0);
-}
-
-TEST_F(CoinsTest, ACoinCaughtWhileFallingOrBouncingFliesAndCountsOnce) {
-    const engine::RefPtr<engine::Node> falling = dropCoin({400, 300}, 10);
-    const engine::RefPtr<engine::Node> bouncing = dropCoin({600, 120}, 20);
-    ASSERT_TRUE(falling && bouncing);
-    advance(0.1);
-    ASSERT_GT(falling->positionY(), 170);
-    EXPECT_TRUE(battle->coinClickHandler(centreOf(falling.get())));
-    advance(0.2);
-    EXPECT_TRUE(battle->coinClickHandler(centreOf(bouncing.get())));
-    advance(1);
-    EXPECT_EQ(view().score(), 30);
-    advance(13);
-    EXPECT_EQ(view().score(), 30);
-    EXPECT_TRUE(view().coins().empty());
-    EXPECT_TRUE(view().flyingCoinCount() == 0);
-}
-
-TEST_F(CoinsTest, ATouchBesideEveryCoinCollectsNothing) {
-    const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 10);
-    ASSERT_TRUE(coin);
-    EXPECT_FALSE(battle->coinClickHandler({900, 600}));
-    EXPECT_EQ(view().coins().size(), 1u);
-}
-
-TEST_F(CoinsTest, ACoinCaughtWhileFadingOutStillCounts) {
-    const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 10);
-    ASSERT_TRUE(coin);
-    advance(11.6);
-    ASSERT_EQ(view().coins().size(), 1u);
-    EXPECT_TRUE(battle->coinClickHandler(centreOf(coin.get())));
-    EXPECT_EQ(coin->opacity(), 255);
-    advance(1);
-    EXPECT_EQ(view().score(), 10);
-}
 
 TEST_F(CoinsTest, ACoinFlyingWhenTheRunEndsCountsOnceInTheSettlement) {
     vk::profile::setGold(5);
     const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 15);
     ASSERT_TRUE(coin);
-    ASSERT_TRUE(battle->coinClickHandler(centreOf(coin.get())));
+    tapCoin(coin.get());
+    ASSERT_TRUE(view().coins().empty());
     advance(0.4);
 
     battle->GameOver();
@@ -171,7 +78,7 @@ TEST_F(CoinsTest, AfterTheEndATouchCollectsNothingAndLyingCoinsAreNotPaid) {
     const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 15);
     ASSERT_TRUE(coin);
     battle->GameOver();
-    EXPECT_FALSE(battle->coinClickHandler(centreOf(coin.get())));
+    tapCoin(coin.get());
     EXPECT_EQ(view().coins().size(), 1u);
     advance(13);
     EXPECT_EQ(view().score(), 0);

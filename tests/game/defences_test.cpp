@@ -3,7 +3,7 @@
 // road, stop signs halting the monsters behind them, both checks frozen with the run, and the panel's
 // counts and collected guns written back at the end of a campaign level.
 #include "engine/media/sprite.h"
-#include "game/battle/settlement.h"
+#include "game/battle/game_scene.h"
 #include "game/economy/profile.h"
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
@@ -193,8 +193,9 @@ TEST_F(DefencesTest, ACampaignRunWritesThePanelAndAddsWhatWasCollected) {
     GUN_INFO picked;
     Gun::initOneGunInfo(picked, GUN_AK47, 1, 30);
     picked.collectedInRun = true;
-    battle->gunInfos.push_back(picked);
-    Gun::addOneClip(battle, battle->gunInfos.back(), battle->clips);
+    GunRack& rack = battle->shooter().guns();
+    rack.gunInfos.push_back(picked);
+    Gun::addOneClip(&rack, rack.gunInfos.back(), rack.clips);
     const int left = static_cast<int>(view().clips().back()->getTotal());
     battle->GameOver();
     EXPECT_EQ(vk::profile::propCount(EQUIP_EXPLODER), 2);

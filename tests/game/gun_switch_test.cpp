@@ -134,29 +134,6 @@ TEST_F(GunSwitchTest, ShotgunReloadsShellByShellInTheReloadMovementsTime) {
     EXPECT_EQ(view().heroArmature()->currentMovementName(), "gun1wait");
 }
 
-TEST_F(GunSwitchTest, AFrozenHeroReloadsOneSecondLater) {
-    startBattle(TEACH_LEVEL_SCENE_ID, 0);
-    for (int i = 0; i < 40; ++i) clip(1).updateMagazine(true);
-    battle->heroState = HeroState::frozen;
-    tapButton(1);
-    EXPECT_EQ(clip(1).getRemaining(), 10u);
-    battle->heroState = HeroState::idle;
-    step(58);
-    EXPECT_EQ(clip(1).getRemaining(), 10u);
-    step(1);
-    EXPECT_TRUE(clip(1).isFull());
-}
-
-TEST_F(GunSwitchTest, NoBulletSwitchGoesBackToTheShotgun) {
-    startBattle(TEACH_LEVEL_SCENE_ID, 0);
-    tapButton(2);
-    ASSERT_EQ(view().activeGunIndex(), 2);
-    battle->noBulletSwitch2Shotgun();
-    EXPECT_EQ(view().activeGunIndex(), 0);
-    EXPECT_EQ(view().activeGunButton(), view().gunButtons()[0].get());
-    EXPECT_EQ(played(SWITCH_SOUND), 2);
-}
-
 TEST_F(GunSwitchTest, ReleasingAButtonHidesTheTutorialTipDuringTheThirdWave) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
     battle->showTeachLevelTips(0);

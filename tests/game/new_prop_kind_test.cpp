@@ -43,7 +43,8 @@ public:
     mutable std::vector<Landing> landings;
 };
 
-const vk::PropKindRecord SNOWBALL{"snowball", 2, 9, 0, 0, {}, "prop_lv_snowball", "snowball_num"};
+const vk::PropKindRecord SNOWBALL{
+    "snowball", 2, 9, 0, 0, {}, "prop_lv_snowball", "snowball_num", "prop_snowball", "Snowball"};
 
 class NewPropKindTest : public BattleFixture {
 protected:

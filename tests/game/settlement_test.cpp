@@ -2,12 +2,12 @@
 
 #include <ostream>
 
-#include <climits>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "game/battle/settlement.h"
+#include "game/battle/game_scene.h"
+#include "game/battle/run_ledger.h"
 #include "game/economy/profile.h"
 #include "game/guns/clip.h"
 #include "tests/game/battle_fixture.h"
@@ -87,7 +87,7 @@ TEST_F(SettlementTest, TheRunResultIsTheRunAsItStandsThenAsItEnded) {
     const vk::RunResult running = view().result();
     EXPECT_EQ(running.outcome, vk::RunResult::Outcome::running);
     EXPECT_EQ(running.score, 123);
-    EXPECT_EQ(running.gold, battle->goldSoFar());
+    EXPECT_EQ(running.gold, vk::RunLedger::goldForScore(123));
     EXPECT_EQ(running.wave, view().waves().waveIndex() + 1);
     EXPECT_EQ(running.life, view().carLifeLeft());
 
@@ -97,56 +97,5 @@ TEST_F(SettlementTest, TheRunResultIsTheRunAsItStandsThenAsItEnded) {
     EXPECT_EQ(ended.gold, view().goldEarned());
     EXPECT_EQ(ended.kills, view().kills());
 }
-
-struct PayCase {
-    int score;
-    int paid;
-};
-// Printed by name in test lists and failures, not as raw bytes.
-[[maybe_unused]] static void PrintTo(const PayCase& c, std::ostream* out) { *out << "{" << "score=" << c.score << ", paid=" << c.paid << "}"; }
-
-
-class GoldSettlementTest : public SettlementTest, public ::testing::WithParamInterface<PayCase> {};
-
-TEST_P(GoldSettlementTest, TheScoreIsPaidDoubled) {
-    const PayCase c = GetParam();
-    vk::profile::setGold(1000);
-    EXPECT_EQ(GameScene::goldSettlement(c.score), c.paid);
-    EXPECT_EQ(vk::profile::gold(), c.paid > INT_MAX - 1000 ? INT_MAX : 1000 + c.paid);
-}
-
-INSTANTIATE_TEST_SUITE_P(Scores, GoldSettlementTest,
-                         ::testing::Values(PayCase{123, 246}, PayCase{0, 0}, PayCase{-5, 0}, PayCase{1, 2},
-                                           PayCase{INT_MAX, INT_MAX}));
-
-struct EquipCase {
-    const char* name;
-    int level;
-    int stored;
-    int left;
-    bool isNew;
-    int expected;
-};
-// Printed by name in test lists and failures, not as raw bytes.
-[[maybe_unused]] static void PrintTo(const EquipCase& c, std::ostream* out) { *out << c.name; }
-
-
-class EquipCountTest : public SettlementTest, public ::testing::WithParamInterface<EquipCase> {};
-
-TEST_P(EquipCountTest, ADroppedItemAddsItsCountAndALoadoutItemReplacesIt) {
-    const EquipCase c = GetParam();
-    constexpr int MOLOTOV = 1;
-    vk::profile::setPropLevel(MOLOTOV, c.level);
-    vk::profile::setPropCount(MOLOTOV, c.stored);
-    vk::storeEquipCounts({{MOLOTOV, c.left, c.isNew}});
-    EXPECT_EQ(vk::profile::propCount(MOLOTOV), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Items, EquipCountTest,
-    ::testing::Values(EquipCase{"loadout", 1, 5, 3, false, 3}, EquipCase{"loadoutUsedUp", 2, 5, 0, false, 0},
-                      EquipCase{"dropped", 1, 5, 3, true, 8}, EquipCase{"droppedBeyondTheCap", 1, 19, 5, true, 20},
-                      EquipCase{"lockedKind", 0, 5, 3, false, 5}, EquipCase{"lockedDropped", 0, 5, 3, true, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace vktest

@@ -1,6 +1,7 @@
-// Shooting on the battle layer: touches that start and stop bursts, fire intervals, an empty magazine,
-// shooting suppressed while equipment is dragged or a dialog is open, the two hit areas, damage scaled
-// to the screen, scatter, flame on a fire dragon, piercing arrows and multiple kills.
+// Shooting in a battle (the shooter's own rules are in shooter_test.cpp): touches on the field and on
+// monsters over the car, each gun's fire interval, projectiles in flight, shooting suppressed while
+// equipment is dragged or a dialog is open, the two hit areas, damage scaled to the screen, scatter, flame
+// on a fire dragon, piercing arrows and multiple kills.
 #include "engine/base/settings.h"
 #include "engine/media/armature.h"
 #include "engine/media/audio_backend_recording.h"
@@ -41,7 +42,7 @@ protected:
         clearField();
         if (extra > 0) {
             ASSERT_EQ(view().gunButtons().size(), 2u);
-            ASSERT_TRUE(battle->switchActiveGun(view().gunButtons()[1].get()));
+            ASSERT_TRUE(battle->shooter().switchActiveGun(view().gunButtons()[1].get()));
             step();
         }
     }
@@ -91,7 +92,7 @@ TEST_F(ShootingTest, ATapOnTheFieldFiresOnceAndOnlyRightOfTheCar) {
 
 TEST_F(ShootingTest, AHeroWithoutMovementsStillReloadsAndFiresAgain) {
     startWithGun(GUN_MP5, 100);
-    battle->heroArmature = nullptr;   // as when the hero's description is unusable
+    battle->shooter().attachHero(battle->heroNode, nullptr);   // as when the hero's description is unusable
     const unsigned capacity = loaded();
     touchDown(FIELD_POINT);
     step(360);
@@ -101,34 +102,6 @@ TEST_F(ShootingTest, AHeroWithoutMovementsStillReloadsAndFiresAgain) {
     EXPECT_EQ(loaded(), capacity);
     tap(FIELD_POINT);
     EXPECT_EQ(loaded(), capacity - 1);
-}
-
-TEST_F(ShootingTest, SlidingOntoTheBareCarPausesTheBurstAndSlidingBackResumesIt) {
-    startWithGun(GUN_MP5, 100);
-    touchDown(FIELD_POINT);
-    step(10);
-    EXPECT_EQ(view().heroState(), HeroState::shooting);
-    touchMove({241, 300});
-    EXPECT_EQ(view().heroState(), HeroState::shooting) << "right of the car is still the field";
-    touchMove({240, 300});
-    EXPECT_EQ(view().heroState(), HeroState::idle);
-    const unsigned after = loaded();
-    step(30);
-    EXPECT_EQ(loaded(), after);
-    touchMove(FIELD_POINT);
-    EXPECT_EQ(view().heroState(), HeroState::shooting);
-    EXPECT_EQ(loaded(), after - 1);
-    touchUp(FIELD_POINT);
-
-    // A finger put down on the car fires once it slides onto the field.
-    startWithGun(GUN_MP5, 100);
-    const unsigned before = loaded();
-    touchDown({200, 300});
-    step(10);
-    EXPECT_EQ(loaded(), before);
-    touchMove(FIELD_POINT);
-    EXPECT_EQ(loaded(), before - 1);
-    touchUp(FIELD_POINT);
 }
 
 struct IntervalCase {
@@ -186,19 +159,6 @@ TEST_F(ShootingTest, AFingerHeldOnAMonsterAttackingTheCarFiresAtTheGunsInterval)
     }
 }
 
-TEST_F(ShootingTest, TapsFasterThanTheShotgunsIntervalFireAtItsInterval) {
-    startWithGun();
-    // A tap every 0.1 s for 2 s: shells at 0, 0.9 and 1.8 s, the first taps after each 0.857 s interval.
-    unsigned shots = 0;
-    for (int t = 0; t < 20; ++t) {
-        const std::size_t flying = view().projectilesInFlight();
-        tap(FIELD_POINT);
-        shots += static_cast<unsigned>(view().projectilesInFlight() - flying);
-        step(6);
-    }
-    EXPECT_EQ(shots, 3u);
-}
-
 TEST_F(ShootingTest, AProjectileInFlightKeepsANewTapFromFiring) {
     startWithGun();
     tap(FIELD_POINT);
@@ -210,35 +170,6 @@ TEST_F(ShootingTest, AProjectileInFlightKeepsANewTapFromFiring) {
     step(60);   // past the shotgun's interval
     tap(FIELD_POINT);
     EXPECT_EQ(loaded(), afterFirst - 1);
-}
-
-TEST_F(ShootingTest, AnEmptyMagazineEndsTheBurstAndTheEmptyGunGivesWayToTheShotgun) {
-    startWithGun(GUN_MP5, 3);
-    ASSERT_EQ(loaded(), 3u);
-    touchDown(FIELD_POINT);
-    step(16);   // three shots 0.125 s apart
-    EXPECT_EQ(loaded(), 0u);
-    EXPECT_EQ(view().heroState(), HeroState::idle);
-    touchUp(FIELD_POINT);
-    tap(FIELD_POINT);   // nothing to fire
-    EXPECT_EQ(view().heroState(), HeroState::idle);
-    EXPECT_EQ(view().activeGunType(), GUN_MP5);
-    step(30);   // the shooting movement ends with the finger up and no bullet left
-    EXPECT_EQ(view().activeGunIndex(), 0);
-    EXPECT_EQ(view().activeGunType(), GUN_SHOTGUN);
-}
-
-TEST_F(ShootingTest, AHeldFingerFiresOnWithTheShotgunOnceTheGunIsEmpty) {
-    startWithGun(GUN_MP5, 3);
-    const unsigned shells = view().clips()[0]->getRemaining();
-    // Close to the car, so the last bullet has landed before the shotgun takes over.
-    const engine::Vec2 near = {300, 200};
-    touchDown(near);
-    step(60);
-    EXPECT_EQ(view().clips()[1]->getRemaining(), 0u);
-    EXPECT_EQ(view().activeGunType(), GUN_SHOTGUN);
-    EXPECT_LT(view().clips()[0]->getRemaining(), shells);
-    touchUp(near);
 }
 
 TEST_F(ShootingTest, AHeldFingerKeepsFiringOnceTheLastProjectileHasLanded) {
@@ -285,7 +216,7 @@ TEST_F(ShootingTest, AProjectileStrikesWithTheGunThatFiredItAfterASwitch) {
         const int life = zombie->life;
         const int damage = view().hitDamage();
         tap({box.midX(), box.midY()});
-        ASSERT_TRUE(battle->switchActiveGun(view().gunButtons()[0].get()));
+        ASSERT_TRUE(battle->shooter().switchActiveGun(view().gunButtons()[0].get()));
         ASSERT_NE(view().hitDamage(), damage);
         step(70);   // fireballs land after 1.1 s, bullets sooner
         EXPECT_EQ(life - zombie->life, damage) << "gun " << gun;
@@ -315,18 +246,6 @@ TEST_F(ShootingTest, NoShotWhileEquipmentIsDraggedOrADialogIsOpen) {
     tap(FIELD_POINT);
     EXPECT_EQ(loaded(), activeClip().getCapacity());
     EXPECT_EQ(view().projectilesInFlight(), 0u);
-}
-
-TEST_F(ShootingTest, AFrozenHeroDoesNotShootUntilThawed) {
-    startWithGun();
-    battle->freezeHero(2);
-    const unsigned before = loaded();
-    tap(FIELD_POINT);
-    EXPECT_EQ(loaded(), before);
-    advance(2);
-    EXPECT_FALSE(battle->isHeroFrozen());
-    tap(FIELD_POINT);
-    EXPECT_EQ(loaded(), before - 1);
 }
 
 struct HitCase {
@@ -408,8 +327,8 @@ TEST_F(ShootingTest, DamageIsScaledToTheVisibleWidth) {
         director.setFrameSize(c.frame);
         director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
         startWithGun();
-        battle->gunInfos[0].damage = c.gunDamage;
-        battle->initActiveGunData();
+        battle->shooter().guns().gunInfos[0].damage = c.gunDamage;
+        battle->shooter().initActiveGunData();
         EXPECT_EQ(view().hitDamage(), c.expected) << c.frame.width << "x" << c.frame.height;
     }
     engine::Director::instance().setFrameSize({1024, 768});

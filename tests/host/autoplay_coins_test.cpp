@@ -38,7 +38,7 @@ TEST_F(AutoplayCoinsTest, EachCoinIsTappedEvenWhereAnEarlierCoinLay) {
     // No monster is near the car, so the player is free to pick coins up. Coins
     // come and go one by one, so a new one is often given the memory of the one before.
     for (int round = 0; round < 12; ++round) {
-        battle->genCoin({500, 300}, 10);
+        battle->dropCoins({500, 300}, 10);
         ASSERT_FALSE(view().coins().empty());
         const engine::Node* coin = view().coins().back().node.get();
         EXPECT_TRUE(playUntilCollected(coin, 2)) << "coin " << round << " was left on the field";

@@ -186,7 +186,7 @@ TEST(BalanceReport, TheComparedReachedStageShowsTheDataAloneAndTheReReachedChang
     EXPECT_NE(md.find("| data alone | re-reached | flag |"), std::string::npos) << md;
     EXPECT_NE(md.find("| +0 | **-50 !** | **a wall on path 1 (1 of 10, 10 %)** |"), std::string::npos) << md;
     EXPECT_EQ(md.find("runs per second"), std::string::npos);
-    EXPECT_NE(md.find("With 10 seeds, a path is flagged a wall at 1 win of 10 or fewer and cannot show a free pass."),
+    EXPECT_NE(md.find("With 10 seeds, a path shows a wall at 1 win of 10 or fewer and cannot show a free pass."),
               std::string::npos)
         << md;
     const std::string html = htmlReport(input);

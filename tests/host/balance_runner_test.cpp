@@ -99,7 +99,7 @@ TEST(BalanceRunner, ARunPrintsTheSameResultLineAsItsCommandTypedInAShell) {
 }
 
 // A compare needs a report of the same seeds, paths and cases, and with data unchanged the reached
-// profiles held fixed play exactly what the compared report played.
+// profiles held fixed play exactly what the compared report played: the same commands, played once.
 TEST(BalanceRunner, ACompareRefusesOtherOptionsAndHoldsTheComparedProfilesFixed) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / "vk_balance_compare";
     std::filesystem::remove_all(dir);
@@ -109,7 +109,11 @@ TEST(BalanceRunner, ACompareRefusesOtherOptionsAndHoldsTheComparedProfilesFixed)
     ASSERT_EQ(shellOutput(report + " --seeds 1 --out " + old).second, 0);
     EXPECT_EQ(shellOutput(report + " --seeds 2 --compare " + old + " --out " + now).second, 2);
     EXPECT_EQ(shellOutput(report + " --seeds 1 --paths 1 --compare " + old + " --out " + now).second, 2);
-    ASSERT_EQ(shellOutput(report + " --seeds 1 --compare " + old + " --out " + now).second, 0);
+    const auto [compared, code] = shellOutput(report + " --seeds 1 --compare " + old + " --out " + now);
+    ASSERT_EQ(code, 0) << compared;
+    // The held runs are the reached runs' very commands, so each is played once for both.
+    EXPECT_NE(compared.find("balance: 8 runs (4 played, the others repeat one's command)"), std::string::npos)
+        << compared;
 
     std::ifstream in(dir / "now" / "report.md");
     std::stringstream text;

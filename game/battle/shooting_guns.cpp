@@ -1,11 +1,13 @@
-// The battle scene's side of the guns: which gun is active, switching by the gun buttons, and the
-// magazine reload a switch starts.
+// The active gun: which gun fires, switching by the gun buttons (and back to the shotgun when a gun is
+// empty), and reloading its magazine.
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
 #include "engine/media/label.h"
 #include "engine/scene/actions/actions.h"
 #include "engine/scene/director.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_constants.h"
+#include "game/battle/shooter.h"
+#include "game/battle/shooting.h"
 #include "game/common/battle_z_order.h"
 #include "game/common/sound_catalogue.h"
 #include "game/common/utils.h"
@@ -14,13 +16,10 @@
 #include "game/guns/gun.h"
 
 #include <climits>
-#include <cstdio>
 #include <string>
 
 namespace {
 
-constexpr const char* GUN_RELOAD_ANIM_FORMAT = "gun%dreload";
-constexpr const char* GUN_IDLE_ANIM_FORMAT = "gun%dwait";
 constexpr float FROZEN_RELOAD_RETRY_TIME = 1;
 constexpr float DESIGN_WIDTH = 1024;
 constexpr int GUN_SOUND_RELOAD = 1;
@@ -41,21 +40,15 @@ int scaledHitDamage(int damage) {
     return scaled < firstBeyondInt ? static_cast<int>(scaled) : INT_MAX;
 }
 
-std::string heroMovement(const char* format, GUN_TYPE type) {
-    char name[24];
-    std::snprintf(name, sizeof name, format, static_cast<int>(type) + 1);
-    return name;
-}
-
 // An armed gun bought without bullets says so, and where they are bought, when the player takes it up.
-void showEmptyGunNotice(GameScene& scene, const Gun& button) {
-    if (engine::Node* shown = scene.getChildByName(EMPTY_GUN_NOTICE_NAME)) shown->removeFromParent();
+void showEmptyGunNotice(engine::Node& layer, const Gun& button) {
+    if (engine::Node* shown = layer.getChildByName(EMPTY_GUN_NOTICE_NAME)) shown->removeFromParent();
     engine::Label* notice = engine::Label::create(
         vk::say("battle_gun_no_bullets", "No bullets: buy ammunition in the shop"), EMPTY_GUN_NOTICE_SIZE);
     notice->setAnchorPoint({0, 0.5f});
     notice->setTextColor(EMPTY_GUN_NOTICE_COLOUR);
     notice->setPosition(button.position() + engine::Vec2{EMPTY_GUN_NOTICE_OFFSET_X, 0});
-    scene.addChild(notice, Z_ORDER_GAME_TIPS, EMPTY_GUN_NOTICE_NAME);
+    layer.addChild(notice, Z_ORDER_GAME_TIPS, EMPTY_GUN_NOTICE_NAME);
     notice->runAction(engine::SequenceAction::create({
         engine::DelayAction::create(EMPTY_GUN_NOTICE_SECONDS),
         engine::FadeOutAction::create(EMPTY_GUN_NOTICE_FADE),
@@ -65,47 +58,47 @@ void showEmptyGunNotice(GameScene& scene, const Gun& button) {
 
 }  // namespace
 
-void GameScene::initActiveGunData() {
-    activeGunIndex = 0;
-    if (gunInfos.empty() || clips.empty()) {
-        engine::log("GameScene: the run carries no gun; nothing to make active");
+void Shooter::initActiveGunData() {
+    activeGunIndex_ = 0;
+    if (rack_.gunInfos.empty() || rack_.clips.empty()) {
+        engine::log("guns: the run carries no gun; nothing to make active");
         return;
     }
-    clips.front()->showMagazine();
-    activeGunType = gunInfos.front().type;
-    hitDamage = scaledHitDamage(gunInfos.front().damage);
+    rack_.clips.front()->showMagazine();
+    activeGunType_ = rack_.gunInfos.front().type;
+    hitDamage_ = scaledHitDamage(rack_.gunInfos.front().damage);
 }
 
-bool GameScene::switchActiveGun(Gun* button) {
+bool Shooter::switchActiveGun(Gun* button) {
     const int index = button->tag();
-    if (index < 0 || static_cast<std::size_t>(index) >= gunInfos.size() ||
-        static_cast<std::size_t>(index) >= clips.size()) {
-        engine::log("GameScene: gun button tag %d names no gun of the run (%zu guns)", index, gunInfos.size());
+    if (index < 0 || static_cast<std::size_t>(index) >= rack_.gunInfos.size() ||
+        static_cast<std::size_t>(index) >= rack_.clips.size()) {
+        engine::log("guns: gun button tag %d names no gun of the run (%zu guns)", index, rack_.gunInfos.size());
         return false;
     }
     const auto i = static_cast<std::size_t>(index);
-    if (index == activeGunIndex) {
+    if (index == activeGunIndex_) {
         return false;
     }
-    if (gunInfos[i].type != GUN_SHOTGUN && clips[i]->getTotal() == 0) {
+    if (rack_.gunInfos[i].type != GUN_SHOTGUN && rack_.clips[i]->getTotal() == 0) {
         return false;
     }
     // A burst belongs to its gun: its fire timer and loop sound end before another gun takes over.
-    const bool firing = heroState == HeroState::shooting;
+    const bool firing = heroState_ == HeroState::shooting;
     stopShoot();
-    if (static_cast<std::size_t>(activeGunIndex) < clips.size()) {
-        clips[static_cast<std::size_t>(activeGunIndex)]->hideMagazine();
+    if (static_cast<std::size_t>(activeGunIndex_) < rack_.clips.size()) {
+        rack_.clips[static_cast<std::size_t>(activeGunIndex_)]->hideMagazine();
     }
-    if (activeGunButton) {
-        activeGunButton->updateStatus(false);
+    if (rack_.activeGunButton) {
+        rack_.activeGunButton->updateStatus(false);
     }
-    activeGunIndex = index;
-    activeGunType = gunInfos[i].type;
-    Clip* clip = clips[i].get();
+    activeGunIndex_ = index;
+    activeGunType_ = rack_.gunInfos[i].type;
+    Clip* clip = rack_.clips[i].get();
     clip->showMagazine();
-    if (clip->isFull() || activeGunType == GUN_CROSSBOW) {
+    if (clip->isFull() || activeGunType_ == GUN_CROSSBOW) {
         // A finger still held fires on with the new gun when this movement ends, as in a held burst.
-        if (firing && fingerDown) {
+        if (firing && fingerDown_) {
             playHeroShootAnim();
         } else {
             playIdleAnim();
@@ -113,53 +106,49 @@ bool GameScene::switchActiveGun(Gun* button) {
     } else {
         reloadMagazine(0);
     }
-    hitDamage = scaledHitDamage(gunInfos[i].damage);
-    activeGunButton = button;
+    hitDamage_ = scaledHitDamage(rack_.gunInfos[i].damage);
+    rack_.activeGunButton = button;
     button->updateStatus(true);
-    engine::log("guns: switched to gun %d (kind %d)", index, static_cast<int>(activeGunType));
+    engine::log("guns: switched to gun %d (kind %d)", index, static_cast<int>(activeGunType_));
     return true;
 }
 
-void GameScene::gunButtonReleased() {
-    if (mode == GAME_MODE_TEACH && tipsWave == 2) hideTipsWhenTouch();
-}
-
-void GameScene::switchActiveGunBtnHandler(Gun* button) {
+void Shooter::switchActiveGunBtnHandler(Gun* button) {
     if (switchActiveGun(button)) {
         Utils::playGunSound(GUN_SOUND_SWITCH);
         return;
     }
     Utils::playEffect(SOUND_FOLDER_ATTACK_EQUIPS, SOUND_UNAVAILABLE);
     const int index = button->tag();
-    if (index != activeGunIndex && index >= 0 && static_cast<std::size_t>(index) < clips.size() &&
-        clips[static_cast<std::size_t>(index)]->getTotal() == 0) {
-        showEmptyGunNotice(*this, *button);
+    if (index != activeGunIndex_ && index >= 0 && static_cast<std::size_t>(index) < rack_.clips.size() &&
+        rack_.clips[static_cast<std::size_t>(index)]->getTotal() == 0) {
+        showEmptyGunNotice(layer(), *button);
     }
 }
 
-void GameScene::noBulletSwitch2Shotgun() {
-    if (gunButtons.empty()) {
+void Shooter::noBulletSwitch2Shotgun() {
+    if (rack_.gunButtons.empty()) {
         return;
     }
-    switchActiveGun(gunButtons.front().get());
+    switchActiveGun(rack_.gunButtons.front().get());
     Utils::playGunSound(GUN_SOUND_SWITCH);
 }
 
-void GameScene::reloadMagazine(float) {
-    if (static_cast<std::size_t>(activeGunIndex) >= clips.size()) {
+void Shooter::reloadMagazine(float) {
+    if (static_cast<std::size_t>(activeGunIndex_) >= rack_.clips.size()) {
         return;
     }
-    if (heroState == HeroState::frozen) {
-        runAction(engine::SequenceAction::create({
+    if (heroState_ == HeroState::frozen) {
+        layer().runAction(engine::SequenceAction::create({
             engine::DelayAction::create(FROZEN_RELOAD_RETRY_TIME),
             engine::CallAction::create([this] { reloadMagazine(0); }),
         }));
         return;
     }
-    Clip* clip = clips[static_cast<std::size_t>(activeGunIndex)].get();
+    Clip* clip = rack_.clips[static_cast<std::size_t>(activeGunIndex_)].get();
     const GUN_TYPE kind = clip->getGunType();
     Utils::playGunSound(kind == GUN_AK47 ? GUN_SOUND_RELOAD_AK : GUN_SOUND_RELOAD);
-    const std::string movement = heroMovement(GUN_RELOAD_ANIM_FORMAT, kind);
+    const std::string movement = heroMovementName(GUN_RELOAD_ANIM_FORMAT, kind);
     if (kind != GUN_SHOTGUN) {
         clip->fulfillMagazine();
         playHeroMovement(movement, 0);
@@ -170,4 +159,14 @@ void GameScene::reloadMagazine(float) {
     playHeroMovement(movement, 0);
 }
 
-void GameScene::playIdleAnim() { playHeroMovement(heroMovement(GUN_IDLE_ANIM_FORMAT, activeGunType), 1); }
+void Shooter::reloadAfterContinue() {
+    const auto i = static_cast<std::size_t>(activeGunIndex_);
+    if (heroState_ == HeroState::frozen || i >= rack_.clips.size()) return;
+    const Clip* clip = rack_.clips[i].get();
+    if (clip->getRemaining() >= clip->getCapacity()) return;
+    if (activeGunType_ == GUN_SHOTGUN || clip->getTotal() > clip->getCapacity()) {
+        layer().scheduleOnce([this](float dt) { reloadMagazine(dt); }, CONTINUE_RELOAD_DELAY, RELOAD_TIMER_KEY);
+    } else if (clip->getTotal() == 0) {
+        noBulletSwitch2Shotgun();
+    }
+}
