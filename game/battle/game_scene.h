@@ -211,6 +211,15 @@ public:
     // game/battle/game_scene_shooter.cpp, where shots strike in game/battle/shooting_hits.cpp ---
     Shooter& shooter() { return shooter_; }
     const Shooter& shooter() const { return shooter_; }
+    // Mines, missiles, props and tests strike through these as a landed shot does.
+    bool attackMonsterHandler(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire);
+    bool attackMonsterHandler(const engine::Rect& area, int damage, bool fire);
+    void update(float dt) override;
+    void showNumWhenBeenHit(engine::Vec2 point, int n) override;
+    void playThrowAnim() override { shooter_.playThrowAnim(); }
+    void freezeHero(float seconds) override { shooter_.freezeHero(seconds); }
+
+private:
     engine::Node& shotLayer() override { return *this; }
     void gunButtonReleased() override;
     bool pickCoinAt(engine::Vec2 at) override { return coins_.collectAt(at); }
@@ -220,8 +229,6 @@ public:
     void onTouchesMoved(const std::vector<engine::Touch>& touches);
     void onTouchesEnded(const std::vector<engine::Touch>& touches);
     void bulletDetect(engine::Node* bullet, const vk::FiredShot& shot) override;
-    bool attackMonsterHandler(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire);
-    bool attackMonsterHandler(const engine::Rect& area, int damage, bool fire);
     void weaponHitMonster(Monster* monster, int damage, std::vector<FLY_SCORE_INFO>& kills, bool fire);
     // Strikes along the path the arrow's tip swept since the last frame.
     void arrowDetect(vk::ArrowInFlight& arrow) override;
@@ -229,10 +236,8 @@ public:
     bool arrowDetectHandler(const std::vector<engine::Rect>& path, int damage, std::vector<engine::Vec2>& kills,
                             bool fire);
     bool bulletDetectForBonusMonster(const engine::Rect& area);
-    void update(float dt) override;
-    void showNumWhenBeenHit(engine::Vec2 point, int n) override;
-    void playThrowAnim() override { shooter_.playThrowAnim(); }
-    void freezeHero(float seconds) override { shooter_.freezeHero(seconds); }
+
+public:
 
     // --- Run control state ---
     GAME_MODE mode = GAME_MODE_NORMAL;
