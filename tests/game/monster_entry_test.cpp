@@ -217,6 +217,9 @@ TEST_F(MonsterEntryTest, AFrozenWalkerStaysFrozenWhenASignLandsAndStopsAtItAfter
 
 TEST_F(MonsterEntryTest, AWolfHowlsOnceAndWalksOnFromWhereItStood) {
     AppState::enableSoundEffectt = true;
+    // The howl is due 7 to 12 s after the entry and the wolf walks the road in 11 s: a seed whose howl
+    // comes on the road, whatever the level's own waves drew before.
+    engine::Random::seed(1);
     Monster* wolf = spawn(MONSTER_WOLF, 90);
     wolf->enter();
     EXPECT_TRUE(wolf->isScheduled(vk::MONSTER_HOWL_TIMER));
