@@ -47,6 +47,9 @@ enum class TouchEventType;
 }  // namespace engine
 
 class AttackEquipPanel;
+namespace vk {
+class BattleView;
+}
 class BonusMonster;
 class Clip;
 class Gun;
@@ -91,6 +94,11 @@ public:
     void fieldClearedHandler() override;
     // Drops the monster from liveMonsters; true when the list is now empty.
     bool eraseLiveMonster(Monster* monster) override;
+    // A monster made elsewhere (a tool's or a test's, standing where it was made) joins the field: drawn on
+    // the layer and fought like any other.
+    void putOnField(Monster* monster);
+    // Every live monster leaves the field at once, with no death, drop or score.
+    void clearField();
 
     // --- Scene messages ---
     void getMessage(engine::Ref* payload);
@@ -211,6 +219,15 @@ public:
     // game/battle/game_scene_shooter.cpp, where shots strike in game/battle/shooting_hits.cpp ---
     Shooter& shooter() { return shooter_; }
     const Shooter& shooter() const { return shooter_; }
+    // Mines, missiles, props and tests strike through these as a landed shot does.
+    bool attackMonsterHandler(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire);
+    bool attackMonsterHandler(const engine::Rect& area, int damage, bool fire);
+    void update(float dt) override;
+    void showNumWhenBeenHit(engine::Vec2 point, int n) override;
+    void playThrowAnim() override { shooter_.playThrowAnim(); }
+    void freezeHero(float seconds) override { shooter_.freezeHero(seconds); }
+
+private:
     engine::Node& shotLayer() override { return *this; }
     void gunButtonReleased() override;
     bool pickCoinAt(engine::Vec2 at) override { return coins_.collectAt(at); }
@@ -220,8 +237,6 @@ public:
     void onTouchesMoved(const std::vector<engine::Touch>& touches);
     void onTouchesEnded(const std::vector<engine::Touch>& touches);
     void bulletDetect(engine::Node* bullet, const vk::FiredShot& shot) override;
-    bool attackMonsterHandler(const engine::Rect& inner, const engine::Rect& outer, int damage, bool fire);
-    bool attackMonsterHandler(const engine::Rect& area, int damage, bool fire);
     void weaponHitMonster(Monster* monster, int damage, std::vector<FLY_SCORE_INFO>& kills, bool fire);
     // Strikes along the path the arrow's tip swept since the last frame.
     void arrowDetect(vk::ArrowInFlight& arrow) override;
@@ -229,10 +244,9 @@ public:
     bool arrowDetectHandler(const std::vector<engine::Rect>& path, int damage, std::vector<engine::Vec2>& kills,
                             bool fire);
     bool bulletDetectForBonusMonster(const engine::Rect& area);
-    void update(float dt) override;
-    void showNumWhenBeenHit(engine::Vec2 point, int n) override;
-    void playThrowAnim() override { shooter_.playThrowAnim(); }
-    void freezeHero(float seconds) override { shooter_.freezeHero(seconds); }
+
+    // Outside the battle its state is read through the view only.
+    friend class vk::BattleView;
 
     // --- Run control state ---
     GAME_MODE mode = GAME_MODE_NORMAL;
@@ -246,10 +260,7 @@ public:
     std::int64_t lastBloodPillTime = 0;   // engine-clock seconds
 
     // --- Shooting state: the shooter's ---
-private:
     Shooter shooter_{*this};
-
-public:
 
     // --- Drops and equipment ---
     bool ironPlateFitted = false;
@@ -285,7 +296,6 @@ public:
     int tipsWave = -1;   // the wave whose tip was shown last
     engine::Armature* guideFinger = nullptr;
 
-private:
     vk::CurrentRun run_;
 
     void initVariables();
@@ -322,6 +332,7 @@ private:
     void shakeBackground() override { bgShake(0); }
     void showWaveTip(int wave) override { showTeachLevelTips(wave); }
     void addSummonMonster2Scene(MONSTER_TYPE type, engine::Vec2 at);
+    void recheckFieldWithoutSpawn();
 
     vk::WaveScheduler waves_{*this};
 

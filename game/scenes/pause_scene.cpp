@@ -1,5 +1,7 @@
 #include "game/scenes/pause_scene.h"
 
+#include <string>
+
 #include "engine/base/log.h"
 #include "engine/media/audio_engine.h"
 #include "engine/media/sprite.h"
@@ -73,8 +75,11 @@ void PauseScene::showTitle() {
     if (engine::Sprite* title = Utils::getStudioSprite(engine::findByTag(root_, TITLE_TAG))) {
         title->setTexture(if_china ? "ShopSceneC/game/pause.png" : "pausebanner/pause.png");
     }
-    vk::dialogs::showBody(root_, vk::say("pause_body", "The battle waits for you. Play on, start again or go home."),
-                          vk::dialogs::BODY_OVER_BUTTONS);
+    // The tutorial's dialog keeps only its play-on button, so its body names no other.
+    const std::string body = sceneIdx_ == TEACH_LEVEL_SCENE_ID
+                                 ? vk::say("pause_body_tutorial", "The battle waits for you. Tap to play on.")
+                                 : vk::say("pause_body", "The battle waits for you. Play on, start again or go home.");
+    vk::dialogs::showBody(root_, body, vk::dialogs::BODY_OVER_BUTTONS);
 }
 
 void PauseScene::initSceneLevelSign(int sceneNumber, int levelNumber, engine::Node* parent, int z) {

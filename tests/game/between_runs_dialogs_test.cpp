@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/settings.h"
+#include "engine/media/label.h"
 #include "engine/media/sprite.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/director.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
+#include "game/common/language.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_first_run.h"
@@ -165,7 +167,7 @@ TEST_F(BetweenRunsTest, AContinueCostsOneGemClearsTheRoadAndIsAnsweredOnce) {
     vk::profile::setGems(2);
     engine::Node* sign = engine::Node::create();
     battle->addChild(sign);
-    battle->roadblocks.push_back({sign, nullptr, 10, nullptr});
+    battle->roadblockList().push_back({sign, nullptr, 10, nullptr});
     tapWidget(offer, "Button_1");
     tapAtOnce(offer, "Button_1");
     EXPECT_EQ(vk::profile::gems(), 1);
@@ -201,6 +203,36 @@ TEST_F(BetweenRunsTest, ADialogsButtonsTakeNoPressInItsFirstMoment) {
     tapWidget(result, "homebtn");
     runUntil([this] { return find<ChooseScene>() != nullptr; });
     EXPECT_NE(find<ChooseScene>(), nullptr);
+}
+
+// The pause dialog's body names only what it offers: the tutorial's keeps its play-on button alone.
+TEST_F(BetweenRunsTest, ThePauseDialogsBodyNamesOnlyTheButtonsItShows) {
+    struct Case {
+        unsigned sceneIdx;
+        bool chinese;
+        const char* restartWord;
+        const char* homeWord;
+    };
+    const Case cases[] = {{0, false, "start again", "home"},
+                          {0, true, "重来", "主页"},
+                          {TEACH_LEVEL_SCENE_ID, false, "start again", "home"},
+                          {TEACH_LEVEL_SCENE_ID, true, "重来", "主页"}};
+    for (const Case& c : cases) {
+        if_china = c.chinese;
+        startBattle(c.sceneIdx, 0);
+        battle->pauseGame();
+        PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
+        ASSERT_NE(pause, nullptr);
+        const auto* body = dynamic_cast<const engine::Label*>(engine::findByName(pause, "body"));
+        ASSERT_NE(body, nullptr);
+        const engine::Node* home = engine::findByName(pause, "homebtn");
+        const bool offersHome = home && home->isVisible();
+        const bool offersRestart = engine::findByName(pause, "reloadbtn") != nullptr;
+        EXPECT_EQ(offersHome, c.sceneIdx != TEACH_LEVEL_SCENE_ID);
+        EXPECT_EQ(body->string().find(c.homeWord) != std::string::npos, offersHome) << body->string();
+        EXPECT_EQ(body->string().find(c.restartWord) != std::string::npos, offersRestart) << body->string();
+    }
+    if_china = false;
 }
 
 TEST_F(BetweenRunsTest, AYesAfterANoRevivesNothing) {
