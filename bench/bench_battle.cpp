@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "game/battle/battle_constants.h"
 #include "game/battle/battle_factory.h"
+#include "game/battle/battle_view.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
 #include "game/common/app_state.h"
@@ -111,7 +112,7 @@ void BenchBattle::playerLooks() {
 
 void BenchBattle::gameFrame() {
     if (battle_) {
-        for (auto missing = static_cast<int>(battle_->liveMonsters.size()); missing < crowd_; ++missing) {
+        for (auto missing = static_cast<int>(vk::BattleView(*battle_).liveMonsters().size()); missing < crowd_; ++missing) {
             const auto kind = static_cast<std::size_t>(nextKind_++);
             battle_->addOneMonster2Scene(kCrowdKinds[kind % kCrowdKinds.size()],
                                          MONSTER_Y_ARRAY[kind % MONSTER_Y_ARRAY.size()]);

@@ -47,6 +47,9 @@ enum class TouchEventType;
 }  // namespace engine
 
 class AttackEquipPanel;
+namespace vk {
+class BattleView;
+}
 class BonusMonster;
 class Clip;
 class Gun;
@@ -91,6 +94,11 @@ public:
     void fieldClearedHandler() override;
     // Drops the monster from liveMonsters; true when the list is now empty.
     bool eraseLiveMonster(Monster* monster) override;
+    // A monster made elsewhere (a tool's or a test's, standing where it was made) joins the field: drawn on
+    // the layer and fought like any other.
+    void putOnField(Monster* monster);
+    // Every live monster leaves the field at once, with no death, drop or score.
+    void clearField();
 
     // --- Scene messages ---
     void getMessage(engine::Ref* payload);
@@ -237,7 +245,8 @@ private:
                             bool fire);
     bool bulletDetectForBonusMonster(const engine::Rect& area);
 
-public:
+    // Outside the battle its state is read through the view only.
+    friend class vk::BattleView;
 
     // --- Run control state ---
     GAME_MODE mode = GAME_MODE_NORMAL;
@@ -251,10 +260,7 @@ public:
     std::int64_t lastBloodPillTime = 0;   // engine-clock seconds
 
     // --- Shooting state: the shooter's ---
-private:
     Shooter shooter_{*this};
-
-public:
 
     // --- Drops and equipment ---
     bool ironPlateFitted = false;
@@ -290,7 +296,6 @@ public:
     int tipsWave = -1;   // the wave whose tip was shown last
     engine::Armature* guideFinger = nullptr;
 
-private:
     vk::CurrentRun run_;
 
     void initVariables();
@@ -327,6 +332,7 @@ private:
     void shakeBackground() override { bgShake(0); }
     void showWaveTip(int wave) override { showTeachLevelTips(wave); }
     void addSummonMonster2Scene(MONSTER_TYPE type, engine::Vec2 at);
+    void recheckFieldWithoutSpawn();
 
     vk::WaveScheduler waves_{*this};
 

@@ -153,6 +153,17 @@ void GameScene::clearPlacedObstacles() {
     clearGroundCylinders();
 }
 
+void GameScene::putOnField(Monster* monster) {
+    if (!monster) return;
+    if (monster->parent() != this) addChild(monster);
+    liveMonsters.emplace_back(monster);
+}
+
+void GameScene::clearField() {
+    for (const engine::RefPtr<Monster>& monster : liveMonsters) monster->disappear();
+    liveMonsters.clear();
+}
+
 bool GameScene::eraseLiveMonster(Monster* monster) {
     std::erase_if(liveMonsters, [monster](const engine::RefPtr<Monster>& m) { return m.get() == monster; });
     return liveMonsters.empty();

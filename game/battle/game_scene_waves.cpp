@@ -26,14 +26,13 @@ void runPendingSpawn(GameScene& layer, float delay, std::function<void()> spawn)
     layer.runAction(pending);
 }
 
+}  // namespace
+
 // A spawn that could not be made may have been the last thing an empty field waited for; its action
 // still runs now, so the field is looked at again a frame later.
-void recheckFieldWithoutSpawn(GameScene& layer) {
-    layer.scheduleOnce([&layer](float) { if (layer.liveMonsters.empty()) layer.fieldClearedHandler(); }, 0,
-                       CLEARED_FIELD_RECHECK_KEY);
+void GameScene::recheckFieldWithoutSpawn() {
+    scheduleOnce([this](float) { if (liveMonsters.empty()) fieldClearedHandler(); }, 0, CLEARED_FIELD_RECHECK_KEY);
 }
-
-}  // namespace
 
 void GameScene::queueMonster(MONSTER_TYPE kind, float delay, int y) {
     runPendingSpawn(*this, delay, [this, kind, y] { addOneMonster2Scene(kind, y); });
@@ -48,7 +47,7 @@ bool GameScene::monstersQueued() const { return getActionByTag(PENDING_SPAWN_ACT
 void GameScene::addOneMonster2Scene(MONSTER_TYPE type, int y) {
     Monster* monster = Monster::create(this, type, y);
     if (!monster) {
-        recheckFieldWithoutSpawn(*this);
+        recheckFieldWithoutSpawn();
         return;
     }
     addChild(monster);
@@ -61,7 +60,7 @@ void GameScene::addOneMonster2Scene(MONSTER_TYPE type, int y) {
 void GameScene::addSummonMonster2Scene(MONSTER_TYPE type, engine::Vec2 at) {
     Monster* monster = Monster::create(this, type, static_cast<int>(at.x), static_cast<int>(at.y));
     if (!monster) {
-        recheckFieldWithoutSpawn(*this);
+        recheckFieldWithoutSpawn();
         return;
     }
     addChild(monster);

@@ -26,6 +26,13 @@ constexpr int kReservePacks = 2;
 // killing more (tried on seeded campaigns).
 constexpr int kLowAmmunitionShare = 8;
 
+// Which buys come first once the ammunition is bought (the cheapest first within each): the props a
+// player throws are restocked, the shotgun (always carried, fired the most) is levelled, then the next
+// gun or a level of another armed gun, then the rest. With the cheapest of everything first and the
+// next gun as soon as it was affordable, small differences in gold decided the gun levels between
+// campaigns: a level was a wall on one and a free pass on another.
+enum BuyOrder : int { RESTOCK_PROPS, SHOTGUN_LEVEL, GUNS, EVERYTHING_ELSE };
+
 engine::Vec2 centreOf(const engine::Node* node) {
     return node->convertToWorldSpace({node->contentSize().width / 2, node->contentSize().height / 2});
 }
@@ -176,30 +183,24 @@ bool ShopAutoplay::choose(const ShopScene& shop, Choice& choice) const {
             return true;
         }
     }
-    // 2. The next gun.
+    // 2. Everything else that makes the player stronger, with the reserve kept, in BuyOrder.
+    std::vector<Choice> buys;
     for (int gun = GUN_SHOTGUN + 1; gun < GUN_TYPE_COUNT; ++gun) {
         if (stock.guns[static_cast<std::size_t>(gun)].unlocked) continue;
-        Choice c{layout::PAGE_GUNS, shop.gunButtons(gun).unlock.item, vk::GUN_UNLOCK_PRICE[static_cast<std::size_t>(gun)],
-                 Kind::Gun, "gun " + std::to_string(gun)};
-        if (usable(c, reserve)) {
-            choice = c;
-            return true;
-        }
+        buys.push_back({layout::PAGE_GUNS, shop.gunButtons(gun).unlock.item, vk::GUN_UNLOCK_PRICE[static_cast<std::size_t>(gun)],
+                        Kind::Gun, "gun " + std::to_string(gun), GUNS});
         break;
     }
-    // 3. The cheapest thing that makes the player stronger: a gun level, the shotgun's magazine, a
-    // defence, or a prop (unlocked, a level, items up to a few), as a player spreads the gold around.
-    std::vector<Choice> buys;
     for (int gun = 0; gun < GUN_TYPE_COUNT; ++gun) {
         if (!vk::isArmed(stock, gun)) continue;
         const ShopScene::GunButtons& buttons = shop.gunButtons(gun);
         if (isShown(buttons.upgrade)) {
             buys.push_back({layout::PAGE_GUNS, buttons.upgrade.item, vk::gunUpgradePrice(stock, gun), Kind::GunLevel,
-                            "level for gun " + std::to_string(gun)});
+                            "level for gun " + std::to_string(gun), gun == GUN_SHOTGUN ? SHOTGUN_LEVEL : GUNS});
         }
         if (gun == GUN_SHOTGUN && isShown(buttons.ammunition)) {
             buys.push_back({layout::PAGE_GUNS, buttons.ammunition.item, vk::ammunitionPrice(stock, gun),
-                            Kind::Magazine, "shotgun magazine"});
+                            Kind::Magazine, "shotgun magazine", EVERYTHING_ELSE});
         }
     }
     for (int d = 0; d < vk::DEFENCE_KIND_COUNT; ++d) {
@@ -208,26 +209,29 @@ bool ShopAutoplay::choose(const ShopScene& shop, Choice& choice) const {
         const ShopButton& button = owned ? buttons.upgrade : buttons.unlock;
         if (!isShown(button)) continue;
         const int price = owned ? vk::defenceUpgradePrice(stock, d) : vk::DEFENCE_UNLOCK_PRICE[static_cast<std::size_t>(d)];
-        buys.push_back({layout::PAGE_DEFENCES, button.item, price, Kind::Defence, "defence " + std::to_string(d)});
+        buys.push_back({layout::PAGE_DEFENCES, button.item, price, Kind::Defence, "defence " + std::to_string(d),
+                        EVERYTHING_ELSE});
     }
     for (int p = 0; p < vk::PROP_KIND_COUNT; ++p) {
         const auto i = static_cast<std::size_t>(p);
         const ShopScene::PropButtons& buttons = shop.propButtons(p);
         if (isShown(buttons.unlock)) {
-            buys.push_back({layout::PAGE_PROPS, buttons.unlock.item, vk::PROP_UNLOCK_PRICE[i], Kind::Prop, "prop " + std::to_string(p)});
+            buys.push_back({layout::PAGE_PROPS, buttons.unlock.item, vk::PROP_UNLOCK_PRICE[i], Kind::Prop, "prop " + std::to_string(p),
+                            EVERYTHING_ELSE});
         }
         if (isShown(buttons.upgrade)) {
             buys.push_back({layout::PAGE_PROPS, buttons.upgrade.item, vk::propUpgradePrice(stock, p), Kind::Prop,
-                            "level for prop " + std::to_string(p)});
+                            "level for prop " + std::to_string(p), EVERYTHING_ELSE});
         }
         if (isShown(buttons.item) && stock.props[i].count < kPropItemsWanted) {
             buys.push_back({layout::PAGE_PROPS, buttons.item.item, vk::PROP_ITEM_PRICE[i], Kind::Prop,
-                            "item of prop " + std::to_string(p)});
+                            "item of prop " + std::to_string(p), RESTOCK_PROPS});
         }
     }
     const Choice* best = nullptr;
     for (const Choice& c : buys) {
-        if (usable(c, reserve) && (!best || c.price < best->price)) best = &c;
+        if (!usable(c, reserve)) continue;
+        if (!best || c.order < best->order || (c.order == best->order && c.price < best->price)) best = &c;
     }
     if (best) choice = *best;
     return best != nullptr;

@@ -3,10 +3,10 @@
 // better gun onto an armed slot, and leaves by the level-selection button when nothing more is worth
 // buying. The policy, in order, each step taking the first thing it can pay for:
 //   1. ammunition for every armed gun holding less than an eighth of its cap;
-//   2. the next locked gun (lowest index), keeping two packs of ammunition per armed gun in reserve;
-//   3. the cheapest of everything else that makes the player stronger (same reserve): a level of an
-//      armed gun, a shotgun magazine step, a defence (unlocked or upgraded), a prop (unlocked, upgraded,
-//      or an item while it holds fewer than five).
+//   2. keeping two packs of ammunition per armed gun in reserve, the cheapest first within each group:
+//      an item of a prop while it holds fewer than five; a shotgun level; the next locked gun (lowest
+//      index) or a level of another armed gun; the rest that makes the player stronger (a shotgun
+//      magazine step, a defence unlocked or upgraded, a prop unlocked or upgraded).
 // The best two unlocked guns (highest index) are kept armed. Without shopping it still leaves a shop it
 // was sent into (the tutorial's result has only "go"). It draws no random numbers.
 #pragma once
@@ -43,6 +43,7 @@ private:
         int price = 0;
         Kind kind = Kind::Gun;
         std::string name;
+        int order = 0;   // after the ammunition, a lower order is bought first
     };
 
     bool afterBattle(const vk::BattleView& battle);

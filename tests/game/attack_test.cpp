@@ -33,7 +33,7 @@ protected:
         vk::RoadblockRecord record;
         record.node = sign;
         record.hitPoints = hitPoints;
-        battle->roadblocks.push_back(record);
+        battle->roadblockList().push_back(record);
         return sign;
     }
 
@@ -199,7 +199,7 @@ TEST_F(AttackTest, WildBoarAtItsStopChargesTheCarOrTheRoadblockAndDies) {
     ASSERT_NE(place(MONSTER_ZOMBIE_A, 1000, 150), nullptr);
     for (const bool roadblock : {false, true}) {
         SCOPED_TRACE(roadblock ? "a roadblock in front" : "nothing in front");
-        battle->roadblocks.clear();
+        battle->roadblockList().clear();
         if (roadblock) placeRoadblock(400, 1000);
         Hero::_life = HERO_TOTAL_LIFE;
         Monster* boar = place(MONSTER_WILD_BOAR, 460, 110);

@@ -167,7 +167,7 @@ TEST_F(BetweenRunsTest, AContinueCostsOneGemClearsTheRoadAndIsAnsweredOnce) {
     vk::profile::setGems(2);
     engine::Node* sign = engine::Node::create();
     battle->addChild(sign);
-    battle->roadblocks.push_back({sign, nullptr, 10, nullptr});
+    battle->roadblockList().push_back({sign, nullptr, 10, nullptr});
     tapWidget(offer, "Button_1");
     tapAtOnce(offer, "Button_1");
     EXPECT_EQ(vk::profile::gems(), 1);

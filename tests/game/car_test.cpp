@@ -251,7 +251,7 @@ TEST_P(CarHandOverTest, TheHitThatEmptiesTheLifeHandsOverToTheContinueOffer) {
     EXPECT_EQ(Hero::_life, 0);
     EXPECT_FLOAT_EQ(view().bloodBar()->percent(), 0);
     EXPECT_EQ(static_cast<bool>(view().continueDialog()), c.offersContinue);
-    EXPECT_EQ(battle->battleState, c.offersContinue ? BattleState::running : BattleState::ended);
+    EXPECT_EQ(view().ended(), !c.offersContinue);
     EXPECT_EQ(log.count("battle: the car is destroyed"), 1);
 
     battle->hurtCar(20);

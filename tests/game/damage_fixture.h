@@ -31,8 +31,7 @@ protected:
     GameScene* startQuietBattle(unsigned sceneIdx = 0, unsigned levelIdx = 0) {
         if (!startBattle(sceneIdx, levelIdx)) return nullptr;
         battle->stopAllActions();
-        for (const auto& monster : view().liveMonsters()) monster->disappear();
-        battle->liveMonsters.clear();
+        battle->clearField();
         battle->unschedule("addNewWaveMonsters");
         return battle;
     }
@@ -45,7 +44,7 @@ protected:
         if (!monster) return nullptr;
         battle->addChild(monster);
         monster->armature->setVisible(true);
-        battle->liveMonsters.emplace_back(monster);
+        battle->putOnField(monster);
         held.emplace_back(monster);
         return monster;
     }

@@ -269,7 +269,7 @@ TEST_F(DamageTest, EquipmentDropChanceByModeLevelAndEndlessTime) {
         SCOPED_TRACE(testing::Message() << "scene " << c.sceneIdx << " level " << c.levelIdx << " after "
                                         << c.secondsIntoRun << " s");
         ASSERT_NE(startQuietBattle(c.sceneIdx, c.levelIdx), nullptr);
-        battle->startTime -= static_cast<std::int32_t>(c.secondsIntoRun);
+        engine::Clock::instance().jump(c.secondsIntoRun);   // the run has gone on that long
         EXPECT_NEAR(vk::equipDropChance(*battle), c.chance, 1e-5);
     }
     AttackEquipPanel::loadDropRateFromFile();

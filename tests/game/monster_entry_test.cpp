@@ -44,7 +44,7 @@ protected:
         vk::RoadblockRecord record;
         record.node = sign;
         record.hitPoints = 100;
-        battle->roadblocks.push_back(record);
+        battle->roadblockList().push_back(record);
     }
 
     std::vector<engine::RefPtr<Monster>> held;
@@ -159,7 +159,7 @@ TEST_F(MonsterEntryTest, GroundMonstersStopAtTheRoadblockAhead) {
     };
     for (const RoadblockCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "monster at " << c.monsterX);
-        battle->roadblocks.clear();
+        battle->roadblockList().clear();
         for (float x : c.roadblocks) placeRoadblock(x);
         Monster* monster = spawn(MONSTER_ZOMBIE_A, 110, c.monsterX);
         monster->enter();
@@ -187,7 +187,7 @@ TEST_F(MonsterEntryTest, APlacedRoadblockStopsWalkersOnlyAndLiftingItSendsThemOn
     advance(30);
     EXPECT_EQ(zombie->getPosition().x, 580);
 
-    battle->roadblocks.clear();
+    battle->roadblockList().clear();
     zombie->unblockHandler();
     EXPECT_FALSE(zombie->blockedByRoadblock);
     EXPECT_EQ(zombie->roadblockIndex, -1);
@@ -197,7 +197,7 @@ TEST_F(MonsterEntryTest, APlacedRoadblockStopsWalkersOnlyAndLiftingItSendsThemOn
 
 TEST_F(MonsterEntryTest, AFrozenWalkerStaysFrozenWhenASignLandsAndStopsAtItAfterTheThaw) {
     Monster* wolf = spawn(MONSTER_WOLF, 110, 900);
-    battle->liveMonsters.emplace_back(wolf);
+    battle->putOnField(wolf);
     wolf->enter();
     advance(0.5);
     wolf->freeze(3);
@@ -217,6 +217,9 @@ TEST_F(MonsterEntryTest, AFrozenWalkerStaysFrozenWhenASignLandsAndStopsAtItAfter
 
 TEST_F(MonsterEntryTest, AWolfHowlsOnceAndWalksOnFromWhereItStood) {
     AppState::enableSoundEffectt = true;
+    // The howl is due 7 to 12 s after the entry and the wolf walks the road in 11 s: a seed whose howl
+    // comes on the road, whatever the level's own waves drew before.
+    engine::Random::seed(1);
     Monster* wolf = spawn(MONSTER_WOLF, 90);
     wolf->enter();
     EXPECT_TRUE(wolf->isScheduled(vk::MONSTER_HOWL_TIMER));

@@ -50,8 +50,7 @@ protected:
     // The level's own waves stay out of the way of the monsters under test.
     void clearField() {
         battle->stopAllActions();
-        for (const auto& monster : view().liveMonsters()) monster->disappear();
-        battle->liveMonsters.clear();
+        battle->clearField();
         battle->unschedule("addNewWaveMonsters");
     }
 
@@ -62,7 +61,7 @@ protected:
         if (!monster) return nullptr;
         battle->addChild(monster);
         monster->armature->setVisible(true);
-        battle->liveMonsters.emplace_back(monster);
+        battle->putOnField(monster);
         return monster;
     }
 
@@ -92,7 +91,11 @@ TEST_F(ShootingTest, ATapOnTheFieldFiresOnceAndOnlyRightOfTheCar) {
 
 TEST_F(ShootingTest, AHeroWithoutMovementsStillReloadsAndFiresAgain) {
     startWithGun(GUN_MP5, 100);
-    battle->shooter().attachHero(battle->heroNode, nullptr);   // as when the hero's description is unusable
+    // A hero with no armature where the hero stands, as when the hero's description is unusable.
+    engine::Node* hero = engine::Node::create();
+    hero->setPosition(view().heroNode()->position());
+    battle->addChild(hero);
+    battle->shooter().attachHero(hero, nullptr);
     const unsigned capacity = loaded();
     touchDown(FIELD_POINT);
     step(360);
@@ -276,8 +279,7 @@ TEST_F(ShootingTest, TheInnerAreaStrikesInFullAndTheOuterAreaAloneForSeventyPerc
         const int life = zombie->life;
         EXPECT_EQ(battle->attackMonsterHandler(inner, outer, c.damage, false), c.expectedLoss > 0) << c.name;
         EXPECT_EQ(life - zombie->life, c.expectedLoss) << c.name;
-        zombie->disappear();
-        battle->liveMonsters.clear();
+        battle->clearField();
     }
 }
 

@@ -26,8 +26,7 @@ protected:
     }
 
     void clearField() {
-        for (const auto& monster : view().liveMonsters()) monster->disappear();
-        battle->liveMonsters.clear();
+        battle->clearField();
     }
 
     host::Autoplay player;
@@ -50,7 +49,7 @@ TEST_F(AutoplayEquipmentTest, ThrowsIntoAGroupPlacesIceAndCollectsADrop) {
     battle->addChild(close);
     close->armature->setVisible(true);
     close->life = 1 << 30;
-    battle->liveMonsters.emplace_back(close);
+    battle->putOnField(close);
     EXPECT_TRUE(playUntil("equipment: ice at", 3));
 
     clearField();

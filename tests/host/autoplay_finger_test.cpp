@@ -23,8 +23,7 @@ protected:
         startBattle(0, 0);
         ASSERT_NE(battle, nullptr);
         battle->stopAllActions();
-        for (const auto& monster : view().liveMonsters()) monster->disappear();
-        battle->liveMonsters.clear();
+        battle->clearField();
     }
 
     host::Autoplay player;
@@ -39,7 +38,7 @@ TEST_F(AutoplayFingerTest, AMonsterAtTheCarIsShotWithTheFingerHeldRightOfTheCar)
     // It walks in until its middle stands over the car, as a monster's does when its drawing leans left.
     const float endX = zombie->armature->positionX() + (MONSTER_MIN_X - 8 - zombie->armature->boundingBox().midX());
     zombie->life = 1000000;
-    battle->liveMonsters.emplace_back(zombie);
+    battle->putOnField(zombie);
 
     // The player presses once it has reacted to the zombie, and then holds on.
     int firstHeld = -1;

@@ -29,17 +29,17 @@ protected:
 };
 
 TEST_F(CampaignRun, ANewProfilePlaysTheTutorialThenTheLevelsInOrderAndKeepsWhatItOpened) {
-    // Seed 1 loses 1-1 once: a lost level is played again before the next one.
-    const RunResult run = runHeadless("--autoplay --campaign 4 --seed 1 --data-dir " + dir);
+    // Seed 9 loses 1-3 once: a lost level is played again before the next one.
+    const RunResult run = runHeadless("--autoplay --campaign 6 --seed 9 --data-dir " + dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(occurrences(run.output, "result: "), 4) << run.output;
-    EXPECT_NE(run.output.find("campaign: played 4, won 3"), std::string::npos) << run.output;
+    EXPECT_EQ(occurrences(run.output, "result: "), 6) << run.output;
+    EXPECT_NE(run.output.find("campaign: played 6, won 5"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(", furthest 4-5, gold "), std::string::npos) << run.output;
     const std::string text = log();
     const auto tutorial = text.find("level selection: tutorial");
-    const auto first = text.find("level selection: level 1-1 for one stamina, 5 left");
-    const auto retry = text.find("level selection: level 1-1 for one stamina, 4 left");
-    const auto second = text.find("level selection: level 1-2 for one stamina");
+    const auto first = text.find("level selection: level 1-3 for one stamina, 3 left");
+    const auto retry = text.find("level selection: level 1-3 for one stamina, 2 left");
+    const auto second = text.find("level selection: level 1-4 for one stamina");
     ASSERT_NE(tutorial, std::string::npos) << text;
     ASSERT_NE(first, std::string::npos) << text;
     ASSERT_NE(retry, std::string::npos) << text;
@@ -53,7 +53,7 @@ TEST_F(CampaignRun, ANewProfilePlaysTheTutorialThenTheLevelsInOrderAndKeepsWhatI
     EXPECT_EQ(settings.getInt("level_big"), 4);
     EXPECT_EQ(settings.getInt("level_little"), 5);
     EXPECT_FALSE(settings.getBool("teach_level"));
-    EXPECT_EQ(settings.getInt("tired"), 3);
+    EXPECT_EQ(settings.getInt("tired"), 1);
     settings.close();
 }
 

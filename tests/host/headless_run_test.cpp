@@ -187,7 +187,7 @@ TEST_F(HeadlessRun, AFingerHeldFromOneSecondKeepsFiringPastTheFirstMagazine) {
     // Wave 1's monsters walk about ten seconds before they reach the finger at x 600, long after the six
     // shells of one burst are spent: each of them dying there shows the held finger never stopped firing.
     const std::string log = readFile(dir + "/vormak.log");
-    const auto firstWave = log.find("wave 1 of 3 starts");
+    const auto firstWave = log.find("wave 1 of 4 starts");
     ASSERT_NE(firstWave, std::string::npos) << log;
     EXPECT_GE(occurrences(log.substr(firstWave), "dies at ("), 4) << log;
 }

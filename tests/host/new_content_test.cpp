@@ -56,7 +56,7 @@ TEST_F(NewContent, AnArmatureWithoutALookFailsTheLintAndIsCountedAsPlaceholders)
               std::string::npos)
         << readFile(dir + "/lint.txt");
 
-    const RunResult run = vktest::runHeadless("--assets " + assets + " --campaign 1 --seed 3 --data-dir " + dir +
+    const RunResult run = vktest::runHeadless("--assets " + assets + " --campaign 1 --seed 2 --data-dir " + dir +
                                               " --profile-set teach_level=false --profile-set level_big=5"
                                               " --profile-set level_little=1 --screenshot-at 30:" + dir + "/yeti.png");
     ASSERT_EQ(run.exitCode, 0) << run.output;
