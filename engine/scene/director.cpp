@@ -30,7 +30,7 @@ Director::Director()
       actionManager_(std::make_unique<ActionManager>()),
       touchDispatcher_(std::make_unique<TouchDispatcher>()) {
     registerActionManager();
-    updateScales();
+    updateScales(visibleSize());
 }
 
 Director::~Director() = default;
@@ -125,8 +125,11 @@ void Director::setFrameSize(Size pixels) {
         log("Director::setFrameSize: ignoring %.0f x %.0f", pixels.width, pixels.height);
         return;
     }
+    // The visible area is measured before the frame changes: measured after, a frame that shrinks at the
+    // same scale would already read as the new area and no change would be told.
+    const Size visibleBefore = visibleSize();
     frameSize_ = pixels;
-    updateScales();
+    updateScales(visibleBefore);
 }
 
 void Director::setDesignResolution(Size design, ResolutionPolicy policy) {
@@ -134,13 +137,13 @@ void Director::setDesignResolution(Size design, ResolutionPolicy policy) {
         log("Director::setDesignResolution: ignoring %.0f x %.0f", design.width, design.height);
         return;
     }
+    const Size visibleBefore = visibleSize();
     designSize_ = design;
     policy_ = policy;
-    updateScales();
+    updateScales(visibleBefore);
 }
 
-void Director::updateScales() {
-    const Size visibleBefore = visibleSize();
+void Director::updateScales(Size visibleBefore) {
     const float sx = frameSize_.width / designSize_.width;
     const float sy = frameSize_.height / designSize_.height;
     canvas_ = designSize_;
@@ -257,7 +260,7 @@ void Director::reset() {
     frameSize_ = kDefaultSize;
     designSize_ = kDefaultSize;
     policy_ = ResolutionPolicy::FixedHeight;
-    updateScales();
+    updateScales(visibleSize());
     animationInterval_ = 1.0 / 60.0;
     paused_ = false;
     animating_ = true;

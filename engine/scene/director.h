@@ -111,7 +111,8 @@ private:
     bool applyPendingSwitch();   // true when a scene was left
     // Replace and push wait for the end of the frame; with no running scene they run this one at once.
     void requestSwitch(Switch kind, Scene* scene, const char* caller);
-    void updateScales();
+    // Scales and canvas from the frame, design and policy; tells a change from `visibleBefore`.
+    void updateScales(Size visibleBefore);
     void registerActionManager();
 
     std::unique_ptr<Scheduler> scheduler_;

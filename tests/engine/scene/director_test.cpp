@@ -8,6 +8,7 @@
 #include "engine/base/main_thread_queue.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/director.h"
+#include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/touch.h"
@@ -77,6 +78,35 @@ TEST_F(DirectorTest, FixedHeightMapsWindowPixelsToDesignUnits) {
     EXPECT_NEAR(bottomRight.y, 0, 0.01f);
     EXPECT_EQ(static_cast<int>(ResolutionPolicy::FixedHeight), 3);
     EXPECT_DOUBLE_EQ(director.animationInterval(), 1.0 / 60.0);
+}
+
+// Screens lay themselves out again when told the visible area changed: a window made narrower at the same
+// scale must tell them as a wider one does, and a frame of the same visible area tells nothing.
+TEST_F(DirectorTest, EveryChangeOfTheVisibleAreaIsToldOnceWithTheNewArea) {
+    struct Step {
+        Size frame;
+        float toldWidth;   // 0: nothing told
+    };
+    const Step steps[] = {{{1664, 768}, 1664}, {{1365, 768}, 1365}, {{1024, 768}, 1024}, {{1024, 768}, 0},
+                          {{2340, 1080}, 1664}, {{1664, 768}, 0},  {{1920, 1080}, 1365.33f}};
+    director.setDesignResolution({1024, 768}, ResolutionPolicy::FixedHeight);
+    director.setFrameSize({1024, 768});
+    std::vector<float> told;
+    const int owner = 0;
+    engine::NotificationCenter::instance().addObserver(&owner, Director::kVisibleSizeChanged, [&](engine::Ref*) {
+        told.push_back(director.visibleSize().width);
+    });
+    for (const Step& step : steps) {
+        told.clear();
+        director.setFrameSize(step.frame);
+        if (step.toldWidth == 0) {
+            EXPECT_TRUE(told.empty()) << step.frame.width;
+        } else {
+            ASSERT_EQ(told.size(), 1u) << step.frame.width;
+            EXPECT_NEAR(told[0], step.toldWidth, 0.01f);
+        }
+    }
+    engine::NotificationCenter::instance().removeAllObservers(&owner);
 }
 
 struct Marked : Scene {
