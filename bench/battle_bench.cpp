@@ -7,7 +7,6 @@
 
 #include "bench/bench_battle.h"
 #include "game/battle/battle_view.h"
-#include "game/battle/game_scene.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 
@@ -19,7 +18,7 @@ constexpr std::array<MONSTER_TYPE, 6> kSlowWalkers = {19, 20, 12, 24, 8, 17};
 
 void BM_BattleFrameWithWalkingMonsters(benchmark::State& state) {
     vkbench::BenchBattle bench;
-    GameScene* battle = bench.start(0, 0);
+    const std::optional<vk::BattleView> battle = bench.start(0, 0);
     if (!battle) {
         state.SkipWithError("the battle scene could not be built");
         return;
@@ -27,13 +26,13 @@ void BM_BattleFrameWithWalkingMonsters(benchmark::State& state) {
     bench.stopWaves();
     const auto monsters = static_cast<std::size_t>(state.range(0));
     for (std::size_t i = 0; i < monsters; ++i) {
-        battle->addOneMonster2Scene(kSlowWalkers[i % kSlowWalkers.size()], MONSTER_Y_ARRAY[i % MONSTER_Y_ARRAY.size()]);
+        bench.putMonster(kSlowWalkers[i % kSlowWalkers.size()], MONSTER_Y_ARRAY[i % MONSTER_Y_ARRAY.size()]);
     }
     bench.frame();
     for (auto _ : state) bench.frame();
-    state.counters["monsters"] = static_cast<double>(vk::BattleView(*battle).liveMonsters().size());
+    state.counters["monsters"] = static_cast<double>(battle->liveMonsters().size());
     int walking = 0;
-    for (const auto& monster : vk::BattleView(*battle).liveMonsters()) walking += monster->getPosition().x > MONSTER_MIN_X ? 1 : 0;
+    for (const auto& monster : battle->liveMonsters()) walking += monster->getPosition().x > MONSTER_MIN_X ? 1 : 0;
     state.counters["still walking"] = walking;
 }
 BENCHMARK(BM_BattleFrameWithWalkingMonsters)->Arg(0)->Arg(50)->Arg(100)->Arg(200)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);

@@ -14,7 +14,7 @@
 #include "game/battle/battle_constants.h"
 #include "game/battle/battle_factory.h"
 #include "game/battle/battle_view.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/wave_scheduler.h"
 #include "game/battle/hero.h"
 #include "game/common/app_state.h"
 #include "game/common/gun_constants.h"
@@ -62,12 +62,18 @@ BenchBattle::~BenchBattle() {
     vktest::removeTree(dataDir_);
 }
 
-GameScene* BenchBattle::start(unsigned chapter, unsigned level, int endlessTier) {
+std::optional<vk::BattleView> BenchBattle::start(unsigned chapter, unsigned level, int endlessTier) {
     engine::Scene* scene = endlessTier >= 0 ? vk::endlessBattleScene(endlessTier) : vk::battleScene(chapter, level);
     engine::Director::instance().runWithScene(scene);
     frame();
-    battle_ = scene->children().empty() ? nullptr : dynamic_cast<GameScene*>(scene->children().front());
-    return battle_;
+    std::optional<vk::BattleView> battle = vk::BattleView::of(scene->children().empty() ? nullptr : scene->children().front());
+    battle_ = battle ? scene->children().front() : nullptr;
+    field_ = dynamic_cast<vk::WaveField*>(battle_);
+    return battle;
+}
+
+void BenchBattle::putMonster(MONSTER_TYPE kind, int y) {
+    if (field_) field_->putMonster(kind, y);
 }
 
 void BenchBattle::stopWaves() {
@@ -87,10 +93,10 @@ void BenchBattle::keepCarAlive() {
     HERO_TOTAL_LIFE = INT_MAX / 2;
 }
 
-GameScene* BenchBattle::startCombat(int crowd, unsigned chapter, unsigned level, int endlessTier) {
+std::optional<vk::BattleView> BenchBattle::startCombat(int crowd, unsigned chapter, unsigned level, int endlessTier) {
     carryMinigun();
-    GameScene* battle = start(chapter, level, endlessTier);
-    if (!battle) return nullptr;
+    std::optional<vk::BattleView> battle = start(chapter, level, endlessTier);
+    if (!battle) return std::nullopt;
     stopWaves();
     keepCrowd(crowd);
     startShooting();
@@ -111,11 +117,10 @@ void BenchBattle::playerLooks() {
 }
 
 void BenchBattle::gameFrame() {
-    if (battle_) {
-        for (auto missing = static_cast<int>(vk::BattleView(*battle_).liveMonsters().size()); missing < crowd_; ++missing) {
+    if (const std::optional<vk::BattleView> battle = vk::BattleView::of(battle_)) {
+        for (auto missing = static_cast<int>(battle->liveMonsters().size()); missing < crowd_; ++missing) {
             const auto kind = static_cast<std::size_t>(nextKind_++);
-            battle_->addOneMonster2Scene(kCrowdKinds[kind % kCrowdKinds.size()],
-                                         MONSTER_Y_ARRAY[kind % MONSTER_Y_ARRAY.size()]);
+            putMonster(kCrowdKinds[kind % kCrowdKinds.size()], MONSTER_Y_ARRAY[kind % MONSTER_Y_ARRAY.size()]);
         }
     }
     engine::Clock::instance().advance(kStep);

@@ -6,9 +6,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
-class GameScene;
+#include "game/battle/battle_view.h"
+#include "game/common/monster_type.h"
+
+namespace engine {
+class Node;
+}
+namespace vk {
+class WaveField;
+}
 
 namespace host {
 class Autoplay;
@@ -25,14 +34,16 @@ public:
 
     // A campaign level (0-based chapter and level) or, with `endlessTier` 0..2, the endless mode.
     // Null when the scene could not be built.
-    GameScene* start(unsigned chapter, unsigned level, int endlessTier = -1);
+    std::optional<vk::BattleView> start(unsigned chapter, unsigned level, int endlessTier = -1);
     // Stops the level's own waves, so only the crowd below fights.
     void stopWaves();
     // From now on every frame starts with the autoplay's look and touches.
     void startShooting();
     // A battle in combat: the minigun carried, the level's own waves stopped, `crowd` monsters kept on
     // the field, the autoplay shooting and the car kept standing. Null when the scene could not be built.
-    GameScene* startCombat(int crowd, unsigned chapter = 0, unsigned level = 0, int endlessTier = -1);
+    std::optional<vk::BattleView> startCombat(int crowd, unsigned chapter = 0, unsigned level = 0, int endlessTier = -1);
+    // A monster of the kind enters on lane y now, as a wave brings it.
+    void putMonster(MONSTER_TYPE kind, int y);
 
     // One frame: the player's look and touches, then the game's frame.
     void frame() {
@@ -47,8 +58,6 @@ public:
         for (int i = 0; i < count; ++i) frame();
     }
 
-    GameScene* battle() const { return battle_; }
-
 private:
     // Keeps `monsters` on the field: the missing ones enter from the right, kinds and lanes in turn.
     void keepCrowd(int monsters);
@@ -58,7 +67,8 @@ private:
     static void carryMinigun();
 
     std::string dataDir_;
-    GameScene* battle_ = nullptr;
+    engine::Node* battle_ = nullptr;
+    vk::WaveField* field_ = nullptr;   // the battle, as its waves put monsters on it
     std::unique_ptr<host::Autoplay> autoplay_;
     int crowd_ = 0;
     int nextKind_ = 0;

@@ -16,12 +16,12 @@ constexpr int kFrames = 600;
 
 void BM_BattleFrameInCombat(benchmark::State& state) {
     vkbench::BenchBattle bench;
-    GameScene* battle = bench.startCombat(static_cast<int>(state.range(0)));
+    const std::optional<vk::BattleView> battle = bench.startCombat(static_cast<int>(state.range(0)));
     if (!battle) {
         state.SkipWithError("the battle scene could not be built");
         return;
     }
-    const vk::BattleView view(*battle);
+    const vk::BattleView& view = *battle;
     bench.frames(kWarmUpFrames);
     const int killsBefore = view.kills();
     double projectiles = 0;

@@ -8,8 +8,11 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/app/quick_start.h"
+#include "game/battle/battle_run.h"
 #include "game/battle/battle_view.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/wave_scheduler.h"
+#include "game/equipment/battle_services.h"
+#include "game/scenes/back_key.h"
 #include "game/common/language.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
@@ -111,12 +114,13 @@ ChooseScene* levelSelection(Player& player, int chapter, int level, bool tutoria
     return selection;
 }
 
-GameScene* battle(Player& player, GAME_MODE mode, int chapter, int level) {
+// The battle's layer, or null.
+engine::Node* battle(Player& player, GAME_MODE mode, int chapter, int level) {
     progress(4, 5, true);
     // Every prop in the equipment panel.
     vk::commitShopStock(stockOf(Stock::Full));
     show(player, vk::quickStartScene(mode, chapter, level));
-    return find<GameScene>();
+    return dynamic_cast<engine::Node*>(find<vk::BattleRun>());
 }
 
 Visit dialogOf(engine::Node* node, std::vector<ButtonJob> buttons = {}) {
@@ -128,9 +132,9 @@ Visit dialogOf(engine::Node* node, std::vector<ButtonJob> buttons = {}) {
 // On the field, monsters walk in over the right edge and fly over the top, and blasts and deaths happen where
 // they are (every armature the battle puts on its field); the car, with the turret on its roof, stands half
 // beyond the left edge. The field's panels and buttons are meant to be whole.
-std::function<bool(const engine::Node*)> walksIn(GameScene* battle) {
-    return [scene = engine::WeakRef<GameScene>(battle)](const engine::Node* node) {
-        const GameScene* field = scene.get();
+std::function<bool(const engine::Node*)> walksIn(const engine::Node* battle) {
+    return [scene = engine::WeakRef<const engine::Node>(battle)](const engine::Node* node) {
+        const engine::Node* field = scene.get();
         for (; node; node = node->parent()) {
             if (node->name() == "car") return true;
             const auto* armature = dynamic_cast<const engine::Armature*>(node);
@@ -142,13 +146,13 @@ std::function<bool(const engine::Node*)> walksIn(GameScene* battle) {
     };
 }
 
-Visit dialogOverBattle(GameScene* battle, engine::Node* node) {
+Visit dialogOverBattle(const engine::Node* battle, engine::Node* node) {
     Visit visit = dialogOf(node);
     visit.mayBeCut = walksIn(battle);
     return visit;
 }
 
-Visit field(GameScene* battle) {
+Visit field(const engine::Node* battle) {
     Visit visit;
     visit.mayBeCut = walksIn(battle);
     return visit;
@@ -175,9 +179,14 @@ Visit staminaDialog(Player& player, int points, std::vector<ButtonJob> buttons) 
 }
 
 // The tutorial once its first wave's tip shows (a moment after the first monster).
-GameScene* tutorialWithItsFirstTip(Player& player) {
-    GameScene* scene = battle(player, GAME_MODE_TEACH, 0, 0);
-    for (int waits = 0; scene && !(vk::BattleView(*scene).tipsSprite() && vk::BattleView(*scene).tipsSprite()->isVisible()) && waits < 40; ++waits) {
+bool tipShown(const engine::Node* battle) {
+    const std::optional<vk::BattleView> view = vk::BattleView::of(battle);
+    return view && view->tipsSprite() && view->tipsSprite()->isVisible();
+}
+
+engine::Node* tutorialWithItsFirstTip(Player& player) {
+    engine::Node* scene = battle(player, GAME_MODE_TEACH, 0, 0);
+    for (int waits = 0; scene && !tipShown(scene) && waits < 40; ++waits) {
         player.play(0.25);
     }
     return scene;
@@ -289,35 +298,40 @@ std::vector<ScreenCase> screenTour() {
         {"stamina full", [](Player& player) { return staminaDialog(player, ConsumeScene::MAX_STAMINA, {}); }},
         {"stamina empty", [](Player& player) { return staminaDialog(player, 0, {kRefill}); }},
         {"pause", [](Player& player) {
-             GameScene* scene = battle(player, GAME_MODE_NORMAL, 1, 1);
-             if (scene) scene->pauseGame();
+             engine::Node* scene = battle(player, GAME_MODE_NORMAL, 1, 1);
+             if (scene) vk::backKeyPressed();
              player.play(kSettle);
              return dialogOverBattle(scene, engine::findFirstOfType<PauseScene>(scene));
          }},
         {"continue", [](Player& player) {
-             GameScene* scene = battle(player, GAME_MODE_NORMAL, 1, 2);
-             if (scene) scene->showContinueDialog();
+             engine::Node* scene = battle(player, GAME_MODE_NORMAL, 1, 2);
+             // The car's life runs out, as under the monsters' blows.
+             if (auto* services = dynamic_cast<vk::BattleServices*>(scene)) {
+                 for (int blows = 0; blows < 10 && !vk::BattleView::of(scene)->continueDialog(); ++blows) {
+                     services->hurtCar(services->carFullLife());
+                 }
+             }
              player.play(0.5);
-             return dialogOverBattle(scene, scene ? vk::BattleView(*scene).continueDialog() : nullptr);
+             return dialogOverBattle(scene, scene ? vk::BattleView::of(scene)->continueDialog() : nullptr);
          }},
         {"won", [](Player& player) {
-             GameScene* scene = battle(player, GAME_MODE_NORMAL, 1, 3);
+             engine::Node* scene = battle(player, GAME_MODE_NORMAL, 1, 3);
              RateLayer::sRateLayerShowed = true;
-             if (scene) scene->addChild(GameOverScene::create(true, 420, 0, 2, scene), 100);
+             if (scene) scene->addChild(GameOverScene::create(true, 420, 0, 2, dynamic_cast<vk::BattleRun*>(scene)), 100);
              player.play(kSettle);
              return dialogOverBattle(scene, engine::findFirstOfType<GameOverScene>(scene));
          }},
         {"lost", [](Player& player) {
-             GameScene* scene = battle(player, GAME_MODE_NORMAL, 2, 1);
-             if (scene) scene->addChild(GameOverScene::create(false, 130, 1, 0, scene), 100);
+             engine::Node* scene = battle(player, GAME_MODE_NORMAL, 2, 1);
+             if (scene) scene->addChild(GameOverScene::create(false, 130, 1, 0, dynamic_cast<vk::BattleRun*>(scene)), 100);
              player.play(kSettle);
              return dialogOverBattle(scene, engine::findFirstOfType<GameOverScene>(scene));
          }},
         {"rate prompt", [](Player& player) {
-             GameScene* scene = battle(player, GAME_MODE_NORMAL, 1, 4);
+             engine::Node* scene = battle(player, GAME_MODE_NORMAL, 1, 4);
              RateLayer* prompt = nullptr;
              if (scene) {
-                 scene->addChild(GameOverScene::create(true, 420, 0, 3, scene), 100);
+                 scene->addChild(GameOverScene::create(true, 420, 0, 3, dynamic_cast<vk::BattleRun*>(scene)), 100);
                  prompt = RateLayer::create();
                  scene->addChild(prompt, 200);
              }
@@ -338,8 +352,8 @@ std::vector<ScreenCase> screenTour() {
              return visit;
          }},
         {"pause settings", [](Player& player) {
-             GameScene* scene = battle(player, GAME_MODE_NORMAL, 1, 1);
-             if (scene) scene->pauseGame();
+             engine::Node* scene = battle(player, GAME_MODE_NORMAL, 1, 1);
+             if (scene) vk::backKeyPressed();
              player.play(kSettle);
              PauseScene* pause = engine::findFirstOfType<PauseScene>(scene);
              if (pause) player.tap(engine::findByName(pause, "settingbtn"));
@@ -355,15 +369,16 @@ std::vector<ScreenCase> screenTour() {
          }},
         {"tutorial tap to shoot", [](Player& player) { return field(tutorialWithItsFirstTip(player)); }},
         {"tutorial drag and drop", [](Player& player) {
-             GameScene* scene = tutorialWithItsFirstTip(player);
-             if (scene) {
-                 for (const int wave : {1, 2, 3}) scene->showTeachLevelTips(wave);
+             engine::Node* scene = tutorialWithItsFirstTip(player);
+             // The tips of the later waves, as the waves show them.
+             if (auto* field = dynamic_cast<vk::WaveField*>(scene)) {
+                 for (const int wave : {1, 2, 3}) field->showWaveTip(wave);
              }
              player.play(1);
              return field(scene);
          }},
         {"endless battle", [](Player& player) {
-             GameScene* scene = battle(player, GAME_MODE_ENDLESS, 0, 1);
+             engine::Node* scene = battle(player, GAME_MODE_ENDLESS, 0, 1);
              player.play(3);
              return field(scene);
          }},
@@ -382,7 +397,7 @@ std::vector<ScreenCase> screenTour() {
     }
     for (int chapter = 1; chapter <= 4; ++chapter) {
         tour.push_back({"battle chapter " + std::to_string(chapter), [chapter](Player& player) {
-                            GameScene* scene = battle(player, GAME_MODE_NORMAL, chapter, 5);
+                            engine::Node* scene = battle(player, GAME_MODE_NORMAL, chapter, 5);
                             player.play(3);
                             return field(scene);
                         }});

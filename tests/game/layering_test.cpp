@@ -172,13 +172,14 @@ TEST(Layering, NoArrowRunsUpBetweenTheLayersOrTheFoldersOfTheGame) {
 }
 
 TEST(Layering, TheBattlesInsidesStayInTheBattle) {
-    // The screens and the start-up make battles through battle_factory.h and read them through the view.
+    // The screens, the start-up and the hosts make battles through battle_factory.h and read them through
+    // the view.
     std::vector<std::string> outside;
     for (const auto& [file, includes] : repository()) {
-        if (file.compare(0, 5, "game/") != 0 || file.compare(0, 12, "game/battle/") == 0) continue;
+        if (file.compare(0, 12, "game/battle/") == 0) continue;
         if (std::count(includes.begin(), includes.end(), "game/battle/game_scene.h") > 0) outside.push_back(file);
     }
-    EXPECT_TRUE(outside.empty()) << "files of game/ outside game/battle/ that include game_scene.h:" << joined(outside);
+    EXPECT_TRUE(outside.empty()) << "files outside game/battle/ that include game_scene.h:" << joined(outside);
 }
 
 TEST(Layering, NoIncludeCircle) {
