@@ -43,8 +43,7 @@ bool ContinueScene::init() {
     // The answers carry their words in their pictures, one pair per language.
     if (if_china && yes) engine::setPictureButtonLooks(yes, "ShopSceneC/game/continuebtn.png", "ShopSceneC/game/continuebtn_down.png");
     if (if_china && no) engine::setPictureButtonLooks(no, "ShopSceneC/game/nobtn.png", "ShopSceneC/game/nobtn_down.png");
-    vk::dialogs::showBody(root_, vk::say("continue_body", "Fight on from here for 1 gem, before the count runs out?"),
-                          vk::dialogs::BODY_UNDER_BUTTONS);
+    vk::dialogs::showBody(root_, vk::say("continue_body", "1 gem to fight on from here?"), vk::dialogs::BODY_OVER_ANSWERS);
     return true;
 }
 

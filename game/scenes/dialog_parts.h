@@ -44,7 +44,7 @@ void keepOnlyGoButton(engine::Node* root, int holderTag);
 void showBody(engine::Node* root, const std::string& text, const engine::Rect& box);
 inline constexpr engine::Rect BODY_UNDER_SIGN = {-270, 400, 540, 50};     // between the level sign and the coins
 inline constexpr engine::Rect BODY_OVER_BUTTONS = {-270, 335, 540, 110};  // between the level sign and the buttons
-inline constexpr engine::Rect BODY_UNDER_BUTTONS = {-280, 160, 560, 45};  // between the buttons and the board's foot
+inline constexpr engine::Rect BODY_OVER_ANSWERS = {-270, 290, 540, 36};   // one line between the countdown and the answers
 
 // The settings panel, built anew on each press of "settingbtn" and added to the dialog at z 150.
 // `closed` runs after it is hidden, so the dialog can show its title in the chosen language.

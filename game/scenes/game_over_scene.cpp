@@ -134,7 +134,7 @@ void GameOverScene::showTitle() {
     const bool campaign = sceneIdx_ != TEACH_LEVEL_SCENE_ID && sceneIdx_ != ENDLESS_LEVEL_SCENE_ID;
     std::string body = vk::say("result_won", "You held the line! The gold you earned:");
     if (!won_) {
-        body = campaign ? vk::say("result_lost", "The monsters broke through. The gold you earned:")
+        body = campaign ? vk::say("result_lost", "The monsters broke through. Gold earned:")
                         : vk::say("result_over", "The run is over. The gold you earned:");
     }
     vk::dialogs::showBody(root_, body, vk::dialogs::BODY_UNDER_SIGN);

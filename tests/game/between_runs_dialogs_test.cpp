@@ -264,6 +264,30 @@ TEST_F(BetweenRunsTest, TheResultsBodySaysHowTheRunEnded) {
     if_china = false;
 }
 
+// A dialog's body is written inside its box: text taller than the box spills onto the board's frame (the
+// continue offer's two lines did, under its buttons).
+TEST_F(BetweenRunsTest, EachDialogsBodyFitsItsBox) {
+    for (const bool chinese : {false, true}) {
+        if_china = chinese;
+        startBattle(0, 1);
+        battle->pauseGame();
+        const engine::Node* pause = engine::findFirstOfType<PauseScene>(battle);
+        battle->showContinueDialog();
+        const engine::Node* offer = view().continueDialog();
+        const engine::Node* result = GameOverScene::create(false, 10, 0, 1);
+        for (const engine::Node* dialog : {pause, offer, result}) {
+            ASSERT_NE(dialog, nullptr);
+            auto* body = dynamic_cast<engine::Label*>(engine::findByName(const_cast<engine::Node*>(dialog), "body"));
+            ASSERT_NE(body, nullptr);
+            engine::Texture* text = body->textTexture();
+            ASSERT_NE(text, nullptr);
+            EXPECT_LE(static_cast<float>(text->pixelsHigh()), body->dimensions().height) << body->string();
+            EXPECT_LE(static_cast<float>(text->pixelsWide()), body->dimensions().width) << body->string();
+        }
+    }
+    if_china = false;
+}
+
 TEST_F(BetweenRunsTest, AYesAfterANoRevivesNothing) {
     startBattle(0, 0);
     battle->showContinueDialog();
