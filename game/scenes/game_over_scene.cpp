@@ -1,5 +1,7 @@
 #include "game/scenes/game_over_scene.h"
 
+#include <string>
+
 #include "engine/base/log.h"
 #include "engine/media/armature.h"
 #include "engine/media/audio_engine.h"
@@ -127,11 +129,15 @@ void GameOverScene::showTitle() {
     if (engine::Sprite* lost = Utils::getStudioSprite(engine::findByTag(root_, LOST_TITLE_TAG))) {
         lost->setTexture(if_china ? "ShopSceneC/game/tryagain.png" : "pausebanner/tryagain.png");
     }
-    const bool finished = engine::findByTag(root_, FINISHED_TITLE_TAG) != nullptr;
-    vk::dialogs::showBody(root_,
-                          finished ? vk::say("result_won", "You held the line! The gold you earned:")
-                                   : vk::say("result_lost", "The monsters broke through. The gold you earned:"),
-                          vk::dialogs::BODY_UNDER_SIGN);
+    // The tutorial and the endless mode show the finished title even when the car fell (an endless run always
+    // ends so), so their body says the run is over rather than that the line held.
+    const bool campaign = sceneIdx_ != TEACH_LEVEL_SCENE_ID && sceneIdx_ != ENDLESS_LEVEL_SCENE_ID;
+    std::string body = vk::say("result_won", "You held the line! The gold you earned:");
+    if (!won_) {
+        body = campaign ? vk::say("result_lost", "The monsters broke through. The gold you earned:")
+                        : vk::say("result_over", "The run is over. The gold you earned:");
+    }
+    vk::dialogs::showBody(root_, body, vk::dialogs::BODY_UNDER_SIGN);
 }
 
 void GameOverScene::showCoins() {

@@ -235,6 +235,35 @@ TEST_F(BetweenRunsTest, ThePauseDialogsBodyNamesOnlyTheButtonsItShows) {
     if_china = false;
 }
 
+// The result's body says how the run ended: the tutorial and the endless mode show the finished title even
+// when the car fell, and their body then says the run is over, not that the line held.
+TEST_F(BetweenRunsTest, TheResultsBodySaysHowTheRunEnded) {
+    struct Case {
+        bool won;
+        unsigned sceneIdx;
+        const char* english;
+        const char* chinese;
+    };
+    const Case cases[] = {{true, 0, "held the line", "守住了"},
+                          {false, 0, "broke through", "冲过来了"},
+                          {true, TEACH_LEVEL_SCENE_ID, "held the line", "守住了"},
+                          {false, TEACH_LEVEL_SCENE_ID, "run is over", "本局结束"},
+                          {false, ENDLESS_LEVEL_SCENE_ID, "run is over", "本局结束"}};
+    for (const Case& c : cases) {
+        for (const bool chinese : {false, true}) {
+            if_china = chinese;
+            GameOverScene* result = GameOverScene::create(c.won, 10, c.sceneIdx, 0);
+            ASSERT_NE(result, nullptr);
+            runEmptyScene()->addChild(result);
+            const auto* body = dynamic_cast<const engine::Label*>(engine::findByName(result->root(), "body"));
+            ASSERT_NE(body, nullptr);
+            EXPECT_NE(body->string().find(chinese ? c.chinese : c.english), std::string::npos)
+                << c.sceneIdx << (c.won ? " won: " : " lost: ") << body->string();
+        }
+    }
+    if_china = false;
+}
+
 TEST_F(BetweenRunsTest, AYesAfterANoRevivesNothing) {
     startBattle(0, 0);
     battle->showContinueDialog();
