@@ -53,6 +53,14 @@ std::vector<engine::Vec2> BattleFixture::monsterPositions() const {
     return positions;
 }
 
+vk::BattleServices& BattleFixture::services() const { return *battle; }
+
+engine::Node& BattleFixture::layer() const { return *battle; }
+
+void BattleFixture::putOnField(Monster* monster) const { battle->putOnField(monster); }
+
+void BattleFixture::clearField() const { battle->clearField(); }
+
 void BattleFixture::keepCarStanding() { Hero::_life = 1 << 30; }
 
 }  // namespace vktest

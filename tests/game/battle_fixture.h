@@ -10,6 +10,14 @@
 #include "tests/game/app_fixture.h"
 
 class GameScene;
+class Monster;
+
+namespace engine {
+class Node;
+}
+namespace vk {
+class BattleServices;
+}
 
 namespace vktest {
 
@@ -31,6 +39,12 @@ protected:
 
     // What the battle shows and holds, as a reader outside it sees it.
     vk::BattleView view() const { return vk::BattleView(*battle); }
+    // The battle as the props and the monsters see it, and as a node of its scene.
+    vk::BattleServices& services() const;
+    engine::Node& layer() const;
+    // A monster made by the test joins the field; every live monster leaves it.
+    void putOnField(Monster* monster) const;
+    void clearField() const;
 
     GameScene* battle = nullptr;
 };

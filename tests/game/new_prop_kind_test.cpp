@@ -4,7 +4,6 @@
 // acts with the item's level row.
 #include "engine/base/files.h"
 #include "engine/media/sprite.h"
-#include "game/battle/game_scene.h"
 #include "game/common/utils.h"
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
@@ -79,9 +78,9 @@ TEST_F(NewPropKindTest, ItsRowsAreFoundByNameAndTheOtherKindsKeepTheirs) {
 
 TEST_F(NewPropKindTest, DraggedFromThePanelInABattleItIsThrownAndLandsWithItsLevelRow) {
     startBattle(0, 0);
-    AttackEquipPanel* panel = battle->equipPanel();
+    AttackEquipPanel* panel = services().equipPanel();
     ASSERT_NE(panel, nullptr);
-    AttackEquip* item = AttackEquip::create({kind, 3, 1, false}, battle, true);
+    AttackEquip* item = AttackEquip::create({kind, 3, 1, false}, &services(), true);
     ASSERT_NE(item, nullptr);
     panel->addOneEquip(item);
     const engine::Vec2 grab = item->getIcon()->convertToWorldSpace(

@@ -1,5 +1,4 @@
 #include "engine/base/settings.h"
-#include "game/battle/game_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_keys.h"
@@ -9,6 +8,7 @@
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/guns/gun.h"
+#include "game/equipment/battle_services.h"
 #include "tests/game/battle_fixture.h"
 #include "tests/support/killed_child.h"
 
@@ -257,8 +257,8 @@ TEST_F(ShopBattleTest, TheNextBattleCarriesWhatWasBought) {
     EXPECT_EQ(view().gunInfos()[2].bullets, 90);
     EXPECT_EQ(view().gunInfos()[2].damage, gunDamageRangeInfos[GUN_MP5][1].damage);
     EXPECT_TRUE(view().ironPlateFitted());
-    ASSERT_NE(battle->equipPanel(), nullptr);
-    const auto& items = battle->equipPanel()->getItems();
+    ASSERT_NE(services().equipPanel(), nullptr);
+    const auto& items = services().equipPanel()->getItems();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0]->getType(), 3) << "the gas cylinder was moved into the first slot";
     EXPECT_EQ(items[0]->getCount(), 3);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ref.h"
-#include "game/battle/game_scene.h"
 #include "host/common/autoplay.h"
+#include "game/equipment/battle_services.h"
 #include "tests/game/battle_fixture.h"
 
 namespace vktest {
@@ -16,7 +16,7 @@ protected:
         keepCarStanding();
         startBattle(0, 0);
         ASSERT_NE(battle, nullptr);
-        battle->stopAllActions();   // no wave comes: no monster near the car keeps the player from the coins
+        layer().stopAllActions();   // no wave comes: no monster near the car keeps the player from the coins
     }
 
     // Steps the player and the engine until the coin is gone from the field, for at most `seconds`.
@@ -38,7 +38,7 @@ TEST_F(AutoplayCoinsTest, EachCoinIsTappedEvenWhereAnEarlierCoinLay) {
     // No monster is near the car, so the player is free to pick coins up. Coins
     // come and go one by one, so a new one is often given the memory of the one before.
     for (int round = 0; round < 12; ++round) {
-        battle->dropCoins({500, 300}, 10);
+        services().dropCoins({500, 300}, 10);
         ASSERT_FALSE(view().coins().empty());
         const engine::Node* coin = view().coins().back().node.get();
         EXPECT_TRUE(playUntilCollected(coin, 2)) << "coin " << round << " was left on the field";

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/media/armature.h"
-#include "game/battle/game_scene.h"
 #include "game/economy/profile.h"
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
 #include "game/monsters/monster.h"
 #include "host/common/autoplay.h"
+#include "game/equipment/battle_services.h"
 #include "tests/game/battle_fixture.h"
 
 namespace vktest {
@@ -23,10 +23,6 @@ protected:
             advance(1.0 / 60);
         }
         return log.count(fragment) > 0;
-    }
-
-    void clearField() {
-        battle->clearField();
     }
 
     host::Autoplay player;
@@ -45,21 +41,21 @@ TEST_F(AutoplayEquipmentTest, ThrowsIntoAGroupPlacesIceAndCollectsADrop) {
     EXPECT_TRUE(playUntil("an exploder bursts", 60));
 
     clearField();
-    Monster* close = Monster::create(battle, MONSTER_TYPE{9}, 420, 110);
-    battle->addChild(close);
+    Monster* close = Monster::create(&services(), MONSTER_TYPE{9}, 420, 110);
+    layer().addChild(close);
     close->armature->setVisible(true);
     close->life = 1 << 30;
-    battle->putOnField(close);
+    putOnField(close);
     EXPECT_TRUE(playUntil("equipment: ice at", 3));
 
     clearField();
-    AttackEquip* dropped = AttackEquip::create({EQUIP_MOLOTOV, 2, 0, false}, battle, false);
+    AttackEquip* dropped = AttackEquip::create({EQUIP_MOLOTOV, 2, 0, false}, &services(), false);
     dropped->setPosition(600, 120);
-    battle->addChild(dropped, 6);
+    layer().addChild(dropped, 6);
     dropped->jump();
     EXPECT_TRUE(playUntil("collected 2 of kind 1", 3));
-    ASSERT_NE(battle->equipPanel()->itemOfType(EQUIP_MOLOTOV), nullptr);
-    EXPECT_EQ(battle->equipPanel()->itemOfType(EQUIP_MOLOTOV)->getCount(), 2);
+    ASSERT_NE(services().equipPanel()->itemOfType(EQUIP_MOLOTOV), nullptr);
+    EXPECT_EQ(services().equipPanel()->itemOfType(EQUIP_MOLOTOV)->getCount(), 2);
     EXPECT_NE(player.resultLine().find(" items="), std::string::npos);
     EXPECT_NE(player.resultLine().find(" drops="), std::string::npos);
 }

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "engine/media/armature.h"
-#include "game/battle/game_scene.h"
 #include "game/guns/clip.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
@@ -22,8 +21,8 @@ protected:
         keepCarStanding();
         startBattle(0, 0);
         ASSERT_NE(battle, nullptr);
-        battle->stopAllActions();
-        battle->clearField();
+        layer().stopAllActions();
+        clearField();
     }
 
     host::Autoplay player;
@@ -31,14 +30,14 @@ protected:
 
 TEST_F(AutoplayFingerTest, AMonsterAtTheCarIsShotWithTheFingerHeldRightOfTheCar) {
     // A zombie that has reached the car, tough enough to stand through the whole test.
-    Monster* zombie = Monster::create(battle, MONSTER_ZOMBIE_A, MONSTER_MIN_X, 130);
+    Monster* zombie = Monster::create(&services(), MONSTER_ZOMBIE_A, MONSTER_MIN_X, 130);
     ASSERT_NE(zombie, nullptr);
-    battle->addChild(zombie);
+    layer().addChild(zombie);
     zombie->armature->setVisible(true);
     // It walks in until its middle stands over the car, as a monster's does when its drawing leans left.
     const float endX = zombie->armature->positionX() + (MONSTER_MIN_X - 8 - zombie->armature->boundingBox().midX());
     zombie->life = 1000000;
-    battle->putOnField(zombie);
+    putOnField(zombie);
 
     // The player presses once it has reacted to the zombie, and then holds on.
     int firstHeld = -1;
