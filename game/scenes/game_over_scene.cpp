@@ -82,7 +82,7 @@ bool GameOverScene::init() {
     const bool campaign = sceneIdx_ != TEACH_LEVEL_SCENE_ID && sceneIdx_ != ENDLESS_LEVEL_SCENE_ID;
     const bool finished = won_ || !campaign;
     if (finished) {
-        RateLayer::showRateLayerIfNeeded(this, 10);
+        RateLayer::showRateLayerIfNeeded(this, RATE_PROMPT_Z);
         for (int tag : DECORATION_TAGS) {
             if (engine::Armature* decoration = Utils::getStudioArmature(engine::findByTag(root_, tag))) {
                 decoration->play("yingyin", 1);
@@ -118,7 +118,6 @@ bool GameOverScene::init() {
     if (sceneIdx_ == TEACH_LEVEL_SCENE_ID) vk::dialogs::keepOnlyGoButton(root_, BUTTONS_TAG);
     Utils::runWindowsPopupAction(root_);
     engine::log("result: %s, %u coins", finished ? "finished" : "lost", coins_);
-    if (finished) RateLayer::showRateLayerIfNeeded(this, RATE_PROMPT_Z);
     return true;
 }
 
