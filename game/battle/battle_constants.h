@@ -16,6 +16,8 @@ inline constexpr const char* GAME_UI_PAUSE_BUTTON = "Button_2";
 inline constexpr const char* GAME_UI_LIFE_BAR = "ProgressBar_1";
 // The HUD's coin counter; collected coins fly there.
 inline constexpr int GAME_UI_TAG_COIN_ICON = 10008;
+// The tutorial's skip button, found by name.
+inline constexpr const char* TUTORIAL_SKIP_BUTTON_NAME = "skip";
 
 // What the battle finds in its layout: a tag, or a name below a tag. The data lint checks the shipped
 // layout holds each, since the battle can only log and go on without one.

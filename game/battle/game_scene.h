@@ -15,6 +15,7 @@
 #include "game/battle/current_run.h"
 #include "game/battle/coin_field.h"
 #include "game/battle/fired_shot.h"
+#include "game/battle/run_control.h"
 #include "game/battle/run_ledger.h"
 #include "game/battle/run_result.h"
 #include "game/battle/shooter.h"
@@ -58,7 +59,8 @@ struct GUN_INFO;
 struct FLY_SCORE_INFO;
 
 
-class GameScene : public engine::Layer, public engine::BackKeyHandler, public vk::BattleRun, public vk::BattleServices,
+class GameScene : public engine::Layer, public engine::BackKeyHandler, public vk::BattleRun, public vk::RunControl,
+                  public vk::BattleServices,
                   public ShooterHost, public vk::WaveField, public vk::CoinFieldHost {
 public:
     // Where the monsters' projectiles land: the front of the car, and the hero behind it.
@@ -75,17 +77,16 @@ public:
     bool init() override;
 
     // --- Run control ---
-    void pauseGame();
+    void pauseGame() override;
     // The back key pauses a running battle; with the pause dialog open the dialog answers it (the
     // screens' back key), and a continue offer or an ended run keeps it.
     bool onBackKey() override;
     void pauseAllElements();
-    void GameOver();
-    void GameOver(float dt);
-    void showContinueDialog();
-    void continueGame();
+    void GameOver() override;
+    void GameOver(float dt) override;
+    void showContinueDialog() override;
+    void continueGame() override;
     void teachEnd(engine::Ref* sender);
-    static constexpr const char* SKIP_BUTTON_NAME = "skip";
     // Stop signs standing on the road and placed gas cylinders go before a bought continue.
     void clearPlacedObstacles() override;
     // The scene index the dialogs are given: the chapter, or the tutorial's or the endless mode's id.
@@ -122,7 +123,7 @@ public:
     // Ammunition and, in a campaign level, equipment counts back to the profile; once per run.
     void updateGunsAndEquipsData() override;
     // The end of a run pays out once: coins still flying to the counter count, then the counts and the gold.
-    void settleRun();
+    void settleRun() override;
     // The attack equipment items of the panel, in slot order; empty while the battle has no panel.
     std::vector<vk::PanelEquipCount> equipPanelCounts() const;
     const vk::RunLedger& ledger() const { return ledger_; }
@@ -133,7 +134,7 @@ public:
     const vk::CoinField& coins() const { return coins_; }
     void genCoinRandom(engine::Vec2 point, int value) override { coins_.dropMaybe(point, value); }
     // Kill points and collected coins join the score until the run ends; the label shows it.
-    void updateScore(int n);
+    void updateScore(int n) override;
     void updateScore();
     void showScore(engine::Vec2 point, int value, int bonus);
     // A monster died by the player's hand (not by its own attack); each death counts once.

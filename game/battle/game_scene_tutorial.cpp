@@ -27,7 +27,7 @@ void GameScene::teachSkip() {
     VkMenuItemImage* skip = VkMenuItemImage::create(chinese ? "ShopSceneC/skip_CN_btn.png" : "game/skip_en_btn.png",
                                                     [this](engine::MenuItem*) { askToSkip(); });
     skip->setPosition(SKIP_POSITION);
-    skip->setName(SKIP_BUTTON_NAME);
+    skip->setName(TUTORIAL_SKIP_BUTTON_NAME);
     engine::Menu* menu = engine::Menu::create({skip});
     menu->setPosition(0, 0);
     addChild(menu, Z_ORDER_GAME_PAUSE_LAYER);

@@ -4,7 +4,10 @@
 // hero, stings whose thrower died in flight or whose run ended, and the monkey's bananas.
 #include "engine/base/files.h"
 #include "engine/media/sprite.h"
+#include "game/battle/run_control.h"
+#include "game/battle/shooter.h"
 #include "game/economy/profile.h"
+#include "game/economy/run_loadout.h"
 #include "game/equipment/equip_tables.h"
 #include "game/monsters/monster_damage.h"
 #include "game/equipment/attack_equip_panel.h"
@@ -29,11 +32,11 @@ protected:
     engine::Sprite* placeRoadblock(float x, int hitPoints) {
         engine::Sprite* sign = engine::Sprite::create("game/equip/prop/triangle.png");
         sign->setPosition(x, 110);
-        battle->addChild(sign);
+        layer().addChild(sign);
         vk::RoadblockRecord record;
         record.node = sign;
         record.hitPoints = hitPoints;
-        battle->roadblockList().push_back(record);
+        services().roadblockList().push_back(record);
         return sign;
     }
 
@@ -156,7 +159,7 @@ TEST_F(AttackTest, TheFenceKeepsTheLevelTheRunStartedWith) {
     ASSERT_NE(startQuietBattle(), nullptr);
     // Bought up while the run goes on (another screen of the game): the battle still has what it took.
     vk::profile::setDefenceLevel(DEFENCE_INDEX_FENCE, 3);
-    EXPECT_EQ(battle->loadout().defenceLevel(DEFENCE_INDEX_FENCE), 1);
+    EXPECT_EQ(services().loadout().defenceLevel(DEFENCE_INDEX_FENCE), 1);
     Monster* zombie = place(MONSTER_ZOMBIE_A, MONSTER_MIN_X, 110);
     ASSERT_NE(zombie, nullptr);
     const int full = zombie->life;
@@ -199,7 +202,7 @@ TEST_F(AttackTest, WildBoarAtItsStopChargesTheCarOrTheRoadblockAndDies) {
     ASSERT_NE(place(MONSTER_ZOMBIE_A, 1000, 150), nullptr);
     for (const bool roadblock : {false, true}) {
         SCOPED_TRACE(roadblock ? "a roadblock in front" : "nothing in front");
-        battle->roadblockList().clear();
+        services().roadblockList().clear();
         if (roadblock) placeRoadblock(400, 1000);
         Hero::_life = HERO_TOTAL_LIFE;
         Monster* boar = place(MONSTER_WILD_BOAR, 460, 110);
@@ -217,10 +220,10 @@ TEST_F(AttackTest, FireBallFromHalfwayFliesForHalfTheTimeAndBurstsAwayAfterItsHi
     Monster* dragon = place(MONSTER_FIRE_DRAGON, 0, 0);
     ASSERT_NE(dragon, nullptr);
     // Flying monsters choose their own height: this one is put level with the car.
-    dragon->armature->setPosition((width + GameScene::CAR_POS.x) / 2, GameScene::CAR_POS.y);
+    dragon->armature->setPosition((width + vk::CAR_POS.x) / 2, vk::CAR_POS.y);
     dragon->flyBulletHandler(0);
     ASSERT_EQ(dragon->flyBullets.size(), 1u);
-    EXPECT_EQ(armaturesNamed(battle, FIRE_BALL_ARMATURE_NAME), 1);
+    EXPECT_EQ(armaturesNamed(&layer(), FIRE_BALL_ARMATURE_NAME), 1);
 
     advance(0.38);
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
@@ -229,7 +232,7 @@ TEST_F(AttackTest, FireBallFromHalfwayFliesForHalfTheTimeAndBurstsAwayAfterItsHi
 
     advance(1);
     EXPECT_TRUE(dragon->flyBullets.empty());
-    EXPECT_EQ(armaturesNamed(battle, FIRE_BALL_ARMATURE_NAME), 0);
+    EXPECT_EQ(armaturesNamed(&layer(), FIRE_BALL_ARMATURE_NAME), 0);
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE - monsterInfo[MONSTER_FIRE_DRAGON].damage);
 }
 
@@ -238,16 +241,16 @@ TEST_F(AttackTest, IceFreezesTheHeroForTwoSeconds) {
     ASSERT_NE(dragon, nullptr);
     dragon->flyBulletHandler(0);
     ASSERT_TRUE(stepUntil([&] { return dragon->flyBullets.empty(); }, 2));
-    EXPECT_TRUE(battle->shooter().isHeroFrozen());
+    EXPECT_TRUE(shooter().isHeroFrozen());
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE - monsterInfo[MONSTER_ICE_DRAGON].damage);
-    EXPECT_EQ(armaturesNamed(battle, SNOW_EFFECT_ARMATURE_NAME), 1);
-    EXPECT_EQ(armaturesNamed(battle, ICE_BULLET_ARMATURE_NAME), 0);
+    EXPECT_EQ(armaturesNamed(&layer(), SNOW_EFFECT_ARMATURE_NAME), 1);
+    EXPECT_EQ(armaturesNamed(&layer(), ICE_BULLET_ARMATURE_NAME), 0);
 
     advance(1.9);
-    EXPECT_TRUE(battle->shooter().isHeroFrozen());
+    EXPECT_TRUE(shooter().isHeroFrozen());
     advance(0.2);
-    EXPECT_FALSE(battle->shooter().isHeroFrozen());
-    EXPECT_EQ(armaturesNamed(battle, SNOW_EFFECT_ARMATURE_NAME), 0);
+    EXPECT_FALSE(shooter().isHeroFrozen());
+    EXPECT_EQ(armaturesNamed(&layer(), SNOW_EFFECT_ARMATURE_NAME), 0);
 }
 
 TEST_F(AttackTest, StingWhoseThrowerDiedInFlightStillHitsOnceAndIsGone) {
@@ -273,14 +276,14 @@ TEST_F(AttackTest, StingInFlightWhenTheRunStopsNeverHitsAndGoesWithAContinue) {
     bee->flyBulletHandler(0);
     const engine::WeakRef<engine::Node> sting = bee->flyBullets[0];
     Hero::_life = 1;
-    battle->showContinueDialog();
+    run().showContinueDialog();
     ASSERT_TRUE(view().continueDialog());
     advance(2);
     EXPECT_EQ(Hero::_life, 1);
     ASSERT_TRUE(sting);
-    EXPECT_EQ(sting->parent(), battle);
+    EXPECT_EQ(sting->parent(), &layer());
 
-    battle->continueGame();
+    run().continueGame();
     step();
     EXPECT_TRUE(!sting || sting->parent() == nullptr);
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
@@ -298,7 +301,7 @@ TEST_F(AttackTest, MonkeyThrowsABananaIntoEachAttack) {
 
     ASSERT_TRUE(stepUntil([&] { return monkey->flyBullets.empty(); }, 2));
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE - damage);
-    EXPECT_EQ(armaturesNamed(battle, BANANA_SPLAT_ARMATURE_NAME), 1);
+    EXPECT_EQ(armaturesNamed(&layer(), BANANA_SPLAT_ARMATURE_NAME), 1);
 
     // The next throw comes 3 to 5 s after the attack movement ends.
     ASSERT_TRUE(stepUntil([&] { return !monkey->flyBullets.empty(); }, 6));

@@ -57,6 +57,18 @@ vk::BattleServices& BattleFixture::services() const { return *battle; }
 
 engine::Node& BattleFixture::layer() const { return *battle; }
 
+vk::RunControl& BattleFixture::run() const { return *battle; }
+
+vk::BattleRun& BattleFixture::battleRun() const { return *battle; }
+
+Shooter& BattleFixture::shooter() const { return battle->shooter(); }
+
+vk::WaveScheduler& BattleFixture::waves() const { return battle->waves(); }
+
+vk::WaveField& BattleFixture::waveField() const { return *battle; }
+
+ShooterHost& BattleFixture::shooterHost() const { return *battle; }
+
 void BattleFixture::putOnField(Monster* monster) const { battle->putOnField(monster); }
 
 void BattleFixture::clearField() const { battle->clearField(); }

@@ -11,12 +11,18 @@
 
 class GameScene;
 class Monster;
+class Shooter;
+class ShooterHost;
 
 namespace engine {
 class Node;
 }
 namespace vk {
+class BattleRun;
 class BattleServices;
+class RunControl;
+class WaveField;
+class WaveScheduler;
 }
 
 namespace vktest {
@@ -42,6 +48,17 @@ protected:
     // The battle as the props and the monsters see it, and as a node of its scene.
     vk::BattleServices& services() const;
     engine::Node& layer() const;
+    // The run as the pause button and the dialogs drive it.
+    vk::RunControl& run() const;
+    // The battle as the between-runs dialogs see it.
+    vk::BattleRun& battleRun() const;
+    // The battle's parts: the hero's guns and shots, and the waves.
+    Shooter& shooter() const;
+    vk::WaveScheduler& waves() const;
+    // The battle as the shooter sees it: where its shots land.
+    ShooterHost& shooterHost() const;
+    // The battle as the waves see it.
+    vk::WaveField& waveField() const;
     // A monster made by the test joins the field; every live monster leaves it.
     void putOnField(Monster* monster) const;
     void clearField() const;

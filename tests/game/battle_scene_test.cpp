@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -18,16 +19,20 @@
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "game/app/quick_start.h"
+#include "game/battle/battle_constants.h"
+#include "game/battle/battle_view.h"
 #include "game/battle/current_run.h"
-#include "game/battle/game_scene.h"
 #include "game/battle/hero.h"
+#include "game/battle/run_control.h"
 #include "game/battle/shooting.h"
 #include "game/common/question.h"
+#include "game/common/run_over_flag.h"
 #include "game/common/utils.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
+#include "game/equipment/battle_services.h"
 #include "game/guns/gun.h"
 #include "game/monsters/level_table.h"
 #include "game/monsters/monster.h"
@@ -50,13 +55,14 @@ int dialogsOn(engine::Node* node) {
     return count;
 }
 
-GameScene* runningBattle() {
+// The battle among the running scene's children, or none.
+std::optional<vk::BattleView> runningBattle() {
     engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) return nullptr;
+    if (!scene) return std::nullopt;
     for (engine::Node* child : scene->children()) {
-        if (auto* battle = dynamic_cast<GameScene*>(child)) return battle;
+        if (std::optional<vk::BattleView> battle = vk::BattleView::of(child)) return battle;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -137,8 +143,8 @@ TEST_F(BattleSceneTest, AfterAResizeTheSceneryStaysCentredAndTheRightHandBarsKee
         return director.visibleSize().width - node->convertToWorldSpace({0, 0}).x;
     };
     const float barBefore = fromRight(view().progressBar());
-    ASSERT_FALSE(battle->equipPanel()->getItems().empty());
-    const engine::Node* item = battle->equipPanel()->getItems().front().get();
+    ASSERT_FALSE(services().equipPanel()->getItems().empty());
+    const engine::Node* item = services().equipPanel()->getItems().front().get();
     const float itemBefore = fromRight(item);
     director.setFrameSize({1920, 1080});
     director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
@@ -176,12 +182,12 @@ TEST_F(BattleSceneTest, MessagesChangeStateAsTheyName) {
     }
     EXPECT_TRUE(log.contains("\"disableShootMsg\" with \"somethingElse\""));
     // A second "YES" while the dialog is open does not open another.
-    EXPECT_EQ(dialogsOn(battle), 1);
+    EXPECT_EQ(dialogsOn(&layer()), 1);
 }
 
 TEST_F(BattleSceneTest, GoingToTheBackgroundDuringTheContinueOfferOrAfterTheEndOpensNoPause) {
     startBattle(0, 0);
-    battle->showContinueDialog();
+    run().showContinueDialog();
     ASSERT_TRUE(view().continueDialog());
     post("PAUSE_Game", "YES");
     EXPECT_FALSE(view().paused());
@@ -200,10 +206,7 @@ TEST_F(BattleSceneTest, ContinueReplaysTheCurrentWaveAtFullLife) {
     advance(8);
     ASSERT_FALSE(view().liveMonsters().empty());
     const int wave = view().waves().waveIndex();
-    Hero::_life = 0;
-    battle->updateHeroBlood(0);
-
-    battle->showContinueDialog();
+    services().hurtCar(Hero::_life);   // the car's life runs out: the continue is offered
     ASSERT_TRUE(view().continueDialog());
     EXPECT_FALSE(view().ended());
     // Wave numbers in the log count from 1, as in every other battle line.
@@ -226,11 +229,11 @@ TEST_F(BattleSceneTest, AFieldClearedUnderTheContinueOfferStartsNoWaveAndTheCont
     keepCarStanding();
     advance(6.1);
     const int wave = view().waves().waveIndex();
-    battle->showContinueDialog();
+    run().showContinueDialog();
     const std::vector<engine::RefPtr<Monster>> field = view().liveMonsters();
     for (const engine::RefPtr<Monster>& monster : field) {
         monster->disappear();
-        if (battle->eraseLiveMonster(monster.get())) battle->fieldClearedHandler();
+        if (services().eraseLiveMonster(monster.get())) services().fieldClearedHandler();
     }
     EXPECT_EQ(view().waves().waveIndex(), wave);
 
@@ -242,7 +245,7 @@ TEST_F(BattleSceneTest, AFieldClearedUnderTheContinueOfferStartsNoWaveAndTheCont
 
 TEST_F(BattleSceneTest, OutsideTheCampaignTheContinueOfferEndsTheRun) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
-    battle->showContinueDialog();
+    run().showContinueDialog();
     EXPECT_FALSE(view().continueDialog());
     EXPECT_TRUE(view().ended());
 }
@@ -273,15 +276,15 @@ TEST_P(BattlePauseTest, PauseFreezesEverythingAndResumeContinuesExactly) {
     advance(c.before);
     const std::vector<engine::Vec2> atPause = monsterPositions();
     ASSERT_FALSE(atPause.empty());
-    battle->pauseGame();
+    run().pauseGame();
     ASSERT_TRUE(view().paused());
     advance(30);
     EXPECT_EQ(monsterPositions(), atPause);
-    engine::Node* resume = engine::findByName(engine::findFirstOfType<PauseScene>(battle), "gobtn");
+    engine::Node* resume = engine::findByName(engine::findFirstOfType<PauseScene>(&layer()), "gobtn");
     ASSERT_NE(resume, nullptr);
     tap(resume->convertToWorldSpace({resume->contentSize().width / 2, resume->contentSize().height / 2}));
     EXPECT_FALSE(view().paused());
-    EXPECT_EQ(dialogsOn(battle), 0);
+    EXPECT_EQ(dialogsOn(&layer()), 0);
     advance(c.after);
 
     EXPECT_EQ(view().waves().waveIndex(), unpausedWave);
@@ -294,11 +297,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, BattlePauseTest,
 
 TEST_F(BattleSceneTest, GameOverRunsOnce) {
     startBattle(0, 0);
-    battle->GameOver();
-    battle->GameOver();
-    battle->GameOver(0);
+    run().GameOver();
+    run().GameOver();
+    run().GameOver(0);
     EXPECT_EQ(log.count("battle: run over"), 1);
-    EXPECT_EQ(dialogsOn(battle), 1);
+    EXPECT_EQ(dialogsOn(&layer()), 1);
     EXPECT_TRUE(view().ended());
     EXPECT_TRUE(if_game_over);
     EXPECT_TRUE(log.contains("gold earned"));
@@ -308,7 +311,7 @@ TEST_F(BattleSceneTest, GameOverFreezesTheField) {
     startBattle(0, 0);
     advance(8);
     ASSERT_FALSE(view().liveMonsters().empty());
-    battle->GameOver();
+    run().GameOver();
     const std::vector<engine::Vec2> atEnd = monsterPositions();
     advance(10);
     EXPECT_EQ(monsterPositions(), atEnd);
@@ -331,9 +334,9 @@ TEST_F(BattleSceneTest, FreezingTheFieldStopsThawsAndBurns) {
         iced->freeze(1);
         burning->beHitExt(1, true);
         if (end) {
-            battle->GameOver();
+            run().GameOver();
         } else {
-            battle->showContinueDialog();
+            run().showContinueDialog();
         }
         const engine::Vec2 icedAt = iced->getPosition();
         const int burningLife = burning->life;
@@ -358,11 +361,11 @@ class BattleEndTest : public BattleFixture, public ::testing::WithParamInterface
 TEST_P(BattleEndTest, WinningNeedsTheLastWaveAndTheCarStanding) {
     const RunEndCase c = GetParam();
     startBattle(c.sceneIdx, 0);
-    if (c.lastWave) battle->waves().skipToLastWave();
-    Hero::_life = c.life;
+    if (c.lastWave) waves().skipToLastWave();
     // The bar shows whole percents: a car with a few points left shows an empty bar.
-    battle->updateHeroBlood(static_cast<unsigned>(c.life * 100 / HERO_TOTAL_LIFE));
-    battle->GameOver();
+    if (c.life < HERO_TOTAL_LIFE) services().hurtCar(HERO_TOTAL_LIFE - c.life);
+    ASSERT_EQ(Hero::_life, c.life);
+    run().GameOver();
     EXPECT_TRUE(log.contains(std::string("battle: run over, ") + c.result));
 }
 
@@ -393,9 +396,9 @@ TEST_F(BattleSceneTest, TheOwnedRockAndFenceStandInFrontOfTheCar) {
 
 TEST_F(BattleSceneTest, ClearingTheLastWaveWinsAfterTheCoinsFly) {
     startBattle(0, 0);
-    battle->stopAllActions();   // no monster of the first wave is still to come
-    battle->waves().skipToLastWave();
-    battle->fieldClearedHandler();
+    layer().stopAllActions();   // no monster of the first wave is still to come
+    waves().skipToLastWave();
+    services().fieldClearedHandler();
     advance(4.2);
     EXPECT_FALSE(view().ended());
     advance(0.2);
@@ -406,7 +409,7 @@ TEST_F(BattleSceneTest, ClearingTheLastWaveWinsAfterTheCoinsFly) {
 TEST_F(BattleSceneTest, ClearingAnEarlierWaveStartsTheNext) {
     startBattle(0, 0);
     ASSERT_GT(view().waves().waveCounts().size(), 1u);
-    battle->fieldClearedHandler();
+    services().fieldClearedHandler();
     EXPECT_EQ(view().waves().waveIndex(), 1);
     EXPECT_TRUE(log.contains("battle: wave 1 of " + std::to_string(view().waves().waveCounts().size()) + " cleared"));
     advance(5);
@@ -417,7 +420,7 @@ TEST_F(BattleSceneTest, ATutorialWaveClearedAtOnceStillShowsItsTipAndTheNextWave
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
     ASSERT_EQ(view().waves().waveIndex(), 0);
     advance(0.5);
-    battle->fieldClearedHandler();   // the first bee shot down at once
+    services().fieldClearedHandler();   // the first bee shot down at once
     ASSERT_EQ(view().waves().waveIndex(), 1);
     advance(3.7);
     ASSERT_NE(view().tipsSprite(), nullptr) << "the first wave's tip, tap to shoot";
@@ -431,32 +434,37 @@ TEST_F(BattleSceneTest, ATutorialWaveClearedAtOnceStillShowsItsTipAndTheNextWave
 
 TEST_F(BattleSceneTest, TheTutorialSkipButtonEndsTheRun) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
-    battle->teachEnd(nullptr);
+    const engine::Node* skip = engine::findByName(&layer(), TUTORIAL_SKIP_BUTTON_NAME);
+    ASSERT_NE(skip, nullptr);
+    tap(skip->convertToWorldSpace({skip->contentSize().width / 2, skip->contentSize().height / 2}));
+    Question* question = engine::findFirstOfType<Question>(&layer());
+    ASSERT_NE(question, nullptr);
+    tap(question->yesPosition());
     EXPECT_TRUE(view().ended());
 }
 
 TEST_F(BattleSceneTest, TheTutorialSkipButtonSitsOffTheFieldAndAsksOnceBeforeItEnds) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
-    const engine::Node* skip = engine::findByName(battle, GameScene::SKIP_BUTTON_NAME);
+    const engine::Node* skip = engine::findByName(&layer(), TUTORIAL_SKIP_BUTTON_NAME);
     ASSERT_NE(skip, nullptr);
     const engine::Rect box{skip->convertToWorldSpace({0, 0}), skip->contentSize()};
     EXPECT_LE(box.maxX(), SHOOT_MIN_TOUCH_X) << "a low shot on the field cannot press it";
     const engine::Vec2 at{box.midX(), box.midY()};
 
     tap(at);
-    Question* question = engine::findFirstOfType<Question>(battle);
+    Question* question = engine::findFirstOfType<Question>(&layer());
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(engine::Director::instance().isPaused());
     tap(at);   // a second tap on skip while it asks
     EXPECT_FALSE(view().ended());
     tap(question->noPosition());
     step();
-    EXPECT_EQ(engine::findFirstOfType<Question>(battle), nullptr);
+    EXPECT_EQ(engine::findFirstOfType<Question>(&layer()), nullptr);
     EXPECT_FALSE(engine::Director::instance().isPaused());
     EXPECT_FALSE(view().ended());
 
     tap(at);
-    question = engine::findFirstOfType<Question>(battle);
+    question = engine::findFirstOfType<Question>(&layer());
     ASSERT_NE(question, nullptr);
     tap(question->yesPosition());
     EXPECT_TRUE(view().ended());
@@ -538,9 +546,9 @@ TEST_F(BattleSceneTest, QuickStartPlaysTheAskedLevelOrTier) {
     for (const Case& c : cases) {
         vk::quickStartBattle(c.mode, c.chapter, c.level);
         step();
-        GameScene* started = runningBattle();
-        ASSERT_NE(started, nullptr);
-        const vk::BattleView view(*started);
+        const std::optional<vk::BattleView> started = runningBattle();
+        ASSERT_TRUE(started);
+        const vk::BattleView& view = *started;
         EXPECT_EQ(view.mode(), c.mode);
         EXPECT_EQ(view.sceneIndex(), c.scene);
         EXPECT_EQ(view.levelIndex(), c.levelIdx);

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/media/armature.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/wave_scheduler.h"
+#include "game/equipment/battle_services.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 #include "tests/game/battle_fixture.h"
@@ -15,9 +16,6 @@
 #include <string>
 
 namespace {
-
-// The battle as the wave scheduler sees it.
-vk::WaveField& fieldOf(GameScene& battle) { return battle; }
 
 class BattleWavesTest : public vktest::BattleFixture {
 protected:
@@ -32,7 +30,7 @@ protected:
         const std::vector<engine::RefPtr<Monster>> field = view().liveMonsters();
         for (const engine::RefPtr<Monster>& monster : field) {
             monster->disappear();
-            if (battle->eraseLiveMonster(monster.get())) battle->fieldClearedHandler();
+            if (services().eraseLiveMonster(monster.get())) services().fieldClearedHandler();
         }
     }
 
@@ -41,7 +39,7 @@ protected:
         const std::vector<engine::RefPtr<Monster>> field = view().liveMonsters();
         for (const engine::RefPtr<Monster>& monster : field) {
             monster->disappear();
-            battle->eraseLiveMonster(monster.get());
+            services().eraseLiveMonster(monster.get());
         }
     }
 
@@ -100,23 +98,23 @@ TEST_F(BattleWavesTest, ACampaignLevelPlaysItsWavesInOrderAndIsWonWhenTheLastIsC
 TEST_F(BattleWavesTest, TheLastWaveIsNotWonWhileMonstersAreStillToCome) {
     struct Case {
         const char* pending;
-        void (*plan)(GameScene&);
+        void (*plan)(vk::WaveField&, vk::BattleServices&);
     };
     const Case cases[] = {
-        {"a later group", [](GameScene& b) { fieldOf(b).queueMonster(MONSTER_BEE, 3, MONSTER_Y_ARRAY[0]); }},
-        {"the boss", [](GameScene& b) { fieldOf(b).queueMonster(MONSTER_DRYAD_BOSS, 5, BOSS_Y); }},
-        {"a dying boss's minions", [](GameScene& b) { b.summonMonsters(MONSTER_DRYAD_BOSS, {600, 110}, true); }},
+        {"a later group", [](vk::WaveField& field, vk::BattleServices&) { field.queueMonster(MONSTER_BEE, 3, MONSTER_Y_ARRAY[0]); }},
+        {"the boss", [](vk::WaveField& field, vk::BattleServices&) { field.queueMonster(MONSTER_DRYAD_BOSS, 5, BOSS_Y); }},
+        {"a dying boss's minions", [](vk::WaveField&, vk::BattleServices& services) { services.summonMonsters(MONSTER_DRYAD_BOSS, {600, 110}, true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pending);
         ASSERT_NE(startBattle(0, 0), nullptr);
-        battle->stopAllActions();
+        layer().stopAllActions();
         dropAllMonsters();
-        battle->waves().skipToLastWave();
+        waves().skipToLastWave();
         const std::size_t wins = linesWith("battle: run over, won").size();
         const std::size_t cleared = linesWith("battle: level cleared").size();
-        c.plan(*battle);
-        battle->fieldClearedHandler();
+        c.plan(waveField(), services());
+        services().fieldClearedHandler();
         EXPECT_EQ(linesWith("battle: level cleared").size(), cleared);
         advance(6);
         ASSERT_FALSE(view().liveMonsters().empty());
@@ -165,7 +163,7 @@ TEST_F(BattleWavesTest, ABossLevelBringsItsBossReinforcementsAndSummonsOnTheirTi
     advance(35);
     EXPECT_EQ(linesWith("boss reinforcements").size(), 2u);
 
-    battle->waves().bossDied();
+    BattleFixture::waves().bossDied();
     advance(70);
     EXPECT_EQ(linesWith("boss reinforcements").size(), 2u);
 }

@@ -1,6 +1,7 @@
 // The pause, continue and result dialogs over a real battle, answered with taps on their buttons.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 #include <string>
@@ -12,13 +13,16 @@
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_view.h"
+#include "game/battle/run_control.h"
 #include "game/battle/hero.h"
 #include "game/common/language.h"
+#include "game/common/run_over_flag.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_first_run.h"
 #include "game/economy/profile_keys.h"
+#include "game/equipment/battle_services.h"
 #include "game/scenes/back_key.h"
 #include "game/scenes/choose_scene.h"
 #include "game/scenes/continue_scene.h"
@@ -56,6 +60,11 @@ protected:
         return widget->convertToWorldSpace({widget->contentSize().width / 2, widget->contentSize().height / 2});
     }
     engine::Scene* running() const { return engine::Director::instance().runningScene(); }
+    // The layer of the battle on the running scene, or none.
+    const engine::Node* runningBattle() const {
+        const std::optional<vk::BattleView> shown = vk::BattleView::in(running());
+        return shown ? &shown->layer() : nullptr;
+    }
     template <class T>
     T* find() const {
         return engine::findFirstOfType<T>(running());
@@ -117,17 +126,17 @@ TEST_F(BetweenRunsTest, AWinIsRecordedForItsLevelAloneAndTheTutorialRecordsNone)
 
 TEST_F(BetweenRunsTest, WinningALevelInBattleOpensTheNextAndTheTutorialsWinClearsItsMark) {
     startBattle(0, 0);
-    battle->waves().skipToLastWave();
-    battle->GameOver();
-    ASSERT_NE(engine::findFirstOfType<GameOverScene>(battle), nullptr);
+    waves().skipToLastWave();
+    run().GameOver();
+    ASSERT_NE(engine::findFirstOfType<GameOverScene>(&layer()), nullptr);
     EXPECT_EQ(vk::profile::furthestLevel().level, 2);
 
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
-    battle->GameOver();
+    run().GameOver();
     EXPECT_FALSE(store().getBool(vk::key::teach_level));
     EXPECT_EQ(vk::profile::furthestLevel().chapter, 4);
     // Its result shows only "go", which leads to the shop.
-    GameOverScene* result = engine::findFirstOfType<GameOverScene>(battle);
+    GameOverScene* result = engine::findFirstOfType<GameOverScene>(&layer());
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(engine::findByName(result, "reloadbtn"), nullptr);
     EXPECT_FALSE(engine::findByName(result, "homebtn")->isVisible());
@@ -139,7 +148,7 @@ TEST_F(BetweenRunsTest, WinningALevelInBattleOpensTheNextAndTheTutorialsWinClear
 
 TEST_F(BetweenRunsTest, TheContinueCountsDownFiveToZeroAndDeclinesAtTheSixthSecond) {
     startBattle(0, 0);
-    battle->showContinueDialog();
+    run().showContinueDialog();
     auto* offer = dynamic_cast<ContinueScene*>(view().continueDialog());
     ASSERT_NE(offer, nullptr);
     for (int shown = 5; shown >= 0; --shown) {
@@ -154,7 +163,7 @@ TEST_F(BetweenRunsTest, TheContinueCountsDownFiveToZeroAndDeclinesAtTheSixthSeco
 TEST_F(BetweenRunsTest, AContinueCostsOneGemClearsTheRoadAndIsAnsweredOnce) {
     startBattle(0, 0);
     advance(6.1);
-    battle->showContinueDialog();
+    run().showContinueDialog();
     engine::Node* offer = view().continueDialog();
     ASSERT_NE(offer, nullptr);
 
@@ -166,8 +175,8 @@ TEST_F(BetweenRunsTest, AContinueCostsOneGemClearsTheRoadAndIsAnsweredOnce) {
 
     vk::profile::setGems(2);
     engine::Node* sign = engine::Node::create();
-    battle->addChild(sign);
-    battle->roadblockList().push_back({sign, nullptr, 10, nullptr});
+    layer().addChild(sign);
+    services().roadblockList().push_back({sign, nullptr, 10, nullptr});
     tapWidget(offer, "Button_1");
     tapAtOnce(offer, "Button_1");
     EXPECT_EQ(vk::profile::gems(), 1);
@@ -179,8 +188,8 @@ TEST_F(BetweenRunsTest, AContinueCostsOneGemClearsTheRoadAndIsAnsweredOnce) {
 
 TEST_F(BetweenRunsTest, ADialogsButtonsTakeNoPressInItsFirstMoment) {
     startBattle(0, 0);
-    battle->pauseGame();
-    PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
+    run().pauseGame();
+    PauseScene* pause = engine::findFirstOfType<PauseScene>(&layer());
     ASSERT_NE(pause, nullptr);
     tapAtOnce(pause, "gobtn");
     EXPECT_TRUE(view().paused()) << "a tap meant for the battle";
@@ -189,16 +198,16 @@ TEST_F(BetweenRunsTest, ADialogsButtonsTakeNoPressInItsFirstMoment) {
 
     // The countdown runs out under a late tap on Continue: the result that comes takes none of it.
     vk::profile::setGems(0);
-    battle->showContinueDialog();
+    run().showContinueDialog();
     const engine::Vec2 continueAt = centreOf(view().continueDialog(), "Button_1");
     advance(6.0);
-    GameOverScene* result = engine::findFirstOfType<GameOverScene>(battle);
+    GameOverScene* result = engine::findFirstOfType<GameOverScene>(&layer());
     ASSERT_NE(result, nullptr);
     tap(continueAt);
     for (const char* name : {"homebtn", "reloadbtn", "gobtn"}) tapAtOnce(result, name);
     step();
-    EXPECT_EQ(find<GameScene>(), battle);
-    EXPECT_EQ(engine::findFirstOfType<GameOverScene>(battle), result);
+    EXPECT_EQ(runningBattle(), &layer());
+    EXPECT_EQ(engine::findFirstOfType<GameOverScene>(&layer()), result);
     EXPECT_EQ(result->getChildByName("settingsPanel"), nullptr);
     tapWidget(result, "homebtn");
     runUntil([this] { return find<ChooseScene>() != nullptr; });
@@ -220,8 +229,8 @@ TEST_F(BetweenRunsTest, ThePauseDialogsBodyNamesOnlyTheButtonsItShows) {
     for (const Case& c : cases) {
         if_china = c.chinese;
         startBattle(c.sceneIdx, 0);
-        battle->pauseGame();
-        PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
+        run().pauseGame();
+        PauseScene* pause = engine::findFirstOfType<PauseScene>(&layer());
         ASSERT_NE(pause, nullptr);
         const auto* body = dynamic_cast<const engine::Label*>(engine::findByName(pause, "body"));
         ASSERT_NE(body, nullptr);
@@ -270,9 +279,9 @@ TEST_F(BetweenRunsTest, EachDialogsBodyFitsItsBox) {
     for (const bool chinese : {false, true}) {
         if_china = chinese;
         startBattle(0, 1);
-        battle->pauseGame();
-        const engine::Node* pause = engine::findFirstOfType<PauseScene>(battle);
-        battle->showContinueDialog();
+        run().pauseGame();
+        const engine::Node* pause = engine::findFirstOfType<PauseScene>(&layer());
+        run().showContinueDialog();
         const engine::Node* offer = view().continueDialog();
         const engine::Node* result = GameOverScene::create(false, 10, 0, 1);
         for (const engine::Node* dialog : {pause, offer, result}) {
@@ -290,7 +299,7 @@ TEST_F(BetweenRunsTest, EachDialogsBodyFitsItsBox) {
 
 TEST_F(BetweenRunsTest, AYesAfterANoRevivesNothing) {
     startBattle(0, 0);
-    battle->showContinueDialog();
+    run().showContinueDialog();
     post("continueGame", "NO");
     post("continueGame", "YES");
     EXPECT_TRUE(view().ended());
@@ -317,13 +326,13 @@ TEST_P(RestartRule, ARestartCostsStaminaOrOpensWhatIsMissing) {
     startBattle(c.sceneIdx, 0);
     vk::profile::setStamina(c.stamina);
     vk::profile::setEndlessRunsLeft(c.endlessRuns);
-    battle->pauseGame();
-    PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
+    run().pauseGame();
+    PauseScene* pause = engine::findFirstOfType<PauseScene>(&layer());
     ASSERT_NE(pause, nullptr);
-    GameScene* before = battle;
+    const engine::Node* before = &layer();
     tapWidget(pause, "reloadbtn");
     step();
-    GameScene* now = find<GameScene>();
+    const engine::Node* now = runningBattle();
     EXPECT_EQ(now != before, c.restarts);
     EXPECT_EQ(vk::profile::stamina(), c.staminaAfter);
     EXPECT_EQ(vk::profile::endlessRunsLeft(), c.runsAfter);
@@ -348,13 +357,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BetweenRunsTest, AGemRefillInThePauseDialogRestartsTheLevel) {
     startBattle(0, 0);
     vk::profile::setStamina(0);
-    battle->pauseGame();
-    PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
+    const engine::Node* started = &layer();
+    run().pauseGame();
+    PauseScene* pause = engine::findFirstOfType<PauseScene>(&layer());
     tapWidget(pause, "reloadbtn");
     ASSERT_NE(pause->consumeWindow()->dialog(), nullptr);
     tapWidget(pause->consumeWindow()->dialog(), "refill");
     step();
-    EXPECT_NE(find<GameScene>(), battle);
+    EXPECT_NE(runningBattle(), started);
     EXPECT_EQ(vk::profile::gems(), 2);
     EXPECT_EQ(vk::profile::stamina(), 5);
 }
@@ -364,11 +374,11 @@ TEST_F(BetweenRunsTest, HomeInThePauseAndResultDialogsLeadsToTheLevelSelection) 
         startBattle(0, 1);
         engine::Node* dialog = nullptr;
         if (fromResult) {
-            battle->GameOver();
-            dialog = engine::findFirstOfType<GameOverScene>(battle);
+            run().GameOver();
+            dialog = engine::findFirstOfType<GameOverScene>(&layer());
         } else {
-            battle->pauseGame();
-            dialog = engine::findFirstOfType<PauseScene>(battle);
+            run().pauseGame();
+            dialog = engine::findFirstOfType<PauseScene>(&layer());
         }
         ASSERT_NE(dialog, nullptr);
         tapWidget(dialog, "homebtn");
@@ -382,7 +392,7 @@ TEST_F(BetweenRunsTest, HomeInThePauseAndResultDialogsLeadsToTheLevelSelection) 
 TEST_F(BetweenRunsTest, TheBackKeyPausesABattleAndClosesWhatIsOnTopFirst) {
     startBattle(0, 0);
     vk::backKeyPressed();
-    PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
+    PauseScene* pause = engine::findFirstOfType<PauseScene>(&layer());
     ASSERT_NE(pause, nullptr);
     // Shown when it and every node above it are.
     const auto shown = [](const engine::Node* node) {
@@ -404,7 +414,7 @@ TEST_F(BetweenRunsTest, TheBackKeyPausesABattleAndClosesWhatIsOnTopFirst) {
     EXPECT_FALSE(view().paused());
     EXPECT_FALSE(engine::Director::instance().isPaused());
 
-    battle->showContinueDialog();
+    run().showContinueDialog();
     vk::backKeyPressed();
     EXPECT_FALSE(view().paused());
     EXPECT_TRUE(view().continueDialog());
@@ -412,8 +422,8 @@ TEST_F(BetweenRunsTest, TheBackKeyPausesABattleAndClosesWhatIsOnTopFirst) {
 
 TEST_F(BetweenRunsTest, DialogsCoverAndCentreOnTheVisibleAreaAfterAResize) {
     startBattle(0, 0);
-    battle->pauseGame();
-    PauseScene* pause = engine::findFirstOfType<PauseScene>(battle);
+    run().pauseGame();
+    PauseScene* pause = engine::findFirstOfType<PauseScene>(&layer());
     auto& director = engine::Director::instance();
     director.setFrameSize({1366, 768});
     EXPECT_FLOAT_EQ(pause->contentSize().width, 1366);
@@ -421,8 +431,8 @@ TEST_F(BetweenRunsTest, DialogsCoverAndCentreOnTheVisibleAreaAfterAResize) {
     tapWidget(pause, "gobtn");
     EXPECT_FALSE(view().paused());
 
-    battle->GameOver();
-    GameOverScene* result = engine::findFirstOfType<GameOverScene>(battle);
+    run().GameOver();
+    GameOverScene* result = engine::findFirstOfType<GameOverScene>(&layer());
     director.setFrameSize({2048, 1152});
     EXPECT_FLOAT_EQ(result->contentSize().width, director.visibleSize().width);
     EXPECT_FLOAT_EQ(result->root()->positionX(), director.visibleSize().width / 2);

@@ -2,6 +2,7 @@
 // spider that has walked away, and shots of the battle striking them.
 #include "engine/base/random.h"
 #include "engine/media/armature.h"
+#include "game/battle/wave_scheduler.h"
 #include "game/monsters/bonus_monster.h"
 #include "tests/game/damage_fixture.h"
 #include "tests/game/equipment_fixture.h"
@@ -104,7 +105,7 @@ class BonusInBattleTest : public DamageFixture {};
 TEST_F(BonusInBattleTest, ARockReachingACarWith40LifeLeavesItAtZeroAndOffersTheContinue) {
     ASSERT_NE(startQuietBattle(), nullptr);
     Hero::_life = 40;
-    ASSERT_NE(battle->waves().releaseBonusMonster(BM_ROCK), nullptr);
+    ASSERT_NE(waves().releaseBonusMonster(BM_ROCK), nullptr);
     advance(2);
     EXPECT_EQ(Hero::_life, 0);
     EXPECT_TRUE(view().continueDialog());
@@ -113,11 +114,11 @@ TEST_F(BonusInBattleTest, ARockReachingACarWith40LifeLeavesItAtZeroAndOffersTheC
 
 TEST_F(BonusInBattleTest, AShotMeetingABoxKillsItWithOneHit) {
     ASSERT_NE(startQuietBattle(), nullptr);
-    BonusMonster* box = battle->waves().releaseBonusMonster(BM_BOX);
+    BonusMonster* box = waves().releaseBonusMonster(BM_BOX);
     ASSERT_NE(box, nullptr);
     step();
     const engine::Vec2 at = box->getArmature()->position();
-    EXPECT_TRUE(battle->attackMonsterHandler({at.x - 5, at.y + 10, 10, 10}, 1, false));
+    EXPECT_TRUE(services().strikeArea({at.x - 5, at.y + 10, 10, 10}, engine::Rect{}, 1, false));
     EXPECT_FALSE(box->isHittable());
     EXPECT_TRUE(view().waves().bonusMonsters().empty());
     EXPECT_EQ(log.count("bonus: kind 2 is shot"), 1);

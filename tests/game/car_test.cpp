@@ -12,10 +12,12 @@
 #include "engine/media/texture_cache.h"
 #include "engine/media/ui_lookup.h"
 #include "engine/scene/notification_center.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_constants.h"
 #include "game/battle/hero.h"
+#include "game/battle/run_control.h"
 #include "game/common/utils.h"
 #include "game/economy/profile.h"
+#include "game/equipment/battle_services.h"
 #include "game/equipment/equip_tables.h"
 #include "tests/game/battle_fixture.h"
 
@@ -104,7 +106,7 @@ TEST_F(CarTest, HugeDefenceValuesGiveTheLargestLife) {
     PLATE_INFO[0] = INT_MAX;
     startWithDefences(1, 1);
     EXPECT_EQ(HERO_TOTAL_LIFE, INT_MAX);
-    battle->hurtCar(100);
+    services().hurtCar(100);
     EXPECT_EQ(Hero::_life, INT_MAX - 100);
     ROCK_INFO = rock;
     PLATE_INFO = plate;
@@ -127,7 +129,7 @@ TEST_P(CarLookTest, AHitShowsTheIntactLookAboveHalfLifeAndTheDamagedOneBelow) {
     const int left = HERO_TOTAL_LIFE / 2 + c.leftAboveHalf;
     Hero::_life = left + 100;
 
-    battle->hurtCar(100);
+    services().hurtCar(100);
 
     EXPECT_EQ(Hero::_life, left);
     EXPECT_EQ(view().carArmature()->currentMovementName(), c.look);
@@ -144,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Looks, CarLookTest,
 
 TEST_F(CarTest, AHitFlashesTheBarRedTwiceAndAHitDuringTheFlashRestartsIt) {
     startWithDefences(0, 0);
-    battle->hurtCar(200);
+    services().hurtCar(200);
     const float first = 80;
     // Sampled between the 0.1 s steps of the flash.
     advance(0.05);
@@ -156,13 +158,13 @@ TEST_F(CarTest, AHitFlashesTheBarRedTwiceAndAHitDuringTheFlashRestartsIt) {
     advance(0.1);
     expectBar(false, first);
 
-    battle->hurtCar(100);
+    services().hurtCar(100);
     const float second = 70;
     advance(0.05);
     expectBar(true, second);
     advance(0.1);
     expectBar(false, second);
-    battle->hurtCar(100);
+    services().hurtCar(100);
     const float third = 60;
     advance(0.05);
     expectBar(true, third);
@@ -174,9 +176,11 @@ class CarBarTest : public CarTest, public ::testing::WithParamInterface<unsigned
 
 TEST_P(CarBarTest, EmptyAndFullAreSetAtOnceWithoutAFlash) {
     startWithDefences(0, 0);
-    battle->hurtCar(300);
+    services().hurtCar(300);
     step();
-    battle->updateHeroBlood(GetParam());
+    // Mid-flash the car is destroyed (the bar empties), and for the full bar a continue is bought.
+    services().hurtCar(Hero::_life);
+    if (GetParam() == 100u) run().continueGame();
     expectBar(false, static_cast<float>(GetParam()));
     EXPECT_EQ(view().bloodBar()->numberOfRunningActions(), 0u);
     advance(0.5);
@@ -200,7 +204,7 @@ TEST_P(CarHealTest, HealingIsCappedAtTheFullLifeAndNeverRevivesADestroyedCar) {
     const HealCase c = GetParam();
     startWithDefences(0, 0);
     Hero::_life = c.life;
-    battle->increaseHeroBlood(c.heal);
+    services().healCar(c.heal);
     EXPECT_EQ(Hero::_life, c.healed);
     if (c.life > 0) {
         EXPECT_EQ(view().lifeLabel()->string(), grouped(c.healed));
@@ -216,9 +220,9 @@ INSTANTIATE_TEST_SUITE_P(Heals, CarHealTest,
 
 TEST_F(CarTest, HealingStopsAFlashSoTheBarKeepsTheHealedValue) {
     startWithDefences(0, 0);
-    battle->hurtCar(500);
+    services().hurtCar(500);
     advance(0.05);
-    battle->increaseHeroBlood(300);
+    services().healCar(300);
     advance(0.5);
     expectBar(false, 80);
 }
@@ -227,7 +231,7 @@ TEST_F(CarTest, HealingPillsFlyToTheLifePanel) {
     startWithDefences(0, 0);
     const engine::Node* panel = engine::findByTag(view().uiRoot(), GAME_UI_TAG_LIFE_PANEL);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(battle->getBloodBarPos(), panel->position());
+    EXPECT_EQ(services().lifeBarPosition(), panel->position());
 }
 
 struct HandOverCase {
@@ -246,7 +250,7 @@ TEST_P(CarHandOverTest, TheHitThatEmptiesTheLifeHandsOverToTheContinueOffer) {
     ASSERT_NE(battle, nullptr);
     Hero::_life = 15;
 
-    battle->hurtCar(20);
+    services().hurtCar(20);
 
     EXPECT_EQ(Hero::_life, 0);
     EXPECT_FLOAT_EQ(view().bloodBar()->percent(), 0);
@@ -254,7 +258,7 @@ TEST_P(CarHandOverTest, TheHitThatEmptiesTheLifeHandsOverToTheContinueOffer) {
     EXPECT_EQ(view().ended(), !c.offersContinue);
     EXPECT_EQ(log.count("battle: the car is destroyed"), 1);
 
-    battle->hurtCar(20);
+    services().hurtCar(20);
     EXPECT_EQ(Hero::_life, 0);
     EXPECT_EQ(log.count("battle: the car is destroyed"), 1);
 }
@@ -266,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, CarHandOverTest,
 TEST_F(CarTest, AContinueRestoresTheFullLifeAndTheIntactCar) {
     startWithDefences(1, 1);
     Hero::_life = 10;
-    battle->hurtCar(10);
+    services().hurtCar(10);
     ASSERT_TRUE(view().continueDialog());
 
     engine::NotificationCenter::instance().post("continueGame", engine::TextObject::create("YES"));
@@ -280,8 +284,8 @@ TEST_F(CarTest, AContinueRestoresTheFullLifeAndTheIntactCar) {
 
 TEST_F(CarTest, TheCarTakesNoHitOnceTheRunHasEnded) {
     startWithDefences(0, 0);
-    battle->GameOver();
-    battle->hurtCar(HERO_TOTAL_LIFE);
+    run().GameOver();
+    services().hurtCar(HERO_TOTAL_LIFE);
     EXPECT_EQ(Hero::_life, HERO_TOTAL_LIFE);
     EXPECT_FALSE(view().continueDialog());
 }

@@ -4,7 +4,7 @@
 
 #include "engine/media/armature.h"
 #include "engine/media/label_atlas.h"
-#include "game/battle/game_scene.h"
+#include "game/equipment/battle_services.h"
 #include "game/battle/hero.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
@@ -30,21 +30,21 @@ protected:
 
     GameScene* startQuietBattle(unsigned sceneIdx = 0, unsigned levelIdx = 0) {
         if (!startBattle(sceneIdx, levelIdx)) return nullptr;
-        battle->stopAllActions();
-        battle->clearField();
-        battle->unschedule("addNewWaveMonsters");
+        layer().stopAllActions();
+        clearField();
+        layer().unschedule("addNewWaveMonsters");
         return battle;
     }
 
     // A monster standing still at (x, y), shown, on the field's list. The test holds it too, so it can
     // still be looked at once it has left the field.
     Monster* place(MONSTER_TYPE kind, int x, int y) {
-        Monster* monster = Monster::create(battle, kind, x, y);
+        Monster* monster = Monster::create(&services(), kind, x, y);
         EXPECT_NE(monster, nullptr);
         if (!monster) return nullptr;
-        battle->addChild(monster);
+        layer().addChild(monster);
         monster->armature->setVisible(true);
-        battle->putOnField(monster);
+        putOnField(monster);
         held.emplace_back(monster);
         return monster;
     }
@@ -62,7 +62,7 @@ protected:
     // Floating numbers on the battle layer with this text (":25" a hit of 25, ";40" a heal of 40).
     int numbersShowing(const std::string& text) const {
         int count = 0;
-        for (const engine::Node* child : battle->children()) {
+        for (const engine::Node* child : layer().children()) {
             const auto* label = dynamic_cast<const engine::LabelAtlas*>(child);
             if (label && label->string() == text) ++count;
         }

@@ -270,7 +270,7 @@ TEST_F(DamageTest, EquipmentDropChanceByModeLevelAndEndlessTime) {
                                         << c.secondsIntoRun << " s");
         ASSERT_NE(startQuietBattle(c.sceneIdx, c.levelIdx), nullptr);
         engine::Clock::instance().jump(c.secondsIntoRun);   // the run has gone on that long
-        EXPECT_NEAR(vk::equipDropChance(*battle), c.chance, 1e-5);
+        EXPECT_NEAR(vk::equipDropChance(services()), c.chance, 1e-5);
     }
     AttackEquipPanel::loadDropRateFromFile();
 }
@@ -304,13 +304,13 @@ TEST_F(DamageTest, AFrozenMonsterStaysPutWhateverHappensUntilTheThaw) {
     struct Case {
         const char* name;
         MONSTER_TYPE kind;
-        void (*during)(GameScene&, Monster&);
+        void (*during)(vk::BattleServices&, Monster&);
     };
     const Case cases[] = {
-        {"a wolf whose howl falls in the freeze", MONSTER_WOLF, [](GameScene&, Monster&) {}},
+        {"a wolf whose howl falls in the freeze", MONSTER_WOLF, [](vk::BattleServices&, Monster&) {}},
         {"a roadblock broken by another monster", MONSTER_ZOMBIE_A,
-         [](GameScene& b, Monster&) { b.unblockLandMonsters(0); }},
-        {"a wild boar hit far out", MONSTER_WILD_BOAR, [](GameScene&, Monster& m) { m.beHitExt(1, false); }},
+         [](vk::BattleServices& b, Monster&) { b.unblockLandMonsters(0); }},
+        {"a wild boar hit far out", MONSTER_WILD_BOAR, [](vk::BattleServices&, Monster& m) { m.beHitExt(1, false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,7 +321,7 @@ TEST_F(DamageTest, AFrozenMonsterStaysPutWhateverHappensUntilTheThaw) {
         advance(0.5);
         monster->freeze(14);   // past the wolf's howl, due 7 to 12 s after it set off
         const engine::Vec2 frozenAt = monster->getPosition();
-        c.during(*battle, *monster);
+        c.during(services(), *monster);
         advance(13.9);
         EXPECT_EQ(monster->getPosition(), frozenAt);
         EXPECT_TRUE(monster->armature->isAnimationPaused());

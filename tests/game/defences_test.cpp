@@ -3,7 +3,11 @@
 // road, stop signs halting the monsters behind them, both checks frozen with the run, and the panel's
 // counts and collected guns written back at the end of a campaign level.
 #include "engine/media/sprite.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_constants.h"
+#include "game/battle/fired_shot.h"
+#include "game/battle/run_control.h"
+#include "game/battle/shooter.h"
+#include "game/battle/shooter_host.h"
 #include "game/economy/profile.h"
 #include "game/equipment/attack_equip.h"
 #include "game/equipment/attack_equip_panel.h"
@@ -64,7 +68,7 @@ TEST_F(DefencesTest, MinesGoOffOneAtATimeInLayingOrderAndTheNextWaitsThreeSecond
     EXPECT_NEAR(next, 3.0, 0.25);
     advance(5);
     EXPECT_EQ(view().laidMineCount(), 0u);
-    EXPECT_FALSE(battle->isScheduled(LAND_MINE_TIMER_KEY));
+    EXPECT_FALSE(layer().isScheduled(LAND_MINE_TIMER_KEY));
 }
 
 TEST_F(DefencesTest, AWildBoarPassesOverAMineButItsBlastHurtsTheBoar) {
@@ -115,7 +119,7 @@ TEST_P(MissileFlightTest, AMissileWaitsItsLaunchDelayThenFliesForAShareOfTheWayT
     ASSERT_GE(launched, 0);
     EXPECT_EQ(view().missileTurret()->currentMovementName(), c.movement);
     const engine::Armature* turret = view().missileTurret();
-    const float turretX = battle->convertToNodeSpace(turret->parent()->convertToWorldSpace(turret->position())).x;
+    const float turretX = layer().convertToNodeSpace(turret->parent()->convertToWorldSpace(turret->position())).x;
     const double flight = (c.targetX - turretX) * 0.3 / (800 - turretX);
     const double burst = secondsUntil([&] { return log.count("a missile bursts") == 1; }, 3);
     EXPECT_NEAR(burst, c.delay + 0.1 + flight, 0.05);
@@ -126,13 +130,13 @@ INSTANTIATE_TEST_SUITE_P(Targets, MissileFlightTest,
 
 TEST_F(DefencesTest, AGasCylinderIsSetOffByAShotOnlyOnceItLiesOnTheRoad) {
     ASSERT_NE(startQuietBattle(), nullptr);
-    AttackEquip* item = AttackEquip::create({EQUIP_GAS_CYLINDER, 2, 0, false}, battle, true);
-    battle->equipPanel()->addOneEquip(item);
+    AttackEquip* item = AttackEquip::create({EQUIP_GAS_CYLINDER, 2, 0, false}, &services(), true);
+    services().equipPanel()->addOneEquip(item);
     auto lay = [&](engine::Vec2 at) {
         engine::Sprite* cylinder = engine::Sprite::create(AttackEquip::propPath(EQUIP_GAS_CYLINDER));
         cylinder->setAnchorPoint({0.5f, 0});
         cylinder->setPosition(at);
-        battle->addChild(cylinder, 6);
+        layer().addChild(cylinder, 6);
         item->groundCylinders().emplace_back(cylinder);
         return cylinder;
     };
@@ -140,10 +144,18 @@ TEST_F(DefencesTest, AGasCylinderIsSetOffByAShotOnlyOnceItLiesOnTheRoad) {
     lay({400, 120});
     Monster* zombie = place(MONSTER_ZOMBIE_A, 420, 120);
     zombie->life = 1 << 20;
-    battle->bulletForgasCylinderDetect({590, 300, 20, 20});
+    // A spent shot (no damage of its own) with a 20 x 20 reach lands at `at`.
+    auto land = [&](engine::Vec2 at) {
+        engine::Node* shot = engine::Node::create();
+        shot->setPosition(at);
+        vk::FiredShot spent;
+        spent.outer = {20, 20};
+        shooterHost().bulletDetect(shot, spent);
+    };
+    land({600, 310});
     EXPECT_EQ(item->groundCylinders().size(), 2u);
     EXPECT_EQ(zombie->life, 1 << 20);
-    battle->bulletForgasCylinderDetect({390, 130, 20, 20});
+    land({400, 140});
     EXPECT_EQ(item->groundCylinders().size(), 1u);
     EXPECT_LT(zombie->life, 1 << 20);
     EXPECT_EQ(log.count("a gas cylinder blows up at (400, 120)"), 1);
@@ -156,8 +168,8 @@ TEST_F(DefencesTest, AStopSignHaltsTheGroundMonstersBehindItButNotThosePastIt) {
     Monster* flying = place(MONSTER_BEE, 800, 450);
     engine::Sprite* sign = engine::Sprite::create(AttackEquip::propPath(EQUIP_STOP_SIGN));
     sign->setPosition(500, 160);
-    battle->addChild(sign, 5);
-    EXPECT_TRUE(battle->placeRoadblock(sign, 300, nullptr));
+    layer().addChild(sign, 5);
+    EXPECT_TRUE(services().placeRoadblock(sign, 300, nullptr));
     EXPECT_TRUE(behind->blockedByRoadblock);
     EXPECT_EQ(behind->roadblockIndex, 0);
     EXPECT_FALSE(past->blockedByRoadblock);
@@ -167,13 +179,13 @@ TEST_F(DefencesTest, AStopSignHaltsTheGroundMonstersBehindItButNotThosePastIt) {
 TEST_F(DefencesTest, TheChecksStopWhileTheRunIsFrozenAndStartAgainOnAContinue) {
     vk::profile::setDefenceLevel(DEFENCE_MISSILE, 1);
     ASSERT_NE(battleWith(DEFENCE_MINE, 1), nullptr);
-    ASSERT_TRUE(battle->isScheduled(LAND_MINE_TIMER_KEY));
-    battle->pauseAllElements();
-    EXPECT_FALSE(battle->isScheduled(LAND_MINE_TIMER_KEY));
-    EXPECT_FALSE(battle->isScheduled(MISSILE_TIMER_KEY));
-    battle->continueGame();
-    EXPECT_TRUE(battle->isScheduled(LAND_MINE_TIMER_KEY));
-    EXPECT_TRUE(battle->isScheduled(MISSILE_TIMER_KEY));
+    ASSERT_TRUE(layer().isScheduled(LAND_MINE_TIMER_KEY));
+    run().showContinueDialog();   // the car is gone: everything stops while the continue is offered
+    EXPECT_FALSE(layer().isScheduled(LAND_MINE_TIMER_KEY));
+    EXPECT_FALSE(layer().isScheduled(MISSILE_TIMER_KEY));
+    run().continueGame();
+    EXPECT_TRUE(layer().isScheduled(LAND_MINE_TIMER_KEY));
+    EXPECT_TRUE(layer().isScheduled(MISSILE_TIMER_KEY));
 }
 
 TEST_F(DefencesTest, ACampaignRunWritesThePanelAndAddsWhatWasCollected) {
@@ -184,20 +196,20 @@ TEST_F(DefencesTest, ACampaignRunWritesThePanelAndAddsWhatWasCollected) {
     vk::profile::setPropCount(EQUIP_ICE, 4);
     vk::profile::setSpareBullets(GUN_AK47, 40);
     ASSERT_NE(startQuietBattle(), nullptr);
-    AttackEquipPanel* panel = battle->equipPanel();
+    AttackEquipPanel* panel = services().equipPanel();
     ASSERT_EQ(panel->getItems().size(), 1u);
     panel->getItems()[0]->updateNum(2);
-    AttackEquip* collected = AttackEquip::create({EQUIP_ICE, 3, 0, false}, battle, true);
+    AttackEquip* collected = AttackEquip::create({EQUIP_ICE, 3, 0, false}, &services(), true);
     collected->markNew();
     panel->addOneEquip(collected);
     GUN_INFO picked;
     Gun::initOneGunInfo(picked, GUN_AK47, 1, 30);
     picked.collectedInRun = true;
-    GunRack& rack = battle->shooter().guns();
+    GunRack& rack = shooter().guns();
     rack.gunInfos.push_back(picked);
     Gun::addOneClip(&rack, rack.gunInfos.back(), rack.clips);
     const int left = static_cast<int>(view().clips().back()->getTotal());
-    battle->GameOver();
+    run().GameOver();
     EXPECT_EQ(vk::profile::propCount(EQUIP_EXPLODER), 2);
     EXPECT_EQ(vk::profile::propCount(EQUIP_ICE), 7);
     EXPECT_EQ(vk::profile::spareBullets(GUN_AK47), 40 + left);

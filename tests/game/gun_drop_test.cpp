@@ -1,6 +1,6 @@
 #include "engine/base/settings.h"
 #include "engine/media/label_atlas.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/shooter.h"
 #include "game/economy/profile_keys.h"
 #include "game/guns/clip.h"
 #include "game/guns/drop_motion.h"
@@ -26,7 +26,7 @@ protected:
     }
 
     Gun* drop(GUN_TYPE type, int bullets, engine::Vec2 at) {
-        Gun* gun = Gun::addOneDroppedGunBtn(&battle->shooter().guns(), type, bullets, at);
+        Gun* gun = Gun::addOneDroppedGunBtn(&shooter().guns(), type, bullets, at);
         EXPECT_NE(gun, nullptr);
         return gun;
     }
@@ -111,14 +111,14 @@ TEST_F(GunDropTest, TheOnlyGunGetsAButtonWhenASecondIsCollected) {
     EXPECT_EQ(view().activeGunButton(), view().gunButtons()[0].get());
     EXPECT_EQ(view().gunButtons()[1]->getType(), GUN_MP5);
     EXPECT_EQ(view().gunButtons()[1]->tag(), 1);
-    EXPECT_TRUE(battle->shooter().switchActiveGun(view().gunButtons()[1].get()));
+    EXPECT_TRUE(shooter().switchActiveGun(view().gunButtons()[1].get()));
     EXPECT_EQ(view().activeGunType(), GUN_MP5);
 }
 
 TEST_F(GunDropTest, ABadKindDropsNothing) {
     startWithAk47(50);
     engine::Vec2 at{600, 120};
-    EXPECT_EQ(Gun::addOneDroppedGunBtn(&battle->shooter().guns(), static_cast<GUN_TYPE>(6), 10, at), nullptr);
+    EXPECT_EQ(Gun::addOneDroppedGunBtn(&shooter().guns(), static_cast<GUN_TYPE>(6), 10, at), nullptr);
     EXPECT_TRUE(log.contains("kind 6 is outside 0..5; no gun button made"));
     EXPECT_TRUE(view().droppedGuns().empty());
 }

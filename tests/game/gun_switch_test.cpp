@@ -6,7 +6,7 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/director.h"
 #include "game/app/app_delegate.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/wave_scheduler.h"
 #include "game/common/language.h"
 #include "game/economy/profile_keys.h"
 #include "game/guns/clip.h"
@@ -78,14 +78,14 @@ TEST_F(GunSwitchTest, AGunWithoutBulletsIsRefused) {
     for (const bool chinese : {false, true}) {
         if_china = chinese;
         tapButton(1);
-        const auto* notice = dynamic_cast<const engine::Label*>(battle->getChildByName(EMPTY_GUN_NOTICE_NAME));
+        const auto* notice = dynamic_cast<const engine::Label*>(layer().getChildByName(EMPTY_GUN_NOTICE_NAME));
         ASSERT_NE(notice, nullptr);
         EXPECT_NE(notice->string().find(chinese ? "商店" : "shop"), std::string::npos) << notice->string();
         EXPECT_TRUE(notice->isVisible());
     }
     if_china = false;
     advance(3.5);
-    EXPECT_EQ(battle->getChildByName(EMPTY_GUN_NOTICE_NAME), nullptr) << "it goes after a moment";
+    EXPECT_EQ(layer().getChildByName(EMPTY_GUN_NOTICE_NAME), nullptr) << "it goes after a moment";
 }
 
 TEST_F(GunSwitchTest, PressScalesTheButtonAndReleaseScalesItBack) {
@@ -136,12 +136,12 @@ TEST_F(GunSwitchTest, ShotgunReloadsShellByShellInTheReloadMovementsTime) {
 
 TEST_F(GunSwitchTest, ReleasingAButtonHidesTheTutorialTipDuringTheThirdWave) {
     startBattle(TEACH_LEVEL_SCENE_ID, 0);
-    battle->showTeachLevelTips(0);
+    waveField().showWaveTip(0);
     ASSERT_NE(view().tipsSprite(), nullptr);
-    battle->showTeachLevelTips(1);
+    waveField().showWaveTip(1);
     tapButton(1);
     EXPECT_TRUE(view().tipsSprite()->isVisible()) << "only the third wave's tip is about the gun buttons";
-    battle->showTeachLevelTips(2);
+    waveField().showWaveTip(2);
     tapButton(2);
     EXPECT_FALSE(view().tipsSprite()->isVisible());
 }

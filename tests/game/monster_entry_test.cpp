@@ -5,7 +5,8 @@
 #include "engine/base/random.h"
 #include "engine/media/armature.h"
 #include "engine/scene/node.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/wave_scheduler.h"
+#include "game/equipment/battle_services.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_constants.h"
 #include "tests/game/battle_fixture.h"
@@ -23,15 +24,15 @@ protected:
         vktest::reloadMonsterTables();
         ASSERT_NE(startBattle(0, 0), nullptr);
         // The level's own waves stay out of the way of the monsters under test.
-        battle->stopAllActions();
+        layer().stopAllActions();
     }
 
     // A monster of the kind on the battle layer, entered, held by the test.
     Monster* spawn(MONSTER_TYPE kind, int y, int x = -1) {
-        Monster* monster = x < 0 ? Monster::create(battle, kind, y) : Monster::create(battle, kind, x, y);
+        Monster* monster = x < 0 ? Monster::create(&services(), kind, y) : Monster::create(&services(), kind, x, y);
         EXPECT_NE(monster, nullptr);
         if (!monster) return nullptr;
-        battle->addChild(monster);
+        layer().addChild(monster);
         held.emplace_back(monster);
         return monster;
     }
@@ -40,11 +41,11 @@ protected:
     void placeRoadblock(float x) {
         engine::Node* sign = engine::Node::create();
         sign->setPosition(x, 110);
-        battle->addChild(sign);
+        layer().addChild(sign);
         vk::RoadblockRecord record;
         record.node = sign;
         record.hitPoints = 100;
-        battle->roadblockList().push_back(record);
+        services().roadblockList().push_back(record);
     }
 
     std::vector<engine::RefPtr<Monster>> held;
@@ -69,7 +70,7 @@ TEST_F(MonsterEntryTest, LaneAndKindGiveHeightAndDrawingOrder) {
         ASSERT_NE(monster, nullptr);
         EXPECT_EQ(monster->drawingOrder(), c.expectedZ);
         EXPECT_EQ(monster->armature->localZOrder(), c.expectedZ);
-        EXPECT_EQ(monster->armature->parent(), battle);
+        EXPECT_EQ(monster->armature->parent(), &layer());
         EXPECT_FALSE(monster->armature->isVisible());
         const float y = monster->getPosition().y;
         if (c.expectedY < 0) {
@@ -159,7 +160,7 @@ TEST_F(MonsterEntryTest, GroundMonstersStopAtTheRoadblockAhead) {
     };
     for (const RoadblockCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "monster at " << c.monsterX);
-        battle->roadblockList().clear();
+        services().roadblockList().clear();
         for (float x : c.roadblocks) placeRoadblock(x);
         Monster* monster = spawn(MONSTER_ZOMBIE_A, 110, c.monsterX);
         monster->enter();
@@ -187,7 +188,7 @@ TEST_F(MonsterEntryTest, APlacedRoadblockStopsWalkersOnlyAndLiftingItSendsThemOn
     advance(30);
     EXPECT_EQ(zombie->getPosition().x, 580);
 
-    battle->roadblockList().clear();
+    services().roadblockList().clear();
     zombie->unblockHandler();
     EXPECT_FALSE(zombie->blockedByRoadblock);
     EXPECT_EQ(zombie->roadblockIndex, -1);
@@ -197,13 +198,15 @@ TEST_F(MonsterEntryTest, APlacedRoadblockStopsWalkersOnlyAndLiftingItSendsThemOn
 
 TEST_F(MonsterEntryTest, AFrozenWalkerStaysFrozenWhenASignLandsAndStopsAtItAfterTheThaw) {
     Monster* wolf = spawn(MONSTER_WOLF, 110, 900);
-    battle->putOnField(wolf);
+    putOnField(wolf);
     wolf->enter();
     advance(0.5);
     wolf->freeze(3);
     const float frozenAt = wolf->getPosition().x;
-    placeRoadblock(400);
-    battle->blockLandMonsters(0);
+    engine::Node* sign = engine::Node::create();
+    sign->setPosition(400, 110);
+    layer().addChild(sign);
+    services().placeRoadblock(sign, 100, nullptr);   // it lands: the walkers plan their way again
     advance(1.5);
     EXPECT_EQ(wolf->getPosition().x, frozenAt);
     EXPECT_TRUE(wolf->frozen);
@@ -338,8 +341,8 @@ TEST_F(MonsterEntryTest, ReferencePointsAddTheKindsOffsets) {
 }
 
 TEST_F(MonsterEntryTest, AKindOutsideTheTableMakesNoMonster) {
-    EXPECT_EQ(Monster::create(battle, 26, 110), nullptr);
-    EXPECT_EQ(Monster::create(battle, -1, 110), nullptr);
+    EXPECT_EQ(Monster::create(&services(), 26, 110), nullptr);
+    EXPECT_EQ(Monster::create(&services(), -1, 110), nullptr);
     EXPECT_TRUE(log.contains("no monster kind 26"));
 }
 
@@ -352,7 +355,7 @@ TEST_F(MonsterEntryTest, MonstersRemovedWithPendingTimersAndActionsLeaveNothingB
     std::vector<engine::WeakRef<engine::Armature>> armatures;
     for (int round = 0; round < 2; ++round) {
         for (MONSTER_TYPE kind : kinds) {
-            battle->addOneMonster2Scene(kind, 110);
+            waveField().putMonster(kind, 110);
             Monster* monster = view().liveMonsters().back().get();
             if (kind == MONSTER_ZOMBIE_MINION) monster->summonMonsterEnter();
             gone.emplace_back(monster);
@@ -370,7 +373,7 @@ TEST_F(MonsterEntryTest, MonstersRemovedWithPendingTimersAndActionsLeaveNothingB
         } else {
             monster->removeFromParent();
         }
-        battle->eraseLiveMonster(monster);
+        services().eraseLiveMonster(monster);
     }
     EXPECT_TRUE(view().liveMonsters().empty());
     log.clear();

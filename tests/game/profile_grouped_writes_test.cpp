@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/settings.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/run_control.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_catalogue.h"
 #include "game/economy/profile_first_run.h"
@@ -61,11 +61,11 @@ TEST_F(GroupedWritesTest, ARunsGoldAndBulletsAreOneCommit) {
     vk::profile::setArmedSlotGun(0, GUN_MP5);
     vk::profile::setSpareBullets(GUN_MP5, 150);
     startBattle(0, 0);
-    battle->updateScore(50);
+    run().updateScore(50);
     view().clips()[1]->updateMagazine(true);
     const int left = static_cast<int>(view().clips()[1]->getTotal());
     disk.fillAfterCommits(1);
-    battle->GameOver();
+    run().GameOver();
     restartAfterOneCommit();
     EXPECT_EQ(vk::profile::spareBullets(GUN_MP5), left);
     EXPECT_EQ(vk::profile::gold(), 110);

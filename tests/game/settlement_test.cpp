@@ -6,7 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_run.h"
+#include "game/battle/run_control.h"
 #include "game/battle/run_ledger.h"
 #include "game/economy/profile.h"
 #include "game/guns/clip.h"
@@ -37,7 +38,7 @@ TEST_P(SettlementEndTest, EachCountIsWrittenOnceHoweverOftenTheEndIsReached) {
     startBattle(c.sceneIdx, 0);
     ASSERT_NE(battle, nullptr);
 
-    battle->updateScore(123);
+    run().updateScore(123);
     for (const engine::RefPtr<Clip>& clip : view().clips()) {
         for (int shot = 0; shot < 3; ++shot) clip->updateMagazine(true);
     }
@@ -49,10 +50,10 @@ TEST_P(SettlementEndTest, EachCountIsWrittenOnceHoweverOftenTheEndIsReached) {
                           vk::profile::spareBullets(clip->getGunType()));
     }
 
-    battle->GameOver();
-    if (c.ends > 1) battle->GameOver(0);
-    if (c.ends > 2) battle->settleRun();
-    if (c.ends > 3) battle->updateGunsAndEquipsData();
+    run().GameOver();
+    if (c.ends > 1) run().GameOver(0);
+    if (c.ends > 2) run().settleRun();
+    if (c.ends > 3) battleRun().updateGunsAndEquipsData();
 
     EXPECT_EQ(vk::profile::gold(), 10 + 246);
     EXPECT_EQ(view().goldEarned(), 246);
@@ -76,14 +77,14 @@ TEST_F(SettlementTest, ACampaignRunCarriesTheArmedGunsMagazineIntoTheProfile) {
     view().clips()[1]->updateMagazine(true);
     const int left = static_cast<int>(view().clips()[1]->getTotal());
     ASSERT_LT(left, 150);
-    battle->GameOver();
+    run().GameOver();
     EXPECT_EQ(vk::profile::spareBullets(GUN_MP5), left);
 }
 
 TEST_F(SettlementTest, TheRunResultIsTheRunAsItStandsThenAsItEnded) {
     startBattle(0, 0);
     ASSERT_NE(battle, nullptr);
-    battle->updateScore(123);
+    run().updateScore(123);
     const vk::RunResult running = view().result();
     EXPECT_EQ(running.outcome, vk::RunResult::Outcome::running);
     EXPECT_EQ(running.score, 123);
@@ -91,7 +92,7 @@ TEST_F(SettlementTest, TheRunResultIsTheRunAsItStandsThenAsItEnded) {
     EXPECT_EQ(running.wave, view().waves().waveIndex() + 1);
     EXPECT_EQ(running.life, view().carLifeLeft());
 
-    battle->GameOver();   // the first wave of several: lost
+    run().GameOver();   // the first wave of several: lost
     const vk::RunResult ended = view().result();
     EXPECT_EQ(ended.outcome, vk::RunResult::Outcome::lost);
     EXPECT_EQ(ended.gold, view().goldEarned());

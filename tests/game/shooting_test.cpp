@@ -9,9 +9,11 @@
 #include "engine/scene/director.h"
 #include "engine/scene/notification_center.h"
 #include "game/app/app_delegate.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/run_control.h"
+#include "game/battle/shooter.h"
 #include "game/battle/shooting.h"
 #include "game/economy/profile_keys.h"
+#include "game/equipment/battle_services.h"
 #include "game/guns/clip.h"
 #include "game/guns/gun.h"
 #include "game/monsters/monster.h"
@@ -42,26 +44,26 @@ protected:
         clearField();
         if (extra > 0) {
             ASSERT_EQ(view().gunButtons().size(), 2u);
-            ASSERT_TRUE(battle->shooter().switchActiveGun(view().gunButtons()[1].get()));
+            ASSERT_TRUE(shooter().switchActiveGun(view().gunButtons()[1].get()));
             step();
         }
     }
 
     // The level's own waves stay out of the way of the monsters under test.
     void clearField() {
-        battle->stopAllActions();
-        battle->clearField();
-        battle->unschedule("addNewWaveMonsters");
+        layer().stopAllActions();
+        BattleFixture::clearField();
+        layer().unschedule("addNewWaveMonsters");
     }
 
     // A monster standing still at (x, y), on the field's list.
     Monster* place(MONSTER_TYPE kind, int x, int y) {
-        Monster* monster = Monster::create(battle, kind, x, y);
+        Monster* monster = Monster::create(&services(), kind, x, y);
         EXPECT_NE(monster, nullptr);
         if (!monster) return nullptr;
-        battle->addChild(monster);
+        layer().addChild(monster);
         monster->armature->setVisible(true);
-        battle->putOnField(monster);
+        putOnField(monster);
         return monster;
     }
 
@@ -94,8 +96,8 @@ TEST_F(ShootingTest, AHeroWithoutMovementsStillReloadsAndFiresAgain) {
     // A hero with no armature where the hero stands, as when the hero's description is unusable.
     engine::Node* hero = engine::Node::create();
     hero->setPosition(view().heroNode()->position());
-    battle->addChild(hero);
-    battle->shooter().attachHero(hero, nullptr);
+    layer().addChild(hero);
+    shooter().attachHero(hero, nullptr);
     const unsigned capacity = loaded();
     touchDown(FIELD_POINT);
     step(360);
@@ -219,7 +221,7 @@ TEST_F(ShootingTest, AProjectileStrikesWithTheGunThatFiredItAfterASwitch) {
         const int life = zombie->life;
         const int damage = view().hitDamage();
         tap({box.midX(), box.midY()});
-        ASSERT_TRUE(battle->shooter().switchActiveGun(view().gunButtons()[0].get()));
+        ASSERT_TRUE(shooter().switchActiveGun(view().gunButtons()[0].get()));
         ASSERT_NE(view().hitDamage(), damage);
         step(70);   // fireballs land after 1.1 s, bullets sooner
         EXPECT_EQ(life - zombie->life, damage) << "gun " << gun;
@@ -236,7 +238,7 @@ TEST_F(ShootingTest, NoShotWhileEquipmentIsDraggedOrADialogIsOpen) {
     EXPECT_EQ(loaded(), before);
     center.post("disableShootMsg", engine::TextObject::create("enableShoot"));
 
-    battle->showContinueDialog();
+    run().showContinueDialog();
     step();
     tap(FIELD_POINT);
     step();
@@ -245,7 +247,7 @@ TEST_F(ShootingTest, NoShotWhileEquipmentIsDraggedOrADialogIsOpen) {
     center.post("continueGame", engine::TextObject::create("YES"));
     step(90);
 
-    battle->pauseGame();
+    run().pauseGame();
     tap(FIELD_POINT);
     EXPECT_EQ(loaded(), activeClip().getCapacity());
     EXPECT_EQ(view().projectilesInFlight(), 0u);
@@ -277,9 +279,9 @@ TEST_F(ShootingTest, TheInnerAreaStrikesInFullAndTheOuterAreaAloneForSeventyPerc
         const engine::Rect inner{box.maxX() + c.innerGap, box.midY() - 10, c.innerWidth, 20};
         const engine::Rect outer{box.maxX() + c.outerGap, box.midY() - 50, 100, 100};
         const int life = zombie->life;
-        EXPECT_EQ(battle->attackMonsterHandler(inner, outer, c.damage, false), c.expectedLoss > 0) << c.name;
+        EXPECT_EQ(services().strikeArea(inner, outer, c.damage, false), c.expectedLoss > 0) << c.name;
         EXPECT_EQ(life - zombie->life, c.expectedLoss) << c.name;
-        battle->clearField();
+        clearField();
     }
 }
 
@@ -293,7 +295,7 @@ TEST_F(ShootingTest, OneHitStrikesEveryMonsterItsAreasMeet) {
     const engine::Rect inner{boxA.midX(), boxA.minY(), 1, boxA.size.height + 40};
     const engine::Rect outer{boxA.midX(), boxA.minY(), boxC.minX() - boxA.midX(), 20};
     const int full = a->life;
-    EXPECT_TRUE(battle->attackMonsterHandler(inner, outer, 60, false));
+    EXPECT_TRUE(services().strikeArea(inner, outer, 60, false));
     EXPECT_EQ(full - a->life, 60);
     EXPECT_EQ(full - b->life, 60);
     EXPECT_EQ(full - c->life, 42);
@@ -329,8 +331,8 @@ TEST_F(ShootingTest, DamageIsScaledToTheVisibleWidth) {
         director.setFrameSize(c.frame);
         director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
         startWithGun();
-        battle->shooter().guns().gunInfos[0].damage = c.gunDamage;
-        battle->shooter().initActiveGunData();
+        shooter().guns().gunInfos[0].damage = c.gunDamage;
+        shooter().initActiveGunData();
         EXPECT_EQ(view().hitDamage(), c.expected) << c.frame.width << "x" << c.frame.height;
     }
     engine::Director::instance().setFrameSize({1024, 768});
@@ -343,7 +345,7 @@ TEST_F(ShootingTest, TheFirstShotOfABurstHitsTheFingerAndLaterShotsScatterWithin
     touchDown(FIELD_POINT);
     for (int i = 0; i < 60; ++i) {
         step();
-        for (engine::Node* child : battle->children()) {
+        for (engine::Node* child : layer().children()) {
             auto* smoke = dynamic_cast<engine::Armature*>(child);
             if (smoke && smoke->armatureName() == SHOT_SMOKE_ARMATURE_NAME && seen.insert(smoke).second) {
                 landings.push_back(smoke->position());
@@ -374,7 +376,7 @@ TEST_F(ShootingTest, AFlameShotHealsAFireDragonAndBurnsAnything) {
     const int zombieLife = zombie->life;
     const engine::Rect area = dragon->armature->boundingBox();
     const engine::Rect both{area.minX(), 0, area.size.width, 768};
-    battle->attackMonsterHandler(both, engine::Rect{}, 50, true);
+    services().strikeArea(both, engine::Rect{}, 50, true);
     EXPECT_EQ(dragon->life, dragonLife + 50);
     EXPECT_EQ(zombie->life, zombieLife - 50);
 }
@@ -418,15 +420,15 @@ TEST_F(ShootingTest, TwoKillsByOneHitScoreTheirKindsScorePlusFiveEach) {
     const engine::Rect box = a->armature->boundingBox();
     const engine::Rect area{box.minX(), 0, box.size.width, 768};
     const int kindScore = monsterInfo[MONSTER_TEACH_WOLF].score;
-    EXPECT_TRUE(battle->attackMonsterHandler(area, 10000, false));
+    EXPECT_TRUE(services().strikeArea(area, engine::Rect{}, 10000, false));
     EXPECT_EQ(view().score(), 2 * (kindScore + MULTI_KILL_BONUS));
     int effects = 0;
-    for (engine::Node* child : battle->children()) {
+    for (engine::Node* child : layer().children()) {
         auto* armature = dynamic_cast<engine::Armature*>(child);
         if (armature && armature->armatureName() == MULTI_KILL_ARMATURE_NAME) ++effects;
     }
     EXPECT_EQ(effects, 2);
-    EXPECT_FALSE(battle->attackMonsterHandler(area, 10000, false)) << "the dead are not struck again";
+    EXPECT_FALSE(services().strikeArea(area, engine::Rect{}, 10000, false)) << "the dead are not struck again";
     EXPECT_EQ(view().score(), 2 * (kindScore + MULTI_KILL_BONUS));
     (void)b;
 }
@@ -438,7 +440,7 @@ TEST_F(ShootingTest, AHugeTableScoreWithTheMultiKillBonusStaysTheLargestScore) {
     Monster* a = place(MONSTER_TEACH_WOLF, 600, 130);
     place(MONSTER_TEACH_WOLF, 600, 110);
     const engine::Rect box = a->armature->boundingBox();
-    EXPECT_TRUE(battle->attackMonsterHandler({box.minX(), 0, box.size.width, 768}, 10000, false));
+    EXPECT_TRUE(services().strikeArea({box.minX(), 0, box.size.width, 768}, engine::Rect{}, 10000, false));
     EXPECT_EQ(view().score(), INT_MAX);
     monsterInfo[MONSTER_TEACH_WOLF].score = kindScore;
 }
@@ -484,10 +486,10 @@ TEST_F(ShootingTest, TheRunEndingWithProjectilesInFlightDropsThem) {
     startWithGun(GUN_FLAME, 200);
     touchDown(FIELD_POINT);
     step(20);
-    battle->GameOver();
+    run().GameOver();
     EXPECT_EQ(view().projectilesInFlight(), 0u);
     EXPECT_EQ(view().heroState(), HeroState::idle);
-    EXPECT_EQ(battle->getChildByName("flameBall"), nullptr);
+    EXPECT_EQ(layer().getChildByName("flameBall"), nullptr);
     touchUp(FIELD_POINT);
     step(120);
 }
