@@ -38,7 +38,9 @@ struct ScreenSize {
     int width, height;
     std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
-const std::vector<ScreenSize> kSizes = {{1024, 768}, {1365, 768}, {2340, 1080}};
+// Each size is also resized to the next: 1365x768 -> 1024x768 narrows at the same scale (a window made
+// narrower), 1024x768 -> 2340x1080 widens and scales up, 2340x1080 -> 1365x768 narrows and scales down.
+const std::vector<ScreenSize> kSizes = {{1365, 768}, {1024, 768}, {2340, 1080}};
 
 class HeadlessPlayer : public Player {
 public:
