@@ -72,6 +72,7 @@ const engine::LabelAtlas* BattleView::lifeLabel() const { return battle_->lifeLa
 const engine::LabelAtlas* BattleView::scoreLabel() const { return battle_->scoreLabel; }
 const engine::LabelAtlas* BattleView::clockLabel() const { return battle_->clockLabel; }
 const engine::Sprite* BattleView::progressBar() const { return battle_->progressBar; }
+const engine::Armature* BattleView::waveWalker() const { return battle_->progressIndicator; }
 const engine::Sprite* BattleView::tipsSprite() const { return battle_->tipsSprite; }
 int BattleView::tipsWave() const { return battle_->tipsWave; }
 const engine::Armature* BattleView::guideFinger() const { return battle_->guideFinger; }

@@ -108,6 +108,7 @@ public:
     const engine::LabelAtlas* scoreLabel() const;
     const engine::LabelAtlas* clockLabel() const;
     const engine::Sprite* progressBar() const;
+    const engine::Armature* waveWalker() const;  // walks along progressBar as the waves go
     const engine::Sprite* tipsSprite() const;
     int tipsWave() const;            // the wave whose tip was shown last
     const engine::Armature* guideFinger() const;

@@ -160,19 +160,27 @@ void GameScene::initWaveBar() {
     progressBar->setScaleX(0);
     addChild(progressBar, Z_ORDER_GAME_WAVE_BAR);
 
+    // The walker walks on a track fixed to the bar's right end: a resize moves the track, so a walk
+    // running at that moment still ends on the bar (a walk moving the walker itself would end where the
+    // bar used to be).
+    engine::Node* walkerTrack = nullptr;
     progressIndicator = engine::Armature::create(WAVE_INDICATOR_ARMATURE_NAME);
     if (progressIndicator) {
-        progressIndicator->setPosition(progressBar->position() + engine::Vec2{0, -10});
-        addChild(progressIndicator, Z_ORDER_GAME_PAUSE_LAYER);
+        walkerTrack = engine::Node::create();
+        walkerTrack->setPosition(progressBar->position());
+        addChild(walkerTrack, Z_ORDER_GAME_PAUSE_LAYER);
+        progressIndicator->setPosition(0, -10);
+        walkerTrack->addChild(progressIndicator);
     }
     // After a resize the bar keeps its distance from the right edge (its filling and walker with it).
     engine::NotificationCenter::instance().addObserver(
-        barBackground, engine::Director::kVisibleSizeChanged, [this, barBackground, width = screenWidth()](engine::Ref*) mutable {
+        barBackground, engine::Director::kVisibleSizeChanged,
+        [this, barBackground, walkerTrack, width = screenWidth()](engine::Ref*) mutable {
             const float now = engine::Director::instance().visibleSize().width;
             const float shift = now - width;
             width = now;
             for (engine::Node* node : {static_cast<engine::Node*>(barBackground), static_cast<engine::Node*>(progressBar),
-                                       static_cast<engine::Node*>(progressIndicator)}) {
+                                       walkerTrack}) {
                 if (node) node->setPositionX(node->positionX() + shift);
             }
             if (clockLabel) clockLabel->setPositionX(clockX(now));

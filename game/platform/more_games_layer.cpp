@@ -33,14 +33,16 @@ constexpr int kClickSound = 6;    // "home_button"
 struct EntryPlace {
     engine::Vec2 anchor;
     engine::Vec2 position;
-    engine::Vec2 labelOffset;
 };
 constexpr std::array<EntryPlace, MORE_GAME_MAX_APPS> kEntryPlaces = {{
-    {{1, 0}, {-30, 30}, {-80, -30}},
-    {{0, 0}, {30, 30}, {80, -30}},
-    {{1, 1}, {-30, -30}, {-80, -190}},
-    {{0, 1}, {30, -30}, {80, -190}},
+    {{1, 0}, {-30, 30}},
+    {{0, 0}, {30, 30}},
+    {{1, 1}, {-30, -30}},
+    {{0, 1}, {30, -30}},
 }};
+// A title's middle under its icon's: the fixed offsets the layout gave fit 160 px icons only, so with the
+// icons scaled to their place the lower row's titles stood far below their icons.
+constexpr float kTitleBelowIcon = 30;
 // Dark words on the panel's light face; the heading below its top frame.
 constexpr engine::Color4B kTitleInk = {70, 40, 24, 255};
 constexpr float kHeadingFromTop = 50;
@@ -134,7 +136,8 @@ void MoreGamesLayer::openPanel() {
         engine::Label* title = engine::Label::create(chinese_ ? entry->titleCn : entry->titleEn, 22);
         title->setTextColor(kTitleInk);
         title->setAnchorPoint({0.5f, 0.5f});
-        title->setPosition(place.position + place.labelOffset);
+        const engine::Rect iconBox = icon->boundingBox();
+        title->setPosition(iconBox.midX(), iconBox.minY() - kTitleBelowIcon);
         labels->addChild(title);
     }
     engine::Label* heading = engine::Label::create(vk::say("more_games", "More Games"), 30);

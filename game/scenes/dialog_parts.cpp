@@ -121,9 +121,13 @@ constexpr float kLanguageRowY = kSoundRowY - 2 * settings_words::ROW_STEP;
 // The panel's picture carries its title in each language; the rows' words are labels.
 const char* panelPicture() { return if_china ? "ShopSceneC/settingbanner.png" : "setting/settingbanner.png"; }
 
+// The rows stand in the middle of the panel's picture, which is wider than the home screen's panel the
+// rows' places were measured on (at their places the row names stood on its left frame).
+float rowsShift(const engine::Sprite* panel) { return panel->contentSize().width / 2 - settings_words::ROWS_MIDDLE_X; }
+
 void showLanguage(engine::Sprite* panel) {
     panel->setTexture(panelPicture());
-    settings_words::showWords(panel, kSoundRowY);
+    settings_words::showWords(panel, kSoundRowY, 0, rowsShift(panel));
 }
 
 // One switch of the panel: its two boxes and the mark each shows when chosen.
@@ -229,7 +233,7 @@ engine::Sprite* showSettingsPanel(engine::Node* dialog, std::function<void()> cl
     music->show(AppState::enableBGM);
     language->show(if_china);
     engine::Menu* menu = engine::Menu::create(boxes);
-    menu->setPosition(0, 0);
+    menu->setPosition(rowsShift(panel), 0);
     panel->addChild(menu, 2);
     showLanguage(panel);
 

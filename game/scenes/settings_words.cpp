@@ -8,7 +8,6 @@
 namespace vk::settings_words {
 namespace {
 
-constexpr float ROW_NAME_X = 38;
 constexpr float WORD_GAP = 8;
 constexpr float WORD_SIZE = 18;
 constexpr float TITLE_SIZE = 24;
@@ -47,12 +46,15 @@ void addRowWords(engine::Node* parent, float soundRowY) {
 
 }  // namespace
 
-void showWords(engine::Node* panel, float soundRowY, float titleY) {
+void showWords(engine::Node* panel, float soundRowY, float titleY, float shiftX) {
     if (engine::Node* old = panel->getChildByName(WORDS_NODE)) old->removeFromParent();
     engine::Node* words = engine::Node::create();
     words->setName(WORDS_NODE);
     panel->addChild(words, 2);
-    addRowWords(words, soundRowY);
+    engine::Node* rows = engine::Node::create();
+    rows->setPositionX(shiftX);
+    words->addChild(rows);
+    addRowWords(rows, soundRowY);
     if (titleY > 0) {
         word(words, say("settings_title", "Settings"), {panel->contentSize().width / 2, titleY}, {0.5f, 0.5f}, TITLE_SIZE)
             ->setTextColor(TITLE_INK);

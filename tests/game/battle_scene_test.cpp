@@ -159,6 +159,40 @@ TEST_F(BattleSceneTest, AfterAResizeTheSceneryStaysCentredAndTheRightHandBarsKee
     director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
 }
 
+// A resize while the wave bar's walker walks (the first walk of an endless run and of a level) must not
+// leave it where the bar used to be: after its walk it stands at the left end of the bar's filling.
+class WaveWalkerTest : public BattleFixture, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(WaveWalkerTest, AResizeDuringItsWalkLeavesItAtTheEndOfTheFilling) {
+    auto& director = engine::Director::instance();
+    keepCarStanding();
+    startBattle(GetParam(), 0);
+    ASSERT_NE(battle, nullptr);
+    const engine::Sprite* bar = view().progressBar();
+    const engine::Armature* walker = view().waveWalker();
+    ASSERT_NE(walker, nullptr);
+    const auto worldX = [](const engine::Node* node) { return node->parent()->convertToWorldSpace(node->position()).x; };
+    const auto fromFilling = [&] {
+        const float fillingLeft = worldX(bar) - bar->contentSize().width * bar->scaleX();
+        return worldX(walker) - fillingLeft;
+    };
+    const float start = worldX(walker);
+    for (int i = 0; i < 1200 && worldX(walker) == start; ++i) step();
+    ASSERT_NE(worldX(walker), start) << "the walker never walked";
+    advance(1);
+    director.setFrameSize({1664, 768});
+    director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
+    advance(WAVE_BAR_FILL_TIME);
+    EXPECT_GT(bar->scaleX(), 0);
+    EXPECT_NEAR(fromFilling(), 0, 0.5f) << "after a resize in the walk";
+    director.setFrameSize({1024, 768});
+    director.setDesignResolution({1024, 768}, engine::ResolutionPolicy::FixedHeight);
+    step();
+    EXPECT_NEAR(fromFilling(), 0, 0.5f) << "after a resize at rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(EndlessAndLevel, WaveWalkerTest, ::testing::Values(ENDLESS_LEVEL_SCENE_ID, 0u));
+
 TEST_F(BattleSceneTest, MessagesChangeStateAsTheyName) {
     startBattle(0, 0);
     struct Step {

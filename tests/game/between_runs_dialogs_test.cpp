@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include <functional>
 #include <string>
 
 #include "engine/base/settings.h"
@@ -14,10 +15,12 @@
 #include "engine/scene/notification_center.h"
 #include "engine/scene/scene.h"
 #include "game/battle/battle_view.h"
-#include "game/battle/run_control.h"
 #include "game/battle/hero.h"
+#include "game/battle/run_control.h"
 #include "game/common/language.h"
 #include "game/common/run_over_flag.h"
+#include "game/common/utils.h"
+#include "game/common/vk_menu_item_image.h"
 #include "game/economy/consume_scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_first_run.h"
@@ -293,6 +296,39 @@ TEST_F(BetweenRunsTest, EachDialogsBodyFitsItsBox) {
             EXPECT_LE(static_cast<float>(text->pixelsHigh()), body->dimensions().height) << body->string();
             EXPECT_LE(static_cast<float>(text->pixelsWide()), body->dimensions().width) << body->string();
         }
+    }
+    if_china = false;
+}
+
+// The battle's settings panel is wider than the home screen's; its rows stand in its middle, not with their
+// names on its left frame.
+TEST_F(BetweenRunsTest, TheDialogsSettingsRowsStandInTheMiddleOfTheirPanel) {
+    for (const bool chinese : {false, true}) {
+        if_china = chinese;
+        store().setBool(vk::key::china, chinese);
+        startBattle(0, 0);
+        run().pauseGame();
+        PauseScene* pause = engine::findFirstOfType<PauseScene>(&layer());
+        ASSERT_NE(pause, nullptr);
+        tapWidget(pause, "settingbtn");
+        engine::Node* panel = pause->getChildByName("settingsPanel");
+        ASSERT_NE(panel, nullptr);
+        float left = 1e9f, right = -1e9f;
+        const std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            for (engine::Node* child : node->children()) {
+                const bool row = dynamic_cast<engine::Label*>(child) || dynamic_cast<VkMenuItemImage*>(child);
+                if (row && child->name() != "close") {
+                    const engine::Rect r = Utils::worldRect(child);
+                    left = std::min(left, r.minX());
+                    right = std::max(right, r.maxX());
+                }
+                walk(child);
+            }
+        };
+        walk(panel);
+        const engine::Rect face = Utils::worldRect(panel);
+        EXPECT_NEAR((left + right) / 2, face.midX(), 12) << (chinese ? "zh" : "en");
+        EXPECT_GE(left - face.minX(), 60) << "a row's name stands on the panel's frame";
     }
     if_china = false;
 }

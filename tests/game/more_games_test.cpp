@@ -7,6 +7,10 @@
 
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
+#include "engine/media/label.h"
+#include "engine/media/menu_item_image.h"
+#include "engine/media/sprite.h"
+#include "engine/scene/scene.h"
 #include "game/economy/profile.h"
 #include "game/economy/profile_keys.h"
 #include "game/platform/http_get_img.h"
@@ -237,6 +241,43 @@ TEST_F(MoreGamesTest, NeedUpdateDigitsInstallLowestFirstAndIgnoreEntriesTheListL
     EXPECT_EQ(localCount(), 3);
     EXPECT_EQ(store().getString(vk::profile::moreGameLocalKey(2)), "b");
     EXPECT_EQ(store().getInt(vk::key::NEED_UPDATE_ICON_ID), 0);
+}
+
+// Each title stands under its own icon, the lower row as close as the upper, whatever size the icons were
+// scaled to (the lower row's titles stood 64 px lower than the upper row's under 96 px icons).
+TEST_F(MoreGamesTest, EachTitleStandsUnderItsOwnIcon) {
+    auto& files = engine::Files::instance();
+    const auto picture = files.readAll(files.fullPathFor("demo/coins.png"));
+    ASSERT_TRUE(picture);
+    const char* names[] = {"Puzzle", "Racer", "Farm", "Chess"};
+    store().setInt(vk::key::MORE_GAME_APP_LOCAL_COUNT, MORE_GAME_MAX_APPS);
+    for (int i = 0; i < MORE_GAME_MAX_APPS; ++i) {
+        store().setString(vk::profile::moreGameLocalKey(i + 1), record("com.example." + std::to_string(i), "/i.png", names[i]));
+        files.writeAll(ICON_NAMES[i], *picture);
+    }
+    files.addSearchPath(files.writableDir(), true);
+    MoreGamesLayer* more = MoreGamesLayer::create();
+    runEmptyScene()->addChild(more);
+    step();
+    more->openPanel();
+    step();
+    std::map<std::string, engine::Vec2> titles;
+    std::vector<const engine::Node*> icons;
+    for (const engine::Node* part : more->panel()->children()) {
+        for (const engine::Node* child : part->children()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(child)) titles[label->string()] = label->position();
+            if (dynamic_cast<const engine::MenuItemImage*>(child) && child->tag() >= 0 && child->tag() < MORE_GAME_MAX_APPS) {
+                icons.push_back(child);
+            }
+        }
+    }
+    ASSERT_EQ(icons.size(), static_cast<std::size_t>(MORE_GAME_MAX_APPS));
+    for (const engine::Node* icon : icons) {
+        const engine::Rect box = icon->boundingBox();
+        const engine::Vec2 title = titles[names[icon->tag()]];
+        EXPECT_NEAR(title.x, box.midX(), 0.5f) << names[icon->tag()];
+        EXPECT_NEAR(box.minY() - title.y, 30, 0.5f) << names[icon->tag()];
+    }
 }
 
 }  // namespace
