@@ -136,7 +136,6 @@ public:
     // Kill points and collected coins join the score until the run ends; the label shows it.
     void updateScore(int n) override;
     void updateScore();
-    void showScore(engine::Vec2 point, int value, int bonus);
     // A monster died by the player's hand (not by its own attack); each death counts once.
     void countKill() override;
     int getCarLifeLeft() const;
@@ -340,7 +339,7 @@ private:
     // What the coins ask of the field (game/battle/score.cpp).
     engine::Node& coinLayer() override { return *this; }
     std::optional<engine::Vec2> coinCounterPosition() override;
-    void showCoinValue(engine::Vec2 at, int value) override { showScore(at, value, 0); }
+    void showCoinValue(engine::Vec2 at, int value) override;
     void coinArrived(int value) override { updateScore(value); }
 
     vk::CoinField coins_{*this};

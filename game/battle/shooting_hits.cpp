@@ -7,6 +7,7 @@
 #include "engine/media/texture_cache.h"
 #include "engine/scene/actions/actions.h"
 #include "engine/scene/director.h"
+#include "game/battle/floating_score.h"
 #include "game/battle/game_scene.h"
 #include "game/battle/shooting.h"
 #include "game/common/utils.h"
@@ -120,7 +121,7 @@ bool GameScene::attackMonsterHandler(const engine::Rect& inner, const engine::Re
     for (const FLY_SCORE_INFO& kill : kills) {
         // A table's huge score stays the largest one instead of wrapping around with the bonus.
         updateScore(kill.score > INT_MAX - bonus ? INT_MAX : kill.score + bonus);
-        showScore(kill.scorePos, kill.score, bonus);
+        vk::showFloatingScore(*this, kill.scorePos, kill.score, bonus);
     }
     return hit || bonusHit;
 }

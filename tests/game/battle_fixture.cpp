@@ -4,7 +4,7 @@
 #include "engine/media/armature.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/battle_handles.h"
 #include "game/battle/hero.h"
 #include "game/monsters/monster.h"
 
@@ -18,15 +18,17 @@ void BattleFixture::SetUp() {
 
 void BattleFixture::TearDown() {
     battle = nullptr;
+    handles_ = {};
     engine::Director::instance().resume();
     AppFixture::TearDown();
 }
 
 GameScene* BattleFixture::startBattle(unsigned sceneIdx, unsigned levelIdx, int endlessTier) {
     engine::Scene* scene = engine::Scene::create();
-    battle = GameScene::create(sceneIdx, levelIdx, endlessTier);
+    handles_ = vk::BattleHandles::make(sceneIdx, levelIdx, endlessTier);
+    battle = handles_.battle();
     EXPECT_NE(battle, nullptr);
-    if (battle) scene->addChild(battle);
+    if (battle) scene->addChild(&handles_.layer());
     if (engine::Director::instance().runningScene()) {
         engine::Director::instance().replaceScene(scene);
     } else {
@@ -42,6 +44,7 @@ GameScene* BattleFixture::restartBattle(unsigned sceneIdx, unsigned levelIdx, lo
     engine::Director::instance().replaceScene(engine::Scene::create());
     step();
     battle = nullptr;
+    handles_ = {};
     engine::Random::seed(seed);
     return startBattle(sceneIdx, levelIdx);
 }
@@ -53,25 +56,25 @@ std::vector<engine::Vec2> BattleFixture::monsterPositions() const {
     return positions;
 }
 
-vk::BattleServices& BattleFixture::services() const { return *battle; }
+vk::BattleServices& BattleFixture::services() const { return handles_.services(); }
 
-engine::Node& BattleFixture::layer() const { return *battle; }
+engine::Node& BattleFixture::layer() const { return handles_.layer(); }
 
-vk::RunControl& BattleFixture::run() const { return *battle; }
+vk::RunControl& BattleFixture::run() const { return handles_.run(); }
 
-vk::BattleRun& BattleFixture::battleRun() const { return *battle; }
+vk::BattleRun& BattleFixture::battleRun() const { return handles_.battleRun(); }
 
-Shooter& BattleFixture::shooter() const { return battle->shooter(); }
+Shooter& BattleFixture::shooter() const { return handles_.shooter(); }
 
-vk::WaveScheduler& BattleFixture::waves() const { return battle->waves(); }
+vk::WaveScheduler& BattleFixture::waves() const { return handles_.waves(); }
 
-vk::WaveField& BattleFixture::waveField() const { return *battle; }
+vk::WaveField& BattleFixture::waveField() const { return handles_.waveField(); }
 
-ShooterHost& BattleFixture::shooterHost() const { return *battle; }
+ShooterHost& BattleFixture::shooterHost() const { return handles_.shooterHost(); }
 
-void BattleFixture::putOnField(Monster* monster) const { battle->putOnField(monster); }
+void BattleFixture::putOnField(Monster* monster) const { handles_.putOnField(monster); }
 
-void BattleFixture::clearField() const { battle->clearField(); }
+void BattleFixture::clearField() const { handles_.clearField(); }
 
 void BattleFixture::keepCarStanding() { Hero::_life = 1 << 30; }
 

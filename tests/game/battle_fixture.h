@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
+#include "game/battle/battle_handles.h"
 #include "game/battle/battle_view.h"
 #include "tests/game/app_fixture.h"
 
@@ -32,7 +33,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs a new scene holding GameScene::create(sceneIdx, levelIdx, endlessTier) and steps one frame.
+    // Runs a new scene holding a battle of the level (or the endless tier) and steps one frame.
     GameScene* startBattle(unsigned sceneIdx, unsigned levelIdx, int endlessTier = -1);
     // A fresh engine stream and a new battle, for comparing two runs from the same seed.
     GameScene* restartBattle(unsigned sceneIdx, unsigned levelIdx, long seed);
@@ -64,6 +65,9 @@ protected:
     void clearField() const;
 
     GameScene* battle = nullptr;
+
+private:
+    vk::BattleHandles handles_;
 };
 
 }  // namespace vktest

@@ -8,7 +8,11 @@
 
 #include "engine/media/label_atlas.h"
 #include "engine/media/sprite.h"
-#include "game/battle/game_scene.h"
+#include "game/battle/floating_score.h"
+#include "game/battle/run_control.h"
+#include "game/battle/wave_scheduler.h"
+#include "game/common/battle_z_order.h"
+#include "game/equipment/battle_services.h"
 #include "game/economy/profile.h"
 #include "tests/game/battle_fixture.h"
 
@@ -48,7 +52,7 @@ protected:
     // The coin dropped last (as a dying monster drops it), held so that it can be looked at after the
     // battle removed it.
     engine::RefPtr<engine::Node> dropCoin(engine::Vec2 at, int value) {
-        battle->dropCoins(at, value);
+        services().dropCoins(at, value);
         return view().coins().empty() ? nullptr : view().coins().back().node.get();
     }
     // A player's tap on the coin.
@@ -63,7 +67,7 @@ TEST_F(CoinsTest, ACoinFlyingWhenTheRunEndsCountsOnceInTheSettlement) {
     ASSERT_TRUE(view().coins().empty());
     advance(0.4);
 
-    battle->GameOver();
+    run().GameOver();
     EXPECT_EQ(view().score(), 15);
     EXPECT_EQ(vk::profile::gold(), 5 + 30);
     EXPECT_EQ(view().goldEarned(), 30);
@@ -77,7 +81,7 @@ TEST_F(CoinsTest, ACoinFlyingWhenTheRunEndsCountsOnceInTheSettlement) {
 TEST_F(CoinsTest, AfterTheEndATouchCollectsNothingAndLyingCoinsAreNotPaid) {
     const engine::RefPtr<engine::Node> coin = dropCoin({400, 120}, 15);
     ASSERT_TRUE(coin);
-    battle->GameOver();
+    run().GameOver();
     tapCoin(coin.get());
     EXPECT_EQ(view().coins().size(), 1u);
     advance(13);
@@ -88,9 +92,9 @@ TEST_F(CoinsTest, AfterTheEndATouchCollectsNothingAndLyingCoinsAreNotPaid) {
 TEST_F(CoinsTest, AWonLevelPicksUpEveryCoinBeforeTheResult) {
     dropCoin({400, 120}, 10);
     dropCoin({600, 300}, 20);
-    battle->stopAllActions();   // no monster of the first wave is still to come
-    battle->waves().skipToLastWave();
-    battle->fieldClearedHandler();
+    layer().stopAllActions();   // no monster of the first wave is still to come
+    waves().skipToLastWave();
+    services().fieldClearedHandler();
 
     advance(1.4);
     EXPECT_EQ(view().coins().size(), 2u);
@@ -105,24 +109,24 @@ TEST_F(CoinsTest, AWonLevelPicksUpEveryCoinBeforeTheResult) {
 }
 
 TEST_F(CoinsTest, ScoreStopsGrowingOnceTheRunHasEnded) {
-    battle->updateScore(40);
+    run().updateScore(40);
     EXPECT_EQ(view().score(), 40);
     EXPECT_EQ(view().scoreLabel()->string(), "40");
-    battle->GameOver();
-    battle->updateScore(25);
+    run().GameOver();
+    run().updateScore(25);
     EXPECT_EQ(view().score(), 40);
     EXPECT_EQ(view().scoreLabel()->string(), "40");
 }
 
 TEST_F(CoinsTest, AFloatingScoreOfZeroShowsNothing) {
-    const std::vector<engine::Node*> existing = battle->children();
-    battle->showScore({300, 300}, 0, 5);
+    const std::vector<engine::Node*> existing = layer().children();
+    vk::showFloatingScore(layer(), {300, 300}, 0, 5);
     EXPECT_TRUE(newChildren(existing).empty());
 }
 
 TEST_F(CoinsTest, AFloatingScoreRisesFadesAndGoes) {
-    const std::vector<engine::Node*> existing = battle->children();
-    battle->showScore({300, 300}, 7, 0);
+    const std::vector<engine::Node*> existing = layer().children();
+    vk::showFloatingScore(layer(), {300, 300}, 7, 0);
     const std::vector<engine::Node*> added = newChildren(existing);
     ASSERT_EQ(added.size(), 1u);
     const engine::RefPtr<engine::LabelAtlas> label = dynamic_cast<engine::LabelAtlas*>(added.front());
@@ -139,9 +143,9 @@ TEST_F(CoinsTest, AFloatingScoreRisesFadesAndGoes) {
 }
 
 TEST_F(CoinsTest, AMultipleKillBonusShowsAYellowPlusAndItsNumberBesideTheKill) {
-    const std::vector<engine::Node*> existing = battle->children();
+    const std::vector<engine::Node*> existing = layer().children();
     const engine::Vec2 at{300, 300};
-    battle->showScore(at, 15, 5);
+    vk::showFloatingScore(layer(), at, 15, 5);
     const std::vector<engine::Node*> added = newChildren(existing);
     ASSERT_EQ(added.size(), 3u);
 
@@ -167,7 +171,7 @@ TEST_F(CoinsTest, AMultipleKillBonusShowsAYellowPlusAndItsNumberBesideTheKill) {
     EXPECT_EQ(bonus->position(), bonusAt);
     advance(1.5);
     EXPECT_EQ(kill->parent(), nullptr);
-    EXPECT_EQ(bonus->parent(), battle);
+    EXPECT_EQ(bonus->parent(), &layer());
     advance(0.2);
     EXPECT_EQ(plus->parent(), nullptr);
     EXPECT_EQ(bonus->parent(), nullptr);

@@ -137,6 +137,12 @@ const Graph& repository() {
     return graph;
 }
 
+// Everything that builds on the game: the layers, and the tests, benchmarks, fuzzers and tools.
+const Graph& everyUser() {
+    static const Graph graph = readTree(VK_SOURCE_DIR, {"engine", "game", "host", "tests", "bench", "fuzz", "tools"});
+    return graph;
+}
+
 TEST(Layering, TheCheckSeesAnArrowUpThroughAHeaderAndACircle) {
     // A monster including the settlement, which includes the battle scene: no include names the scene.
     const Graph tree = {
@@ -172,10 +178,10 @@ TEST(Layering, NoArrowRunsUpBetweenTheLayersOrTheFoldersOfTheGame) {
 }
 
 TEST(Layering, TheBattlesInsidesStayInTheBattle) {
-    // The screens, the start-up and the hosts make battles through battle_factory.h and read them through
-    // the view.
+    // The screens, the start-up and the hosts make battles through battle_factory.h, tests and tools hold
+    // one through battle_handles.h, and all of them read it through the view.
     std::vector<std::string> outside;
-    for (const auto& [file, includes] : repository()) {
+    for (const auto& [file, includes] : everyUser()) {
         if (file.compare(0, 12, "game/battle/") == 0) continue;
         if (std::count(includes.begin(), includes.end(), "game/battle/game_scene.h") > 0) outside.push_back(file);
     }
