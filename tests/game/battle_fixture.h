@@ -10,22 +10,7 @@
 #include "game/battle/battle_view.h"
 #include "tests/game/app_fixture.h"
 
-class GameScene;
-class Monster;
-class Shooter;
-class ShooterHost;
-
-namespace engine {
-class Node;
-}
-namespace vk {
-class BattleRun;
-class BattleServices;
-class RunControl;
-class WaveField;
-class WaveScheduler;
-}
-
+// The faces of a battle are declared by battle_handles.h.
 namespace vktest {
 
 class BattleFixture : public AppFixture {
