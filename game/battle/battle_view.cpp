@@ -15,7 +15,7 @@ std::optional<BattleView> BattleView::in(const engine::Node* root) {
     if (!root) return std::nullopt;
     if (std::optional<BattleView> view = of(root)) return view;
     for (const engine::Node* child : root->children()) {
-        if (std::optional<BattleView> view = in(child)) return view;
+        if (std::optional<BattleView> view = of(child)) return view;
     }
     return std::nullopt;
 }

@@ -43,7 +43,8 @@ public:
 
     // The node is a battle's layer: its view; otherwise none.
     static std::optional<BattleView> of(const engine::Node* node);
-    // The first battle in a tree (a running scene, say), the root included, depth first; or none.
+    // The battle a scene runs: the root itself or one of its children (a battle's layer is always its
+    // scene's child), or none. Hosts ask it every frame, so it does not walk the whole tree.
     static std::optional<BattleView> in(const engine::Node* root);
 
     // The battle's layer, for finding what it shows (dialogs, menus, numbers) as a player sees them.
